@@ -1,0 +1,135 @@
+// Command-line parsing and progress lines for tagharvest-cli.
+#include "cli/cli.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+
+#include "collect/run_error.hpp"
+#include "collect/scrape.hpp"
+
+namespace tagharvest {
+namespace {
+
+constexpr std::string_view usage =
+    "usage: tagharvest-cli [--service-url URL] [--pause SECONDS] [--] HASHTAG LIMIT\n";
+
+constexpr std::string_view help_text =
+    "Collects the first LIMIT posts of a hashtag without logging in: their pictures and videos go\n"
+    "to images/#HASHTAG/ in the working directory, and instagram_data.xlsx there lists every file.\n"
+    "\n"
+    "  HASHTAG              the hashtag without \"#\"; spaces inside are removed\n"
+    "  LIMIT                how many posts to take, a whole number; 0 looks the hashtag up only\n"
+    "  --service-url URL    the service's address (default https://www.instagram.com)\n"
+    "  --pause SECONDS      the pause between requests to the service (default a random 3 to 6\n"
+    "                       seconds, as a person would browse; 0 turns it off)\n"
+    "  --                   ends the options, so HASHTAG and LIMIT may begin with \"-\"\n"
+    "  --help               shows this text\n"
+    "\n"
+    "HASHTAG and LIMIT are taken as they stand, also when they begin with \"-\" (a limit of -1) or\n"
+    "hold spaces. Progress goes to standard error, one line per post. On success the last line on\n"
+    "standard output is \"All images scraped and saved to images folder\" and the exit status is 0;\n"
+    "a failed run prints \"error: \" and a plain reason on standard error and exits with 1; a usage\n"
+    "error exits with 2. The service often refuses callers that are not signed in; the error then\n"
+    "says so.\n";
+
+struct command_line {
+  scrape_options options;
+  std::vector<std::string> positional;
+  bool help = false;
+};
+
+std::optional<double> parse_seconds(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+      value > 3600) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Returns an error message for a usage error, or nothing.
+std::optional<std::string> parse(const std::vector<std::string>& args, command_line& line) {
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    // An argument that is not one of our options is positional: "-1" is a limit, "-x" a hashtag.
+    const bool is_option = !options_ended && (arg == "--" || arg == "--help" || arg == "-h" ||
+                                              arg == "--service-url" || arg == "--pause");
+    if (!is_option) {
+      line.positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (i + 1 >= args.size()) {
+      return arg + " needs a value";
+    } else if (arg == "--service-url") {
+      line.options.service_url = args[++i];
+    } else {
+      const auto seconds = parse_seconds(args[++i]);
+      if (!seconds) return "--pause takes a number of seconds from 0 to 3600, not \"" + args[i] + "\"";
+      line.options.pause = std::chrono::milliseconds(std::llround(*seconds * 1000));
+    }
+  }
+  if (!line.help && line.positional.size() != 2) return "give exactly a HASHTAG and a LIMIT";
+  return std::nullopt;
+}
+
+progress_function progress_lines(std::ostream& err) {
+  return [&err](const progress_event& event) {
+    using type = progress_event::type;
+    switch (event.what) {
+      case type::looked_up:
+        err << "found #" << event.text << '\n';
+        break;
+      case type::post_started:
+        err << "post " << event.index;
+        if (event.total != std::numeric_limits<std::int64_t>::max()) err << " of " << event.total;
+        err << ": " << event.text << '\n';
+        break;
+      case type::waiting:
+        if (event.wait >= std::chrono::seconds(1)) {
+          err << event.text << ": waiting " << std::chrono::round<std::chrono::seconds>(event.wait).count() << " s\n";
+        }
+        break;
+      case type::file_saved:
+      case type::sheet_written:
+        break;
+    }
+    err.flush();
+  };
+}
+
+}  // namespace
+
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  command_line line;
+  if (auto problem = parse(args, line)) {
+    err << "tagharvest-cli: " << *problem << '\n' << usage;
+    return 2;
+  }
+  if (line.help) {
+    out << usage << '\n' << help_text;
+    return 0;
+  }
+  line.options.out = &out;
+  line.options.log = &err;
+  line.options.progress = progress_lines(err);
+  try {
+    scrape_hashtag(line.positional[0], line.positional[1], line.options);
+    return 0;
+  } catch (const run_error& error) {
+    err << "error: " << error.what() << '\n';
+  } catch (const std::exception& error) {
+    err << "error: " << error.what() << '\n';
+  }
+  return 1;
+}
+
+}  // namespace tagharvest

@@ -1,0 +1,283 @@
+// The HTTP client over libcurl: one easy handle reused for every request of a run.
+#include "collect/http_client.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <mutex>
+
+#include <curl/curl.h>
+
+namespace tagharvest {
+namespace {
+
+struct curl_easy_deleter {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct curl_slist_deleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct curl_url_deleter {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+using curl_easy_ptr = std::unique_ptr<CURL, curl_easy_deleter>;
+using curl_slist_ptr = std::unique_ptr<curl_slist, curl_slist_deleter>;
+using curl_url_ptr = std::unique_ptr<CURLU, curl_url_deleter>;
+
+void global_init_once() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Where the bytes of the transfer in progress go. Callbacks never throw: they record what
+// went wrong and return a value that makes libcurl stop.
+struct transfer {
+  CURL* handle = nullptr;
+  http_response response;
+  std::ofstream* file = nullptr;  // set for downloads: a 2xx body streams here
+  std::size_t max_body_bytes = 0;
+  std::stop_token stop;
+  bool too_large = false;
+  bool file_failed = false;
+
+  bool body_to_file() const {
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    return file != nullptr && status >= 200 && status < 300;
+  }
+};
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& t = *static_cast<transfer*>(user);
+  const std::size_t length = size * count;
+  if (t.body_to_file()) {
+    t.file->write(data, static_cast<std::streamsize>(length));
+    if (!*t.file) {
+      t.file_failed = true;
+      return 0;
+    }
+    t.response.bytes_saved += length;
+    return length;
+  }
+  if (t.response.body.size() + length > t.max_body_bytes) {
+    t.too_large = true;
+    return 0;
+  }
+  t.response.body.append(data, length);
+  return length;
+}
+
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& t = *static_cast<transfer*>(user);
+  const std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) t.response.headers.clear();  // a new answer (after a 100)
+  const auto colon = line.find(':');
+  if (colon != std::string_view::npos) {
+    auto value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' '))
+      value.remove_suffix(1);
+    t.response.headers[lower(std::string(line.substr(0, colon)))] = std::string(value);
+  }
+  return size * count;
+}
+
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<transfer*>(user)->stop.stop_requested() ? 1 : 0;
+}
+
+[[noreturn]] void throw_transport(CURLcode code, const transfer& t, const char* error_buffer) {
+  using reason = transport_error::reason;
+  std::string detail = error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code);
+  switch (code) {
+    case CURLE_ABORTED_BY_CALLBACK:
+      throw transport_error(reason::stopped, "stopped");
+    case CURLE_WRITE_ERROR:
+      if (t.too_large) throw transport_error(reason::too_large, "the answer is too large");
+      throw transport_error(reason::file_failed, "the file could not be written");
+    case CURLE_OPERATION_TIMEDOUT:
+      throw transport_error(reason::timed_out, detail);
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+      throw transport_error(reason::interrupted, detail);
+    default:
+      throw transport_error(reason::unreachable, detail);
+  }
+}
+
+}  // namespace
+
+struct http_client::impl {
+  http_options options;
+  curl_easy_ptr handle;
+
+  explicit impl(http_options o) : options(std::move(o)) {
+    global_init_once();
+    handle.reset(curl_easy_init());
+    if (!handle) throw transport_error(transport_error::reason::unreachable, "curl_easy_init failed");
+    CURL* h = handle.get();
+    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, in memory only
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, options.user_agent.c_str());
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connect_timeout.count()));
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.ca_file.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, options.ca_file.c_str());
+  }
+
+  http_response perform(const std::string& url, const std::vector<std::string>& headers,
+                        const std::optional<std::string>& form_body, std::ofstream* file,
+                        std::stop_token stop) {
+    CURL* h = handle.get();
+    curl_slist* list = nullptr;
+    for (const auto& header : headers) list = curl_slist_append(list, header.c_str());
+    curl_slist_ptr header_list(list);
+
+    transfer t;
+    t.handle = h;
+    t.file = file;
+    t.max_body_bytes = options.max_body_bytes;
+    t.stop = std::move(stop);
+    char error_buffer[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, header_list.get());
+    if (form_body) {
+      curl_easy_setopt(h, CURLOPT_POST, 1L);
+      curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(form_body->size()));
+      curl_easy_setopt(h, CURLOPT_POSTFIELDS, form_body->c_str());
+    } else {
+      curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
+    // Answers kept in memory have a total time bound; streamed media only a low-speed bound,
+    // so that a large video can take as long as it needs.
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, file ? 0L : static_cast<long>(options.answer_timeout.count()));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, file ? options.low_speed_bytes : 0L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, file ? static_cast<long>(options.low_speed_time.count()) : 0L);
+    // Media are compressed already; asking for no encoding keeps Content-Length comparable.
+    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, file ? nullptr : "");
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_buffer);
+
+    const CURLcode code = curl_easy_perform(h);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+    if (code != CURLE_OK) throw_transport(code, t, error_buffer);
+    if (t.file_failed) throw transport_error(transport_error::reason::file_failed, "the file could not be written");
+
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &t.response.status);
+    if (t.response.status >= 300 && t.response.status < 400) {
+      char* target = nullptr;
+      curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &target);
+      if (target) t.response.location = target;
+    }
+    curl_off_t announced = -1;
+    curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (t.body_to_file() && announced >= 0 &&
+        t.response.bytes_saved != static_cast<std::uint64_t>(announced)) {
+      throw transport_error(transport_error::reason::interrupted, "the body is shorter than announced");
+    }
+    return std::move(t.response);
+  }
+};
+
+http_client::http_client(http_options options) : impl_(std::make_unique<impl>(std::move(options))) {}
+http_client::~http_client() = default;
+
+http_response http_client::send(const std::string& url, const std::vector<std::string>& headers,
+                                const std::optional<std::string>& form_body, std::stop_token stop) {
+  return impl_->perform(url, headers, form_body, nullptr, std::move(stop));
+}
+
+http_response http_client::download(const std::string& url, const std::vector<std::string>& headers,
+                                    const std::filesystem::path& file, std::stop_token stop) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) throw transport_error(transport_error::reason::file_failed, "the file could not be created");
+  auto response = impl_->perform(url, headers, std::nullopt, &out, std::move(stop));
+  out.close();
+  if (!out) throw transport_error(transport_error::reason::file_failed, "the file could not be written");
+  return response;
+}
+
+std::optional<std::string> http_client::cookie(std::string_view name) const {
+  curl_slist* cookies = nullptr;
+  curl_easy_getinfo(impl_->handle.get(), CURLINFO_COOKIELIST, &cookies);
+  curl_slist_ptr owner(cookies);
+  std::optional<std::string> found;
+  // Netscape format: domain, tailmatch, path, secure, expiry, name, value, separated by tabs.
+  for (auto* item = cookies; item; item = item->next) {
+    std::string_view line(item->data);
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+      const auto tab = line.find('\t', start);
+      fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+      if (tab == std::string_view::npos) break;
+      start = tab + 1;
+    }
+    if (fields.size() >= 7 && fields[5] == name) found = std::string(fields[6]);
+  }
+  return found;
+}
+
+void http_client::set_cookie(std::string_view host, std::string_view name, std::string_view value) {
+  const std::string line = std::string(host) + "\tFALSE\t/\tFALSE\t0\t" + std::string(name) + "\t" +
+                           std::string(value);
+  curl_easy_setopt(impl_->handle.get(), CURLOPT_COOKIELIST, line.c_str());
+}
+
+std::string url_encode(std::string_view text) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 0x0F];
+    }
+  }
+  return out;
+}
+
+std::optional<url_origin> parse_url(std::string_view url) {
+  curl_url_ptr handle(curl_url());
+  if (!handle) return std::nullopt;
+  const std::string text(url);
+  if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+    char* value = nullptr;
+    if (curl_url_get(handle.get(), which, &value, flags) != CURLUE_OK || !value) return std::nullopt;
+    std::string result(value);
+    curl_free(value);
+    return result;
+  };
+  auto scheme = part(CURLUPART_SCHEME, 0);
+  auto host = part(CURLUPART_HOST, 0);
+  auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+  auto path = part(CURLUPART_PATH, 0);
+  if (!scheme || !host || !port) return std::nullopt;
+  url_origin origin{lower(*scheme), lower(*host), std::stol(*port), path.value_or("/")};
+  if (origin.scheme != "http" && origin.scheme != "https") return std::nullopt;
+  return origin;
+}
+
+}  // namespace tagharvest

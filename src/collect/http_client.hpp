@@ -1,0 +1,108 @@
+// A small HTTP client over one reused libcurl handle: keep-alive, in-memory cookies, no
+// automatic redirects, bounded answers, and transfers that a stop request ends.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tagharvest {
+
+/// An HTTP answer of any status. Redirects are returned, never followed.
+struct http_response {
+  long status = 0;
+  std::string body;      ///< the body, or for a streamed download the body of a non-2xx answer
+  std::string location;  ///< the absolute redirect target of a 3xx answer, else empty
+  std::map<std::string, std::string> headers;  ///< lower-case names; the last value wins
+  std::uint64_t bytes_saved = 0;               ///< body bytes written to the download file
+};
+
+/// A failure below HTTP. `what()` is a short technical description.
+class transport_error : public std::runtime_error {
+ public:
+  enum class reason {
+    unreachable,  ///< no connection, name not resolved, TLS failure
+    timed_out,    ///< connect or answer time-out, or a stalled transfer
+    interrupted,  ///< reset connection or a body shorter than announced
+    too_large,    ///< the answer passed its size bound
+    file_failed,  ///< the download file could not be written
+    stopped,      ///< a stop request ended the transfer
+  };
+  transport_error(reason why, const std::string& message)
+      : std::runtime_error(message), reason_(why) {}
+  reason why() const noexcept { return reason_; }
+  /// True for failures that another try may cure: time-outs, resets, short bodies.
+  bool retryable() const noexcept {
+    return reason_ == reason::unreachable || reason_ == reason::timed_out ||
+           reason_ == reason::interrupted;
+  }
+
+ private:
+  reason reason_;
+};
+
+struct http_options {
+  std::string user_agent;
+  std::chrono::seconds connect_timeout{15};
+  std::chrono::seconds answer_timeout{60};    ///< whole-request bound for answers kept in memory
+  long low_speed_bytes = 1024;                ///< a download slower than this per `low_speed_time`
+  std::chrono::seconds low_speed_time{60};    ///< ... is aborted
+  std::size_t max_body_bytes = 32u << 20;     ///< bound of an answer kept in memory
+  std::string ca_file;                        ///< extra CA bundle, for tests with their own certificate
+};
+
+class http_client {
+ public:
+  explicit http_client(http_options options);
+  ~http_client();
+  http_client(const http_client&) = delete;
+  http_client& operator=(const http_client&) = delete;
+
+  /// Sends a GET, or a POST when `form_body` is given, and returns the answer kept in memory.
+  /// Throws transport_error.
+  http_response send(const std::string& url, const std::vector<std::string>& headers,
+                     const std::optional<std::string>& form_body, std::stop_token stop);
+
+  /// Streams the body of a 2xx answer into `file` (created or truncated); the body of any other
+  /// answer is kept in the response instead and `file` is left empty. Throws transport_error,
+  /// including when the body is shorter than its Content-Length.
+  http_response download(const std::string& url, const std::vector<std::string>& headers,
+                         const std::filesystem::path& file, std::stop_token stop);
+
+  /// The value of the cookie `name` that the client holds, if any.
+  std::optional<std::string> cookie(std::string_view name) const;
+
+  /// Sets a session cookie for `host`, as if a server had set it.
+  void set_cookie(std::string_view host, std::string_view name, std::string_view value);
+
+ private:
+  struct impl;
+  std::unique_ptr<impl> impl_;
+};
+
+/// `text` percent-encoded for a URL path segment or query value (UTF-8, RFC 3986 unreserved kept).
+std::string url_encode(std::string_view text);
+
+/// The scheme, host and port of an absolute URL, lower-cased ("https://host:443" -> parts).
+struct url_origin {
+  std::string scheme;
+  std::string host;
+  long port = 0;
+  std::string path;  ///< the path, without query
+
+  bool same_origin(const url_origin& other) const {
+    return scheme == other.scheme && host == other.host && port == other.port;
+  }
+};
+/// Parses an absolute http or https URL; empty for anything else.
+std::optional<url_origin> parse_url(std::string_view url);
+
+}  // namespace tagharvest

@@ -1,0 +1,51 @@
+// Turns a post into its spreadsheet rows, one per saved media file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collect/post_record.hpp"
+
+namespace tagharvest {
+
+/// One line of the metadata spreadsheet, in column order. Only `username`, `caption` and
+/// `description` may be absent; an absent value leaves its cell empty.
+struct media_row {
+  std::string file_name;
+  std::optional<std::string> username;
+  std::string profile_url;
+  std::string media_url;
+  std::string embed_url;
+  std::optional<std::string> caption;
+  std::optional<std::string> description;  ///< the caption's hashtags joined with ", "
+
+  bool operator==(const media_row&) const = default;
+};
+
+/// One media item of a post: its file name in the hashtag's folder and its display address.
+struct media_item {
+  std::string file_name;
+  std::string media_url;
+  const nlohmann::json* node = nullptr;  ///< the child's raw record in a multi-media post
+};
+
+/// True when the post holds several media items (type name exactly "GraphSidecar").
+bool is_multi_media(const post_record& post);
+
+/// The user name as it stands in file names and profile links: an absent name is empty, so a
+/// post without a readable owner never names some other account.
+std::string file_name_user(const post_record& post);
+
+/// The post's media items in order. A single photo is "<user>_<code>.jpg", a video
+/// "<user>_<code>.mp4"; a multi-media post's items are "<user>_<code>_<i>.jpg" from i = 1.
+/// Throws run_error (bad response) when a multi-media post's raw record lacks the keys
+/// "edge_sidecar_to_children" -> "edges" -> "node" -> "display_url".
+std::vector<media_item> media_items(const post_record& post);
+
+/// The rows of one post, one per media item, sharing the post's user, links, caption and
+/// hashtags. `service_url` is the site address without a trailing slash.
+std::vector<media_row> rows_of_post(const post_record& post, std::string_view service_url);
+
+}  // namespace tagharvest

@@ -1,0 +1,38 @@
+// The one kind of failure that ends a collection run, with a message a user can read.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tagharvest {
+
+/// What went wrong, in the classes that a user can act on.
+enum class error_kind {
+  bad_input,       ///< the typed hashtag or limit cannot be used
+  blocked,         ///< the service has flagged this network
+  login_required,  ///< the service shows the hashtag only to signed-in users
+  rate_limited,    ///< the service asked us to slow down and kept asking
+  not_found,       ///< the service does not know the hashtag
+  retired,         ///< not found, or the service retired the interface we speak
+  unavailable,     ///< the service or a media file could not be reached
+  bad_response,    ///< the service answered in a form we do not understand
+  file_system,     ///< a folder or file could not be written
+};
+
+/// A short lower-case name of the kind, as in "login required".
+std::string_view kind_name(error_kind kind);
+
+/// A failure that ends the run. `what()` is one plain sentence for the user.
+class run_error : public std::runtime_error {
+ public:
+  run_error(error_kind kind, const std::string& message)
+      : std::runtime_error(message), kind_(kind) {}
+
+  error_kind kind() const noexcept { return kind_; }
+
+ private:
+  error_kind kind_;
+};
+
+}  // namespace tagharvest

@@ -1,0 +1,87 @@
+// The collection run, step by step.
+#include "collect/scrape.hpp"
+
+#include <iostream>
+
+#include "collect/inputs.hpp"
+#include "collect/media_rows.hpp"
+#include "collect/run_error.hpp"
+#include "collect/service_client.hpp"
+#include "collect/service_protocol.hpp"
+#include "collect/spreadsheet.hpp"
+#include "collect/utf8_path.hpp"
+
+namespace tagharvest {
+namespace {
+
+namespace fs = std::filesystem;
+
+client_options client_options_of(const scrape_options& options) {
+  client_options client;
+  client.service_url = options.service_url.empty() ? std::string(protocol::service_url) : options.service_url;
+  client.pause = options.pause;
+  client.progress = options.progress;
+  client.wait = options.wait;
+  client.stop = options.stop;
+  client.log = options.log ? options.log : &std::cerr;
+  client.http = options.http;
+  return client;
+}
+
+void create_main_folder() {
+  std::error_code error;
+  fs::create_directory(path_from_utf8(main_folder), error);
+  if (error || !fs::is_directory(path_from_utf8(main_folder))) {
+    throw run_error(error_kind::file_system,
+                    "Could not create the folder \"images\" in the working directory" +
+                        (error ? ": " + error.message() : std::string(": a file has that name")) + ".");
+  }
+}
+
+void report(const scrape_options& options, progress_event event) {
+  if (options.progress) options.progress(event);
+}
+
+}  // namespace
+
+scrape_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text,
+                             const scrape_options& options) {
+  const client_options client_settings = client_options_of(options);
+  service_client client(client_settings);
+
+  scrape_result result;
+  result.hashtag = clean_hashtag(hashtag_text);
+  const std::int64_t limit = parse_download_limit(limit_text);
+  check_hashtag_folder_name(result.hashtag);
+  result.folder = path_from_utf8(main_folder) / path_from_utf8("#" + result.hashtag);
+  create_main_folder();
+
+  std::vector<media_row> rows;
+  try {
+    hashtag_listing listing = client.look_up(result.hashtag);
+    if (limit < 0) {
+      throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
+    }
+    for (std::int64_t index = 0; index < limit; ++index) {
+      std::optional<post_record> post = listing.next();
+      if (!post) break;
+      report(options, {progress_event::type::post_started, post->shortcode, index + 1, limit, {}});
+      auto post_rows = rows_of_post(*post, client_settings.service_url);
+      result.files += client.download(*post, result.folder);
+      std::move(post_rows.begin(), post_rows.end(), std::back_inserter(rows));
+      ++result.posts;
+    }
+  } catch (const run_stopped&) {
+    result.stopped = true;
+    if (result.posts == 0) return result;  // nothing completed: an earlier sheet stays
+  }
+
+  result.sheet = result.folder / path_from_utf8(sheet_name);
+  write_spreadsheet(result.sheet, rows);
+  result.rows = rows.size();
+  report(options, {progress_event::type::sheet_written, utf8_from_path(result.sheet), 0, 0, {}});
+  if (!result.stopped) (options.out ? *options.out : std::cout) << success_message << std::endl;
+  return result;
+}
+
+}  // namespace tagharvest

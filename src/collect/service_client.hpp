@@ -1,0 +1,99 @@
+// Our anonymous client of the photo service: session start, hashtag look-up, a lazy listing of
+// posts, and downloads of a post's media into a folder.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "collect/http_client.hpp"
+#include "collect/post_record.hpp"
+#include "collect/progress.hpp"
+#include "collect/service_answers.hpp"
+
+namespace tagharvest {
+
+struct client_options {
+  std::string service_url;  ///< scheme, host and port, no trailing slash
+  /// The pause between two API requests; empty means a random 3 to 6 seconds.
+  std::optional<std::chrono::milliseconds> pause;
+  progress_function progress;        ///< may be empty
+  wait_function wait;                ///< empty means wait_interruptibly
+  std::stop_token stop;
+  std::ostream* log = nullptr;       ///< diagnostics for the developer, such as unreadable answers
+  http_options http;                 ///< time-outs and bounds; the user agent is set by the client
+};
+
+class service_client;
+
+/// The posts of a hashtag in the service's order, each shortcode once, fetched page by page
+/// only when asked for more.
+class hashtag_listing {
+ public:
+  /// The next post, or nothing at the end of the listing. Throws run_error or run_stopped.
+  std::optional<post_record> next();
+
+ private:
+  friend class service_client;
+  enum class shape { sections, graphql };
+  hashtag_listing(service_client& client, std::string tag, shape kind, listing_page first);
+  void fetch_next_page();
+
+  service_client* client_;
+  std::string tag_;
+  shape shape_;
+  std::deque<post_record> pending_;
+  std::set<std::string> seen_;
+  bool more_ = false;
+  std::string next_max_id_;
+  nlohmann::json next_page_;
+  nlohmann::json next_media_ids_;
+};
+
+class service_client {
+ public:
+  explicit service_client(client_options options);
+  ~service_client();
+
+  /// Starts a session and looks the hashtag up; a leading "#" is dropped for the service.
+  /// Throws run_error (not found, refusals, unavailable, bad response) or run_stopped.
+  hashtag_listing look_up(const std::string& hashtag);
+
+  /// Saves the post's media files into `folder`, created when missing, under the names of the
+  /// post's rows; a video child of a multi-media post is saved as "<name>.mp4" beside its
+  /// picture. A file already there under its final name is complete and is kept.
+  /// Returns the number of files saved or kept. Throws run_error or run_stopped.
+  std::size_t download(const post_record& post, const std::filesystem::path& folder);
+
+ private:
+  friend class hashtag_listing;
+
+  /// The JSON answer of an API request, or nothing when the service answered 404.
+  std::optional<nlohmann::json> api_request(const std::string& path_and_query,
+                                            const std::optional<std::string>& form,
+                                            const std::string& tag);
+  judged_answer send_with_retries(const std::string& url, const std::vector<std::string>& headers,
+                                  const std::optional<std::string>& form, bool expect_json,
+                                  const std::string& tag);
+  void start_session(const std::string& tag);
+  void pace();
+  void wait(std::chrono::milliseconds duration, const std::string& why);
+  std::vector<std::string> api_headers(const std::string& tag) const;
+  void fetch_media(const std::string& url, const std::filesystem::path& target,
+                   const post_record& post);
+  void check_media_address(const std::string& url, const std::string& file_name) const;
+  void log_unreadable(std::string_view body) const;
+
+  client_options options_;
+  http_client http_;
+  std::string service_host_;
+  std::string www_claim_ = "0";
+  bool any_api_request_ = false;
+};
+
+}  // namespace tagharvest

@@ -1,0 +1,144 @@
+// The metadata spreadsheet through libxlsxwriter, written to a temporary file and renamed.
+#include "collect/spreadsheet.hpp"
+
+#include <memory>
+#include <random>
+
+#include <utf8proc.h>
+#include <xlsxwriter.h>
+
+#include "collect/run_error.hpp"
+#include "collect/utf8_path.hpp"
+
+namespace tagharvest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t max_cell_units = 32767;  // a cell's limit, in UTF-16 units
+constexpr utf8proc_int32_t replacement = 0xFFFD;
+
+struct workbook_deleter {
+  // Closing is the only way libxlsxwriter frees a workbook; a failed write has already been
+  // reported, and the temporary file is removed by the caller.
+  void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+};
+using workbook_ptr = std::unique_ptr<lxw_workbook, workbook_deleter>;
+
+bool forbidden_in_xml(utf8proc_int32_t cp) {
+  return (cp >= 0 && cp <= 0x08) || cp == 0x0B || cp == 0x0C || (cp >= 0x0E && cp <= 0x1F) ||
+         cp == 0xFFFE || cp == 0xFFFF;
+}
+
+bool is_hex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Excel reads "_xHHHH_" as the character HHHH; "_x005F_" before it keeps it literal.
+std::string escape_hex_codes(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && is_hex(text[i + 2]) &&
+        is_hex(text[i + 3]) && is_hex(text[i + 4]) && is_hex(text[i + 5]) && text[i + 6] == '_') {
+      out += "_x005F";
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+[[noreturn]] void sheet_failed(const fs::path& path, const std::string& why) {
+  throw run_error(error_kind::file_system,
+                  "Could not write the spreadsheet " + utf8_from_path(path) + ": " + why);
+}
+
+fs::path temporary_beside(const fs::path& path) {
+  std::random_device random;
+  fs::path temporary = path;
+  temporary += ".writing-" + std::to_string(random()) + ".tmp";
+  return temporary;
+}
+
+void write_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view value,
+                const fs::path& path) {
+  if (value.empty()) return;
+  const std::string text = cell_text(value);
+  const lxw_error error = worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
+  if (error != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(error));
+}
+
+void write_rows(lxw_worksheet* sheet, const std::vector<media_row>& rows, const fs::path& path) {
+  lxw_col_t column = 0;
+  for (std::string_view title : sheet_titles) write_text(sheet, 0, column++, title, path);
+  lxw_row_t row = 1;
+  for (const auto& media : rows) {
+    const std::string_view values[] = {
+        media.file_name,      media.username.value_or(""), media.profile_url, media.media_url,
+        media.embed_url,      media.caption.value_or(""),  media.description.value_or("")};
+    column = 0;
+    for (std::string_view value : values) write_text(sheet, row, column++, value, path);
+    ++row;
+  }
+}
+
+}  // namespace
+
+std::string cell_text(std::string_view value) {
+  std::string clean;
+  clean.reserve(value.size());
+  std::size_t units = 0;
+  std::size_t cut_at = std::string::npos;  // where the text ends if it must make room for "…"
+  std::size_t pos = 0;
+  while (pos < value.size()) {
+    utf8proc_int32_t cp = -1;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(value.data() + pos),
+                                         static_cast<utf8proc_ssize_t>(value.size() - pos), &cp);
+    pos += length > 0 ? static_cast<std::size_t>(length) : 1;
+    if (length <= 0 || forbidden_in_xml(cp)) cp = replacement;
+    const std::size_t cp_units = cp >= 0x10000 ? 2 : 1;
+    if (cut_at == std::string::npos && units + cp_units > max_cell_units - 1) cut_at = clean.size();
+    units += cp_units;
+    utf8proc_uint8_t encoded[4];
+    const auto encoded_length = utf8proc_encode_char(cp, encoded);
+    clean.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(encoded_length));
+  }
+  if (units > max_cell_units) {
+    clean.resize(cut_at);
+    clean += "\u2026";
+  }
+  return escape_hex_codes(clean);
+}
+
+void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    sheet_failed(path, "the folder " + utf8_from_path(folder) + " does not exist.");
+  }
+
+  const fs::path temporary = temporary_beside(path);
+  const std::string temporary_name = utf8_from_path(temporary);
+  lxw_workbook_options options = {};
+  options.constant_memory = LXW_TRUE;  // rows go out in order, so memory stays flat
+  workbook_ptr workbook(workbook_new_opt(temporary_name.c_str(), &options));
+  if (!workbook) sheet_failed(path, "the file could not be created.");
+  try {
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Posts");
+    if (!sheet) sheet_failed(path, "the worksheet could not be created.");
+    write_rows(sheet, rows, path);
+    const lxw_error closed = workbook_close(workbook.release());
+    if (closed != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(closed));
+    fs::rename(temporary, path, error);
+    if (error) {
+      sheet_failed(path, "it could not replace the file there (" + error.message() +
+                             "); close it if another program has it open.");
+    }
+  } catch (...) {
+    workbook.reset();
+    fs::remove(temporary, error);
+    throw;
+  }
+}
+
+}  // namespace tagharvest

@@ -1,0 +1,19 @@
+// Unicode helpers over UTF-8 text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tagharvest {
+
+/// The hashtags of a caption, in order of appearance, repeats kept, without their "#".
+/// A hashtag is "#" and a maximal run of letters, marks, decimal digits and "_", in the
+/// caption normalised to NFC; a "#" right after such a character or after "&" starts none.
+/// "Sunset at the #beach #Beach!" -> {"beach", "Beach"}; "a#b" and "&#39;" -> {}.
+std::vector<std::string> caption_hashtags(std::string_view caption);
+
+/// `text` without white space (as Unicode defines it) at either end. Broken UTF-8 is kept.
+std::string_view strip_white_space(std::string_view text);
+
+}  // namespace tagharvest
