@@ -68,14 +68,20 @@ void write_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::stri
   if (error != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(error));
 }
 
+// A view of an optional value; an absent value is the empty text, which leaves the cell empty.
+std::string_view text_of(const std::optional<std::string>& value) {
+  return value ? std::string_view(*value) : std::string_view{};
+}
+
 void write_rows(lxw_worksheet* sheet, const std::vector<media_row>& rows, const fs::path& path) {
   lxw_col_t column = 0;
   for (std::string_view title : sheet_titles) write_text(sheet, 0, column++, title, path);
   lxw_row_t row = 1;
   for (const auto& media : rows) {
-    const std::string_view values[] = {
-        media.file_name,      media.username.value_or(""), media.profile_url, media.media_url,
-        media.embed_url,      media.caption.value_or(""),  media.description.value_or("")};
+    const std::string_view values[] = {media.file_name,        text_of(media.username),
+                                       media.profile_url,      media.media_url,
+                                       media.embed_url,        text_of(media.caption),
+                                       text_of(media.description)};
     column = 0;
     for (std::string_view value : values) write_text(sheet, row, column++, value, path);
     ++row;

@@ -1,0 +1,108 @@
+// tagharvest-cli: arguments, exit statuses and what it prints.
+#include "cli/cli.hpp"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "support/fake_service.hpp"
+#include "support/sheet_reader.hpp"
+
+namespace {
+
+using namespace tagharvest::testing;
+namespace fs = std::filesystem;
+
+struct cli_run {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+cli_run run_cli(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = tagharvest::run_cli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class cli_fixture : public ::testing::Test {
+ protected:
+  temp_folder folder;
+  working_directory cwd{folder.path()};
+  fake_service service;
+
+  std::vector<std::string> args(std::vector<std::string> rest) {
+    std::vector<std::string> all = {"--service-url", service.url(), "--pause", "0"};
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  }
+};
+
+TEST_F(cli_fixture, successful_run_prints_the_line_and_exits_zero) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  const auto result = run_cli(args({"sun set", "2"}));
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "All images scraped and saved to images folder\n");
+  EXPECT_NE(result.err.find("post 1 of 2: A1"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("post 2 of 2: A2"), std::string::npos) << result.err;
+  const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+  ASSERT_EQ(sheet.rows.size(), 3u);
+  for (std::size_t i = 1; i < sheet.rows.size(); ++i) {
+    EXPECT_EQ(file_bytes("images/#sunset/" + *sheet.rows[i][0]),
+              fake_service::media_bytes(sheet.rows[i][3]->substr(service.url().size())));
+  }
+}
+
+TEST_F(cli_fixture, failures_print_one_error_line_and_exit_one) {
+  service.push_answer("/api/v1/tags/web_info/", {401, R"({"message":"Please wait a few minutes before you try again.","require_login":true})"});
+  const auto refused = run_cli(args({"sunset", "2"}));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("error: The service shows #sunset only to signed-in users"), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists("images/#sunset/instagram_data.xlsx"));
+
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  const auto negative = run_cli(args({"sunset", "-1"}));  // "-1" is the limit, not an option
+  EXPECT_EQ(negative.status, 1);
+  EXPECT_NE(negative.err.find("error: The download limit cannot be negative"), std::string::npos) << negative.err;
+
+  const auto bad_limit = run_cli(args({"sunset", "three"}));
+  EXPECT_EQ(bad_limit.status, 1);
+  EXPECT_EQ(bad_limit.err, "error: The download limit must be a whole number, such as 20; \"three\" is not.\n");
+}
+
+TEST(cli, usage_errors_exit_two_and_help_exits_zero) {
+  struct case_t {
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {{}, 2},
+      {{"sunset"}, 2},
+      {{"a", "b", "c"}, 2},
+      {{"--pause"}, 2},
+      {{"--pause", "soon", "a", "1"}, 2},
+      {{"--pause", "-1", "a", "1"}, 2},
+      {{"--help"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const auto result = run_cli(c.args);
+    EXPECT_EQ(result.status, c.status);
+    if (c.status == 2) {
+      EXPECT_NE(result.err.find("usage: tagharvest-cli"), std::string::npos);
+    }
+    if (c.status == 0) {
+      EXPECT_NE(result.out.find("--service-url URL"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(cli_fixture, double_dash_ends_the_options) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  const auto result = run_cli(args({"--", "--pause", "1"}));
+  // "--pause" is now the hashtag, cleaned to itself; the service knows it in this fake.
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::exists("images/#--pause/alice_A1.jpg"));
+}
+
+}  // namespace

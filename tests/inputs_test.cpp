@@ -1,0 +1,93 @@
+// Cleaning of the typed hashtag and limit.
+#include "collect/inputs.hpp"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "collect/run_error.hpp"
+
+namespace {
+
+using namespace tagharvest;
+
+TEST(clean_hashtag, removes_white_space_around_and_spaces_inside_only) {
+  struct case_t {
+    const char* typed;
+    const char* cleaned;
+  } cases[] = {
+      {"  sun set ", "sunset"},
+      {"sunset", "sunset"},
+      {"#sunset", "#sunset"},
+      {"SunSet", "SunSet"},
+      {"", ""},
+      {"   ", ""},
+      {"\tsun set\n", "sunset"},
+      {"sun\tset", "sun\tset"},                     // only U+0020 goes from the inside
+      {"\xC2\xA0" "caf\xC3\xA9\xE3\x80\x80", "caf\xC3\xA9"},  // no-break and ideographic spaces at the ends
+      {"\xE6\x97\xA5 \xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(clean_hashtag(c.typed), c.cleaned);
+  }
+}
+
+TEST(parse_download_limit, reads_signed_decimal_integers_with_white_space_around) {
+  constexpr auto max = std::numeric_limits<std::int64_t>::max();
+  constexpr auto min = std::numeric_limits<std::int64_t>::min();
+  struct case_t {
+    const char* typed;
+    std::int64_t limit;
+  } cases[] = {
+      {"3", 3},
+      {" 3 ", 3},
+      {"+3", 3},
+      {"-1", -1},
+      {"0", 0},
+      {"-0", 0},
+      {"007", 7},
+      {"\t12\n", 12},
+      {"9223372036854775807", max},
+      {"9223372036854775808", max},               // beyond the range: every post
+      {"99999999999999999999999999999", max},
+      {"-9223372036854775808", min},
+      {"-99999999999999999999999999999", min},    // hugely negative stays negative
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(parse_download_limit(c.typed), c.limit);
+  }
+}
+
+TEST(parse_download_limit, rejects_anything_else_as_bad_input) {
+  for (const char* typed : {"", " ", "3.0", "three", "3 4", "+", "-", "+-3", "0x10", "1e3", "1_000",
+                            "３", "3a", "- 3"}) {
+    SCOPED_TRACE(typed);
+    try {
+      parse_download_limit(typed);
+      ADD_FAILURE() << "accepted";
+    } catch (const run_error& error) {
+      EXPECT_EQ(error.kind(), error_kind::bad_input);
+      EXPECT_NE(std::string(error.what()).find("whole number"), std::string::npos);
+    }
+  }
+}
+
+TEST(check_hashtag_folder_name, refuses_what_could_name_another_folder) {
+  for (const char* hashtag : {"a/b", "..\\x", "a:b", "a*", "a?", "a\"b", "a<b", "a>b", "a|b", "a\x01", "a\x7F"}) {
+    SCOPED_TRACE(hashtag);
+    try {
+      check_hashtag_folder_name(hashtag);
+      ADD_FAILURE() << "accepted";
+    } catch (const run_error& error) {
+      EXPECT_EQ(error.kind(), error_kind::bad_input);
+    }
+  }
+  for (const char* hashtag : {"sunset", "#sunset", "..", "", "caf\xC3\xA9", "a.b-c_d"}) {
+    SCOPED_TRACE(hashtag);
+    EXPECT_NO_THROW(check_hashtag_folder_name(hashtag));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,411 @@
+// Whole runs against the fake service: files, sheet, failures and what they leave behind.
+#include "collect/scrape.hpp"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "collect/run_error.hpp"
+#include "support/fake_service.hpp"
+#include "support/sheet_reader.hpp"
+
+namespace {
+
+using namespace tagharvest;
+using namespace tagharvest::testing;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// A run in a fresh working directory against a fake service, with instant waits.
+class run_fixture : public ::testing::Test {
+ protected:
+  temp_folder folder;
+  working_directory cwd{folder.path()};
+  fake_service service;
+  std::ostringstream out;
+  std::ostringstream log;
+  std::vector<std::chrono::milliseconds> waits;
+  std::vector<progress_event> events;
+
+  scrape_options options() {
+    scrape_options o;
+    o.service_url = service.url();
+    o.pause = 0ms;
+    o.out = &out;
+    o.log = &log;
+    o.wait = [this](std::chrono::milliseconds d, std::stop_token stop) {
+      waits.push_back(d);
+      return !stop.stop_requested();
+    };
+    o.progress = [this](const progress_event& e) { events.push_back(e); };
+    return o;
+  }
+
+  scrape_result run(std::string_view hashtag, std::string_view limit) {
+    return scrape_hashtag(hashtag, limit, options());
+  }
+
+  // Runs and expects a failure of `kind`; returns its message.
+  std::string fail(std::string_view hashtag, std::string_view limit, error_kind kind) {
+    try {
+      run(hashtag, limit);
+      ADD_FAILURE() << "the run succeeded";
+    } catch (const run_error& error) {
+      EXPECT_EQ(error.kind(), kind) << error.what();
+      return error.what();
+    }
+    return {};
+  }
+
+  json item(item_spec spec) { return api_item(service, spec); }
+
+  // Every file of every row exists with the bytes the fake served for its address.
+  void expect_row_files_match(const sheet_contents& sheet, const fs::path& hashtag_folder) {
+    for (std::size_t i = 1; i < sheet.rows.size(); ++i) {
+      const auto& row = sheet.rows[i];
+      SCOPED_TRACE(*row[0]);
+      const auto bytes = file_bytes(hashtag_folder / *row[0]);
+      ASSERT_TRUE(bytes);
+      const std::string path = row[3]->substr(service.url().size());
+      EXPECT_EQ(*bytes, fake_service::media_bytes(path));
+    }
+  }
+
+  std::vector<fs::path> all_files() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+      if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder.path()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+};
+
+TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
+  service.set_look_up(look_up_answer(
+      {item({.code = "P1", .user = "alice", .caption = "=cheers\nline two \xF0\x9F\x8E\x89 #Beach #sunset"}),
+       item({.code = "V2", .user = "bob", .caption = "a film", .media_type = 2}),
+       item({.code = "C3", .user = "carol", .caption = "three", .media_type = 8, .children = {1, 2, 1}}),
+       item({.code = "N4", .no_user = true, .null_caption = true})},
+      "page2"));
+  service.set_sections_page("page2", sections_block({item({.code = "P1"}), item({.code = "P5", .user = "dave"})}, ""));
+
+  const auto result = run("sunset", "10");
+  EXPECT_FALSE(result.stopped);
+  EXPECT_EQ(result.posts, 5);
+  EXPECT_EQ(result.rows, 7u);
+  EXPECT_EQ(out.str(), "All images scraped and saved to images folder\n");
+
+  const fs::path hashtag_folder = folder.path() / "images" / "#sunset";
+  const auto sheet = read_sheet(hashtag_folder / "instagram_data.xlsx");
+  ASSERT_EQ(sheet.rows.size(), 8u);
+  using cells = std::vector<std::optional<std::string>>;
+  const std::string site = service.url();
+  EXPECT_EQ(sheet.rows[1], (cells{"alice_P1.jpg", "alice", site + "/alice/", service.media_url("P1.jpg"),
+                                  site + "/p/P1/embed/", "=cheers\nline two \xF0\x9F\x8E\x89 #Beach #sunset",
+                                  "Beach, sunset"}));
+  EXPECT_EQ(*sheet.rows[2][0], "bob_V2.mp4");
+  EXPECT_EQ(*sheet.rows[2][3], service.media_url("V2.jpg"));  // the row names the picture address
+  EXPECT_EQ(*sheet.rows[3][0], "carol_C3_1.jpg");
+  EXPECT_EQ(*sheet.rows[4][0], "carol_C3_2.jpg");
+  EXPECT_EQ(*sheet.rows[4][3], service.media_url("C3_child2.jpg"));
+  EXPECT_EQ(*sheet.rows[5][0], "carol_C3_3.jpg");
+  EXPECT_EQ(sheet.rows[6], (cells{"_N4.jpg", std::nullopt, site + "//", service.media_url("N4.jpg"),
+                                  site + "/p/N4/embed/", std::nullopt, std::nullopt}));
+  EXPECT_EQ(*sheet.rows[7][0], "dave_P5.jpg");
+  expect_row_files_match(
+      {sheet.sheets, {sheet.rows[0], sheet.rows[1], sheet.rows[3], sheet.rows[4], sheet.rows[5], sheet.rows[6], sheet.rows[7]}, {}},
+      hashtag_folder);
+
+  // The video itself is saved, not its picture; a video child is saved beside its picture.
+  EXPECT_EQ(file_bytes(hashtag_folder / "bob_V2.mp4"), fake_service::media_bytes("/media/V2.mp4"));
+  EXPECT_EQ(file_bytes(hashtag_folder / "carol_C3_2.mp4"), fake_service::media_bytes("/media/C3_child2.mp4"));
+  EXPECT_EQ(all_files().size(), 9u);  // 7 rows, the child's video, the sheet; no .part left
+  const auto modified = fs::last_write_time(hashtag_folder / "alice_P1.jpg");
+  EXPECT_EQ(std::chrono::file_clock::to_sys(modified), std::chrono::sys_seconds(1634424308s));
+}
+
+TEST_F(run_fixture, api_requests_carry_the_session_headers) {
+  service.set_look_up(look_up_answer({item({.code = "P1"})}, ""));
+  run("sun set", "1");
+  const auto requests = service.requests();
+  ASSERT_GE(requests.size(), 2u);
+  EXPECT_EQ(requests[0].path, "/");
+  const auto& look_up = requests[1];
+  EXPECT_EQ(look_up.params.at("tag_name"), "sunset");
+  EXPECT_EQ(look_up.headers.at("X-IG-App-ID"), "936619743392459");
+  EXPECT_EQ(look_up.headers.at("X-CSRFToken"), "fakecsrf123");
+  EXPECT_EQ(look_up.headers.at("X-IG-WWW-Claim"), "0");
+  EXPECT_EQ(look_up.headers.at("Referer"), service.url() + "/explore/tags/sunset/");
+  EXPECT_NE(look_up.headers.at("Cookie").find("csrftoken=fakecsrf123"), std::string::npos);
+}
+
+TEST_F(run_fixture, without_a_csrf_cookie_the_client_makes_its_own) {
+  service.set_home_cookie(false);
+  service.set_look_up(look_up_answer({item({.code = "P1"})}, ""));
+  run("sunset", "1");
+  const std::string token = service.requests().at(1).headers.at("X-CSRFToken");
+  EXPECT_EQ(token.size(), 32u);
+  EXPECT_NE(service.requests().at(1).headers.at("Cookie").find("csrftoken=" + token), std::string::npos);
+}
+
+TEST_F(run_fixture, limits_take_that_many_posts_lazily) {
+  std::vector<json> first;
+  for (int i = 1; i <= 3; ++i) first.push_back(item({.code = "A" + std::to_string(i)}));
+  service.set_look_up(look_up_answer(first, "p2"));
+  service.set_sections_page("p2", sections_block({item({.code = "B1"}), item({.code = "B2"})}, ""));
+  struct case_t {
+    const char* limit;
+    std::int64_t posts;
+    int further_pages;
+  } cases[] = {{" 3 ", 3, 0}, {"+2", 2, 0}, {"4", 4, 1}, {"100", 5, 1}, {"99999999999999999999", 5, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    const int before = service.count("/api/v1/tags/sunset/sections/");
+    EXPECT_EQ(run("sunset", c.limit).posts, c.posts);
+    EXPECT_EQ(service.count("/api/v1/tags/sunset/sections/") - before, c.further_pages);
+  }
+  const auto requests = service.requests();
+  const auto page = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "POST"; });
+  ASSERT_NE(page, requests.end());
+  EXPECT_EQ(page->params.at("max_id"), "p2");
+  EXPECT_EQ(page->params.at("next_media_ids"), "[3000000000000000123]");
+  EXPECT_EQ(page->params.at("tab"), "recent");
+}
+
+TEST_F(run_fixture, pages_that_repeat_posts_end_the_listing) {
+  service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, "p2"));
+  service.set_sections_page("p2", sections_block({item({.code = "A2"}), item({.code = "A1"})}, "p2"));
+  EXPECT_EQ(run("sunset", "50").posts, 2);
+  EXPECT_EQ(service.count("/api/v1/tags/sunset/sections/"), 1);
+}
+
+TEST_F(run_fixture, bad_limits_fail_before_images_exists) {
+  for (const char* limit : {"3.0", "three", ""}) {
+    SCOPED_TRACE(limit);
+    fail("sunset", limit, error_kind::bad_input);
+    EXPECT_FALSE(fs::exists("images"));
+  }
+  EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(run_fixture, negative_limit_looks_up_then_fails_without_downloading) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  EXPECT_NE(fail("sunset", "-1", error_kind::bad_input).find("negative"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory("images"));
+  EXPECT_EQ(service.count("/api/v1/tags/web_info/"), 1);
+  EXPECT_EQ(service.count("/media/A1.jpg"), 0);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(run_fixture, zero_limit_fails_for_a_new_hashtag_and_empties_an_old_sheet) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  fail("sunset", "0", error_kind::file_system);
+  EXPECT_FALSE(fs::exists("images/#sunset"));
+  EXPECT_EQ(out.str(), "");
+
+  run("sunset", "1");
+  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
+  run("sunset", "0");
+  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 1u);
+  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));  // earlier media stay
+}
+
+TEST_F(run_fixture, hashtag_text_is_cleaned_and_a_leading_hash_names_its_own_folder) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  EXPECT_EQ(run("  sun set ", "1").folder, fs::path("images/#sunset"));
+  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));
+  EXPECT_EQ(run("#sunset", "1").folder, fs::path("images/##sunset"));
+  EXPECT_TRUE(fs::exists("images/##sunset/alice_A1.jpg"));
+  EXPECT_EQ(service.requests().back().params.count("tag_name"), 0u);  // media request last
+  for (const auto& request : service.requests()) {
+    if (request.path == "/api/v1/tags/web_info/") {
+      EXPECT_EQ(request.params.at("tag_name"), "sunset");
+    }
+  }
+}
+
+TEST_F(run_fixture, unicode_hashtag_gets_its_folder) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  run("\xE6\x97\xA5\xE6\x9C\xAC", "1");
+  EXPECT_TRUE(fs::exists(fs::path(u8"images/#日本/alice_A1.jpg")));
+  EXPECT_EQ(service.requests().at(1).params.at("tag_name"), "\xE6\x97\xA5\xE6\x9C\xAC");
+}
+
+TEST_F(run_fixture, empty_hashtag_is_not_found_without_asking_the_service) {
+  EXPECT_NE(fail("   ", "5", error_kind::not_found).find("empty"), std::string::npos);
+  EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(run_fixture, unsafe_hashtags_fail_before_anything_is_created) {
+  for (const char* hashtag : {"../etc", "a/b", "a\\b", "what?", "a:b"}) {
+    SCOPED_TRACE(hashtag);
+    fail(hashtag, "1", error_kind::bad_input);
+  }
+  EXPECT_FALSE(fs::exists("images"));
+  EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(run_fixture, refusals_give_their_class_and_keep_the_earlier_sheet) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  run("sunset", "1");
+  const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
+  ASSERT_TRUE(earlier);
+
+  const std::string look_up = "/api/v1/tags/web_info/";
+  const json errors = load_fixture("error-bodies.json")["cases"];
+  struct case_t {
+    const char* name;
+    std::vector<std::pair<std::string, canned_answer>> answers;
+    error_kind kind;
+    const char* words;
+  } cases[] = {
+      {"401 require_login", {{look_up, {401, errors[0]["body"].dump()}}}, error_kind::login_required, "signed-in"},
+      {"403", {{look_up, {403, errors[3]["body"].dump()}}}, error_kind::login_required, "signed-in"},
+      {"home redirects to login", {{"/", {302, "", "text/html", {{"Location", "/accounts/login/"}}}}}, error_kind::login_required, "signed-in"},
+      {"challenge", {{look_up, {302, "", "text/html", {{"Location", "/challenge/abc/"}}}}}, error_kind::blocked, "flagged"},
+      {"feedback_required", {{look_up, {400, errors[5]["body"].dump()}}}, error_kind::blocked, "flagged"},
+      {"html page", {{look_up, {200, "<!DOCTYPE html><html></html>", "text/html"}}}, error_kind::login_required, "signed-in"},
+      {"not found", {{look_up, {200, R"({"data": null, "status": "ok"})"}}}, error_kind::not_found, "does not know the hashtag \"sunset\""},
+      {"retired", {{look_up, {404, "<html>Page Not Found</html>", "text/html"}}, {"/api/v1/tags/logged_out_web_info/", {404, "", "text/html"}}},
+       error_kind::retired, "retired"},
+      {"query retired", {{look_up, {200, errors[6]["body"].dump()}}}, error_kind::retired, "retired"},
+      {"malformed json", {{look_up, {200, "{\"data\": {"}}}, error_kind::bad_response, "does not understand"},
+      {"unexpected keys", {{look_up, {200, R"({"data": {"recent": {"items": []}}})"}}}, error_kind::bad_response, "does not understand"},
+      {"rate limited", {{look_up, {429, "", "text/plain", {{"Retry-After", "120"}}}}, {look_up, {429, ""}}, {look_up, {429, ""}}},
+       error_kind::rate_limited, "slow down"},
+      {"server failing", {{look_up, {500, ""}}, {look_up, {503, ""}}, {look_up, {560, ""}}, {look_up, {572, ""}}},
+       error_kind::unavailable, "Cannot reach"},
+      {"media 404", {{"/media/A1.jpg", {404, "gone"}}}, error_kind::unavailable, "HTTP 404"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove("images/#sunset/alice_A1.jpg");
+    for (const auto& [path, answer] : c.answers) service.push_answer(path, answer);
+    out.str("");
+    const std::string message = fail("sunset", "1", c.kind);
+    EXPECT_NE(message.find(c.words), std::string::npos) << message;
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
+    EXPECT_FALSE(fs::exists("images/#sunset/alice_A1.jpg.part"));
+  }
+}
+
+TEST_F(run_fixture, waits_follow_retry_after_and_retries_then_succeed) {
+  const std::string look_up = "/api/v1/tags/web_info/";
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  service.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "7"}}});
+  service.push_answer(look_up, {500, ""});
+  service.push_answer("/media/A1.jpg", {503, ""});
+  EXPECT_EQ(run("sunset", "1").posts, 1);
+  EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{7s, 5s, 5s}));
+  const auto waiting = std::count_if(events.begin(), events.end(),
+                                     [](const auto& e) { return e.what == progress_event::type::waiting; });
+  EXPECT_EQ(waiting, 3);
+}
+
+TEST_F(run_fixture, hostile_values_from_the_service_are_refused) {
+  struct case_t {
+    const char* name;
+    json item;
+  } cases[] = {
+      {"user name ../x", item({.code = "A1", .user = "../x"})},
+      {"shortcode with a slash", item({.code = "a/b"})},
+      {"file address", [&] {
+         json i = item({.code = "A1"});
+         i["image_versions2"]["candidates"][1]["url"] = "file:///etc/passwd";
+         return i;
+       }()},
+      {"plain http to another host", [&] {
+         json i = item({.code = "A1"});
+         i["image_versions2"]["candidates"][1]["url"] = "http://127.0.0.2:1/x.jpg";
+         return i;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    service.set_look_up(look_up_answer({c.item}, ""));
+    fail("sunset", "1", error_kind::bad_response);
+  }
+  for (const auto& file : all_files()) EXPECT_EQ(file.string().rfind("images/#sunset/", 0), 0u) << file;
+  EXPECT_FALSE(fs::exists(folder.path().parent_path() / "x_A1.jpg"));
+}
+
+TEST_F(run_fixture, failure_midway_keeps_saved_media_and_the_earlier_sheet) {
+  service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
+  run("sunset", "1");
+  const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
+
+  service.set_look_up(look_up_answer({item({.code = "B1"}), item({.code = "C2", .media_type = 8, .children = {1}})}, ""));
+  service.push_answer("/media/C2_child1.jpg", {403, "expired"});
+  fail("sunset", "5", error_kind::unavailable);
+  EXPECT_TRUE(fs::exists("images/#sunset/alice_B1.jpg"));
+  EXPECT_FALSE(fs::exists("images/#sunset/alice_C2_1.jpg"));
+  EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
+}
+
+TEST_F(run_fixture, files_already_saved_are_not_fetched_again) {
+  service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
+  run("sunset", "2");
+  EXPECT_EQ(service.count("/media/A1.jpg"), 1);
+  fs::remove("images/#sunset/alice_A2.jpg");
+  run("sunset", "2");
+  EXPECT_EQ(service.count("/media/A1.jpg"), 1);
+  EXPECT_EQ(service.count("/media/A2.jpg"), 2);
+  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 3u);
+}
+
+TEST_F(run_fixture, fallback_listing_is_used_when_the_look_up_is_gone) {
+  service.set_graphql_page("", service.rewrite_media_urls(load_fixture("hashtag-graphql-2021.json")));
+  const auto result = run("paris", "2");
+  EXPECT_EQ(result.posts, 2);
+  EXPECT_TRUE(fs::exists("images/#paris/_CKrfLPHM4a7.jpg"));
+  EXPECT_TRUE(fs::exists("images/#paris/_CKris1CJm_o.jpg"));
+  // The recorded listing's third post is a carousel without its items: the run says so.
+  fail("paris", "3", error_kind::bad_response);
+}
+
+TEST_F(run_fixture, recorded_sections_answer_runs_through) {
+  service.set_look_up(service.rewrite_media_urls(load_fixture("tags-sections-2021.json")));
+  const auto result = run("cocacola", "3");
+  EXPECT_EQ(result.posts, 3);
+  const auto sheet = read_sheet("images/#cocacola/instagram_data.xlsx");
+  ASSERT_EQ(sheet.rows.size(), 1u + 3 + 4 + 1);  // a carousel of 3, one of 4, a photo
+  EXPECT_EQ(*sheet.rows[1][0], "alicjachrzaszczviolin_CVG1NZwKCtL_1.jpg");
+  EXPECT_EQ(*sheet.rows[8][0], "hoonjae.1985_sevenstar_CVK4IaPJXFU.jpg");
+  expect_row_files_match(sheet, "images/#cocacola");
+}
+
+TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {
+  service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
+  service.push_answer("/media/A2.jpg", {503, ""});
+  std::stop_source stop;
+  auto o = options();
+  o.stop = stop.get_token();
+  o.wait = [&](std::chrono::milliseconds, std::stop_token token) {
+    stop.request_stop();
+    return !token.stop_requested();
+  };
+  const auto result = scrape_hashtag("sunset", "2", o);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.posts, 1);
+  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
+  EXPECT_FALSE(fs::exists("images/#sunset/alice_A2.jpg.part"));
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  run("sunset", "1");
+  const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
+  std::stop_source stop;
+  stop.request_stop();
+  auto o = options();
+  o.stop = stop.get_token();
+  const auto result = scrape_hashtag("sunset", "1", o);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_TRUE(result.sheet.empty());
+  EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
+}
+
+}  // namespace

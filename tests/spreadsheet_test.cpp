@@ -1,0 +1,129 @@
+// The spreadsheet, read back with openpyxl.
+#include "collect/spreadsheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include "collect/run_error.hpp"
+#include "support/sheet_reader.hpp"
+
+namespace {
+
+using namespace tagharvest;
+using namespace tagharvest::testing;
+namespace fs = std::filesystem;
+using cells = std::vector<std::optional<std::string>>;
+
+const cells header = {"Image Name", "Username", "Profile URL", "Media URL", "Embed URL", "Caption", "Hashtags"};
+
+TEST(write_spreadsheet, writes_titles_then_every_value_as_text_and_absent_values_empty) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  const std::vector<media_row> rows = {
+      {"alice_Cx9.jpg", "alice", "https://www.instagram.com/alice/", "https://cdn/x.jpg",
+       "https://www.instagram.com/p/Cx9/embed/", "=SUM(1,2)\nline two \xF0\x9F\x8C\x85", "sunset, beach"},
+      {"_Cx8.jpg", std::nullopt, "https://www.instagram.com//", "https://cdn/y.jpg",
+       "https://www.instagram.com/p/Cx8/embed/", std::nullopt, std::nullopt},
+      {"bob_007.jpg", "bob", "p", "00123", "+1 555", "-5", "@user"},
+  };
+  write_spreadsheet(path, rows);
+
+  const auto sheet = read_sheet(path);
+  EXPECT_EQ(sheet.sheets, 1);
+  ASSERT_EQ(sheet.rows.size(), 4u);
+  EXPECT_EQ(sheet.rows[0], header);
+  EXPECT_EQ(sheet.rows[1], (cells{"alice_Cx9.jpg", "alice", "https://www.instagram.com/alice/", "https://cdn/x.jpg",
+                                  "https://www.instagram.com/p/Cx9/embed/", "=SUM(1,2)\nline two \xF0\x9F\x8C\x85",
+                                  "sunset, beach"}));
+  EXPECT_EQ(sheet.rows[2], (cells{"_Cx8.jpg", std::nullopt, "https://www.instagram.com//", "https://cdn/y.jpg",
+                                  "https://www.instagram.com/p/Cx8/embed/", std::nullopt, std::nullopt}));
+  EXPECT_EQ(sheet.rows[3], (cells{"bob_007.jpg", "bob", "p", "00123", "+1 555", "-5", "@user"}));
+  EXPECT_EQ(sheet.value_types, std::vector<std::string>{"str"});  // no numbers, no formulas
+}
+
+TEST(write_spreadsheet, no_rows_gives_the_header_alone) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  write_spreadsheet(path, {});
+  const auto sheet = read_sheet(path);
+  ASSERT_EQ(sheet.rows.size(), 1u);
+  EXPECT_EQ(sheet.rows[0], header);
+}
+
+TEST(write_spreadsheet, missing_folder_fails_and_creates_nothing) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "#never" / "instagram_data.xlsx";
+  try {
+    write_spreadsheet(path, {});
+    ADD_FAILURE() << "written";
+  } catch (const run_error& error) {
+    EXPECT_EQ(error.kind(), error_kind::file_system);
+    EXPECT_NE(std::string(error.what()).find("does not exist"), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / "#never"));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(write_spreadsheet, replaces_an_earlier_sheet_and_leaves_no_temporary_file) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  write_spreadsheet(path, {{"a.jpg", "a", "p", "m", "e", "c", "d"}});
+  write_spreadsheet(path, {});
+  EXPECT_EQ(read_sheet(path).rows.size(), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(write_spreadsheet, failed_replace_keeps_the_earlier_file_whole) {
+  temp_folder folder;
+  // A folder in the file's place cannot be replaced by a file: the write must fail cleanly.
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  fs::create_directory(path);
+  fs::create_directory(path / "inside");
+  EXPECT_THROW(write_spreadsheet(path, {}), run_error);
+  EXPECT_TRUE(fs::is_directory(path / "inside"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(cell_text, makes_any_text_safe_for_a_cell) {
+  const std::string long_text(40000, 'a');
+  const std::string emoji = "\xF0\x9F\x98\x80";  // two UTF-16 units
+  std::string emojis;
+  for (int i = 0; i < 20000; ++i) emojis += emoji;
+  struct case_t {
+    const char* name;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"plain", "caf\xC3\xA9 line\nbreak\ttab", "caf\xC3\xA9 line\nbreak\ttab"},
+      {"control characters", std::string("a\x01" "b\x0B" "c\x1F" "d", 7), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD" "d"},
+      {"nul", std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
+      {"broken utf-8", "a\xFF\xC3(", "a\xEF\xBF\xBD\xEF\xBF\xBD("},
+      {"non-characters", "a\xEF\xBF\xBE\xEF\xBF\xBF", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"escape-like text", "see _x0041_ and _x12_", "see _x005F_x0041_ and _x12_"},
+      {"too long", long_text, std::string(32766, 'a') + "\xE2\x80\xA6"},
+      {"too long in emoji", emojis, [&] {
+         std::string cut;
+         for (int i = 0; i < 16383; ++i) cut += emoji;
+         return cut + "\xE2\x80\xA6";
+       }()},
+      {"exactly the limit", std::string(32767, 'b'), std::string(32767, 'b')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(cell_text(c.in), c.out);
+  }
+}
+
+TEST(write_spreadsheet, awkward_text_still_gives_a_readable_file) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  write_spreadsheet(path, {{"a.jpg", std::nullopt, "p", "m", "e", std::string("bell\x07 and\0nul", 13) + std::string(40000, 'x'),
+                            "\xFF"}});
+  const auto sheet = read_sheet(path);
+  ASSERT_EQ(sheet.rows.size(), 2u);
+  ASSERT_TRUE(sheet.rows[1][5]);
+  EXPECT_TRUE(sheet.rows[1][5]->starts_with("bell\xEF\xBF\xBD and\xEF\xBF\xBDnul"));
+  EXPECT_TRUE(sheet.rows[1][5]->ends_with("x\xE2\x80\xA6"));
+  EXPECT_EQ(sheet.rows[1][6], "\xEF\xBF\xBD");
+}
+
+}  // namespace

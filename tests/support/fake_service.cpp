@@ -1,0 +1,235 @@
+// The fake service: cpp-httplib on 127.0.0.1 at a free port, on a thread of its own.
+#include "support/fake_service.hpp"
+
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <httplib.h>
+
+namespace tagharvest::testing {
+namespace {
+
+std::uint64_t fnv1a(std::string_view text) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+bool is_cdn_address(const std::string& text) {
+  return text.starts_with("https://") &&
+         (text.find("cdninstagram.com") != std::string::npos || text.find("fbcdn.net") != std::string::npos);
+}
+
+}  // namespace
+
+struct fake_service::impl {
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+
+  mutable std::mutex mutex;
+  json look_up;
+  std::map<std::string, json> sections_pages;
+  std::map<std::string, json> graphql_pages;
+  std::map<std::string, std::deque<canned_answer>> canned;
+  std::vector<received_request> log;
+  bool home_cookie = true;
+
+  // Records the request; returns true when a canned answer was used.
+  bool before(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(mutex);
+    received_request received{request.method, request.path, {}, {}};
+    for (const auto& [name, value] : request.params) received.params[name] = value;
+    for (const auto& [name, value] : request.headers) received.headers[name] = value;
+    log.push_back(std::move(received));
+    auto it = canned.find(request.path);
+    if (it == canned.end() || it->second.empty()) return false;
+    canned_answer answer = std::move(it->second.front());
+    it->second.pop_front();
+    response.status = answer.status;
+    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+    response.set_content(answer.body, answer.content_type.c_str());
+    return true;
+  }
+
+  static void send_json(httplib::Response& response, const json* answer) {
+    if (!answer) {
+      response.status = 404;
+      response.set_content("<html><body>Page Not Found</body></html>", "text/html");
+      return;
+    }
+    response.set_content(answer->dump(), "application/json");
+  }
+
+  void routes() {
+    server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
+      if (before(request, response)) return;
+      std::lock_guard lock(mutex);
+      if (home_cookie) response.set_header("Set-Cookie", "csrftoken=fakecsrf123; Path=/");
+      response.set_content("<!DOCTYPE html><html><body>home</body></html>", "text/html");
+    });
+    server.Get("/api/v1/tags/web_info/", [this](const httplib::Request& request, httplib::Response& response) {
+      if (before(request, response)) return;
+      std::lock_guard lock(mutex);
+      send_json(response, look_up.is_null() ? nullptr : &look_up);
+    });
+    server.Post(R"(/api/v1/tags/([^/]+)/sections/)", [this](const httplib::Request& request, httplib::Response& response) {
+      if (before(request, response)) return;
+      std::lock_guard lock(mutex);
+      const auto it = sections_pages.find(request.get_param_value("max_id"));
+      send_json(response, it == sections_pages.end() ? nullptr : &it->second);
+    });
+    server.Get("/api/v1/tags/logged_out_web_info/", [this](const httplib::Request& request, httplib::Response& response) {
+      if (before(request, response)) return;
+      std::lock_guard lock(mutex);
+      const auto it = graphql_pages.find(request.get_param_value("max_id"));
+      send_json(response, it == graphql_pages.end() ? nullptr : &it->second);
+    });
+    server.Get(R"(/media/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+      if (before(request, response)) return;
+      response.set_content(media_bytes(request.path), "application/octet-stream");
+    });
+  }
+};
+
+fake_service::fake_service() : impl_(std::make_unique<impl>()) {
+  impl_->routes();
+  impl_->server.set_keep_alive_max_count(1000);
+  impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+  // stop() only reaches a server that is already running; without this wait a test that ends
+  // at once would leave the listening thread blocked in accept() for ever.
+  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+fake_service::~fake_service() {
+  impl_->server.stop();
+  impl_->thread.join();
+}
+
+std::string fake_service::url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+
+void fake_service::set_look_up(json answer) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->look_up = std::move(answer);
+}
+
+void fake_service::set_sections_page(const std::string& max_id, json block) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->sections_pages[max_id] = std::move(block);
+}
+
+void fake_service::set_graphql_page(const std::string& max_id, json answer) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->graphql_pages[max_id] = std::move(answer);
+}
+
+void fake_service::push_answer(const std::string& path, canned_answer answer) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->canned[path].push_back(std::move(answer));
+}
+
+void fake_service::set_home_cookie(bool sets_cookie) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->home_cookie = sets_cookie;
+}
+
+std::string fake_service::media_bytes(std::string_view path) {
+  std::uint64_t state = fnv1a(path);
+  const std::size_t size = 2000 + state % 6000;
+  std::string bytes(size, '\0');
+  for (auto& byte : bytes) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    byte = static_cast<char>(state >> 56);
+  }
+  return bytes;
+}
+
+std::string fake_service::media_url(const std::string& name) const { return url() + "/media/" + name; }
+
+std::vector<received_request> fake_service::requests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->log;
+}
+
+int fake_service::count(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  int n = 0;
+  for (const auto& request : impl_->log) n += request.path == path ? 1 : 0;
+  return n;
+}
+
+json fake_service::rewrite_media_urls(json answer) const {
+  if (answer.is_object() || answer.is_array()) {
+    for (auto& value : answer) value = rewrite_media_urls(std::move(value));
+  } else if (answer.is_string() && is_cdn_address(answer.get<std::string>())) {
+    const std::string original = answer.get<std::string>();
+    const bool video = original.find(".mp4") != std::string::npos;
+    answer = media_url("cdn" + std::to_string(fnv1a(original) % 1000000007ull) + (video ? ".mp4" : ".jpg"));
+  }
+  return answer;
+}
+
+json api_item(const fake_service& service, const item_spec& spec) {
+  auto versions = [&](const std::string& name, const char* ext) {
+    // The larger version comes second, so the client must pick by size, not by position.
+    return json::array({{{"width", 320}, {"height", 400}, {"url", service.media_url(name + "_small" + ext)}},
+                        {{"width", 1080}, {"height", 1350}, {"url", service.media_url(name + ext)}}});
+  };
+  json item = {{"taken_at", spec.taken_at}, {"pk", 3000000000000000001ull}, {"code", spec.code},
+               {"media_type", spec.media_type}};
+  if (!spec.no_user) item["user"] = {{"username", spec.user}, {"pk", 42}};
+  item["caption"] = spec.null_caption ? json(nullptr) : json{{"text", spec.caption}};
+  if (spec.media_type == 8) {
+    json children = json::array();
+    for (std::size_t i = 0; i < spec.children.size(); ++i) {
+      const std::string name = spec.code + "_child" + std::to_string(i + 1);
+      json child = {{"media_type", spec.children[i]}, {"image_versions2", {{"candidates", versions(name, ".jpg")}}}};
+      if (spec.children[i] == 2) child["video_versions"] = versions(name, ".mp4");
+      children.push_back(std::move(child));
+    }
+    item["carousel_media"] = std::move(children);
+    item["carousel_media_count"] = spec.children.size();
+  } else {
+    item["image_versions2"] = {{"candidates", versions(spec.code, ".jpg")}};
+    if (spec.media_type == 2) item["video_versions"] = versions(spec.code, ".mp4");
+  }
+  return item;
+}
+
+json sections_block(const std::vector<json>& items, const std::string& next_max_id) {
+  json sections = json::array();
+  for (std::size_t i = 0; i < items.size(); i += 3) {
+    json medias = json::array();
+    for (std::size_t j = i; j < items.size() && j < i + 3; ++j) medias.push_back({{"media", items[j]}});
+    sections.push_back({{"layout_type", "media_grid"}, {"feed_type", "media"}, {"layout_content", {{"medias", medias}}}});
+  }
+  return {{"sections", sections},
+          {"more_available", !next_max_id.empty()},
+          {"next_max_id", next_max_id},
+          {"next_page", 2},
+          {"next_media_ids", json::array({3000000000000000123ull})}};
+}
+
+json look_up_answer(const std::vector<json>& items, const std::string& next_max_id) {
+  return {{"data",
+           {{"name", "fake"},
+            {"media_count", items.size()},
+            {"top", sections_block({}, "")},
+            {"recent", sections_block(items, next_max_id)}}}};
+}
+
+std::string fixture_path(std::string_view name) {
+  return std::string(TAGHARVEST_FIXTURES_DIR) + "/" + std::string(name);
+}
+
+json load_fixture(std::string_view name) {
+  std::ifstream in(fixture_path(name));
+  std::stringstream text;
+  text << in.rdbuf();
+  return json::parse(text.str());
+}
+
+}  // namespace tagharvest::testing

@@ -1,0 +1,99 @@
+// A fake of the photo service on loopback, speaking the service's web interface, for tests.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tagharvest::testing {
+
+using nlohmann::json;
+
+/// A prepared answer that takes precedence over the fake's normal one.
+struct canned_answer {
+  int status = 200;
+  std::string body;
+  std::string content_type = "application/json";
+  std::map<std::string, std::string> headers;
+};
+
+/// A request the fake received.
+struct received_request {
+  std::string method;
+  std::string path;
+  std::map<std::string, std::string> params;   ///< query and form fields
+  std::map<std::string, std::string> headers;  ///< as sent
+};
+
+class fake_service {
+ public:
+  fake_service();
+  ~fake_service();
+  fake_service(const fake_service&) = delete;
+  fake_service& operator=(const fake_service&) = delete;
+
+  /// "http://127.0.0.1:<port>"
+  std::string url() const;
+
+  /// The answer of the look-up (a whole {"data": ...} answer).
+  void set_look_up(json answer);
+  /// Further pages of the sections listing: a POST with max_id=K gets the block set for K.
+  void set_sections_page(const std::string& max_id, json block);
+  /// Pages of the logged-out listing: max_id "" is the first. Until one is set, the
+  /// fallback answers 404.
+  void set_graphql_page(const std::string& max_id, json answer);
+  /// Answers for a path, used one by one before the normal answer (path without query).
+  void push_answer(const std::string& path, canned_answer answer);
+  /// Whether the home page sets the csrftoken cookie (it does by default).
+  void set_home_cookie(bool sets_cookie);
+
+  /// The bytes the fake serves for a media path: the same path always gives the same bytes.
+  static std::string media_bytes(std::string_view path);
+  /// A media address on this fake, "<url>/media/<name>".
+  std::string media_url(const std::string& name) const;
+
+  std::vector<received_request> requests() const;
+  /// How many requests reached `path`.
+  int count(const std::string& path) const;
+
+  /// Media addresses in a recorded answer, which expired long ago, rewritten to this fake.
+  json rewrite_media_urls(json answer) const;
+
+ private:
+  struct impl;
+  std::unique_ptr<impl> impl_;
+};
+
+// ---- Builders of answers in the sections shape --------------------------------
+
+/// An API item: a photo (media_type 1), a video (2) or a carousel (8, with `children`).
+struct item_spec {
+  std::string code;
+  std::string user = "alice";
+  std::string caption = "A photo #sunset";
+  int media_type = 1;
+  std::vector<int> children;  ///< media types of a carousel's children
+  bool no_user = false;
+  bool null_caption = false;
+  std::int64_t taken_at = 1634424308;
+};
+
+/// An API item whose media addresses point at `service`.
+json api_item(const fake_service& service, const item_spec& spec);
+/// A block {"sections", "more_available", "next_max_id", ...} holding `items`.
+json sections_block(const std::vector<json>& items, const std::string& next_max_id);
+/// A look-up answer whose "recent" block holds `items` and continues at `next_max_id` (empty: ends).
+json look_up_answer(const std::vector<json>& items, const std::string& next_max_id);
+
+/// The path of a recorded answer of the service.
+std::string fixture_path(std::string_view name);
+/// A recorded answer, parsed.
+json load_fixture(std::string_view name);
+
+}  // namespace tagharvest::testing

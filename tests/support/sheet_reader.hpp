@@ -1,0 +1,48 @@
+// Reads a workbook back through openpyxl, so tests check the file as another program sees it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tagharvest::testing {
+
+struct sheet_contents {
+  int sheets = 0;
+  std::vector<std::vector<std::optional<std::string>>> rows;  ///< empty cells as nullopt
+  std::vector<std::string> value_types;                       ///< Python types of the values
+};
+
+/// Reads the first worksheet of `path`; fails the calling test when it cannot be read.
+sheet_contents read_sheet(const std::filesystem::path& path);
+
+/// A fresh, empty folder under the system's temporary folder, removed with the object.
+class temp_folder {
+ public:
+  temp_folder();
+  ~temp_folder();
+  temp_folder(const temp_folder&) = delete;
+  temp_folder& operator=(const temp_folder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Makes `folder` the working directory for the object's lifetime.
+class working_directory {
+ public:
+  explicit working_directory(const std::filesystem::path& folder);
+  ~working_directory();
+  working_directory(const working_directory&) = delete;
+  working_directory& operator=(const working_directory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+/// The whole content of a file, or nullopt when it does not exist.
+std::optional<std::string> file_bytes(const std::filesystem::path& path);
+
+}  // namespace tagharvest::testing
