@@ -1,0 +1,290 @@
+// The main window: a fixed 600 x 800 canvas, and runs on a worker thread so it never freezes.
+#include "ui/main_window.hpp"
+
+#include <iostream>
+#include <limits>
+#include <stdexcept>
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "collect/inputs.hpp"
+#include "collect/utf8_path.hpp"
+#include "ui/gradient.hpp"
+#include "ui/resources.hpp"
+
+namespace tagharvest {
+namespace {
+
+constexpr int canvas_width = 600;
+constexpr int canvas_height = 800;
+constexpr int column_width = 240;   // room for a text centred in one of the two columns
+constexpr int centred_width = 560;  // room for a text centred on the window
+const QString window_title = QStringLiteral("Tagharvest");
+
+QString qt_text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "Nexa" when installed; otherwise the system's sans-serif, made smaller until the text fits.
+QFont fitted_font(const QString& text, int point_size, bool bold, int max_width) {
+  QFont font(QStringLiteral("Nexa"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setBold(bold);
+  font.setPointSize(point_size);
+  if (QFontInfo(font).family() == QStringLiteral("Nexa")) return font;
+  while (font.pointSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > max_width) {
+    font.setPointSize(font.pointSize() - 1);
+  }
+  return font;
+}
+
+QString wait_text(const progress_event& event) {
+  const auto seconds = std::chrono::ceil<std::chrono::seconds>(event.wait).count();
+  return qt_text(event.text) + QStringLiteral(" (%1 s)").arg(seconds);
+}
+
+}  // namespace
+
+main_window::main_window(run_function run, scrape_options options)
+    : run_(std::move(run)), options_(std::move(options)) {
+  setWindowTitle(window_title);
+  resize(canvas_width, canvas_height);
+  setup_scene();
+  place_background();
+  place_logo();
+  place_texts();
+  place_inputs();
+  place_buttons();
+  place_progress();
+}
+
+main_window::~main_window() {
+  closing_ = true;
+  join_worker();
+}
+
+void main_window::setup_scene() {
+  scene_ = new QGraphicsScene(0, 0, canvas_width, canvas_height, this);
+  canvas_ = new QGraphicsView(scene_, this);
+  // The items keep their coordinates when the window grows: the scene stays at the top-left
+  // corner, and the view's own background shows beyond it.
+  canvas_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  canvas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  canvas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  canvas_->setFrameShape(QFrame::NoFrame);
+  canvas_->setMinimumSize(1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(canvas_);
+}
+
+void main_window::place_background() {
+  background_ = create_gradient(color_start, color_end, canvas_width, canvas_height);
+  scene_->addPixmap(QPixmap::fromImage(background_))->setPos(0, 0);
+}
+
+void main_window::place_logo() {
+  const auto path = resource_path(logo_file);
+  if (!logo_.load(QString::fromStdU16String(path.u16string())) || logo_.isNull()) {
+    throw std::runtime_error("cannot open the logo " + utf8_from_path(path));
+  }
+  auto* item = scene_->addPixmap(QPixmap::fromImage(logo_));
+  item->setPos(300 - logo_.width() / 2.0, 125 - logo_.height() / 2.0);
+}
+
+void main_window::place_text(const QString& text, double x, double y, int point_size, bool bold,
+                             const QColor& colour, int max_width) {
+  auto* item = scene_->addSimpleText(text, fitted_font(text, point_size, bold, max_width));
+  item->setBrush(colour);
+  const QRectF bounds = item->boundingRect();
+  item->setPos(x - bounds.width() / 2, y - bounds.height() / 2);
+}
+
+QGraphicsProxyWidget* main_window::place_widget(QWidget* widget, double x, double y, int width, int height) {
+  QGraphicsProxyWidget* proxy = scene_->addWidget(widget);
+  proxy->setGeometry(QRectF(x - width / 2.0, y - height / 2.0, width, height));
+  return proxy;
+}
+
+void main_window::place_texts() {
+  place_text(QStringLiteral("Sorvane"), 300, 185, 16, true, QColor(0, 8, 24), centred_width);
+  place_text(window_title, 300, 250, 20, true, Qt::white, centred_width);
+}
+
+void main_window::place_inputs() {
+  place_text(QStringLiteral("Download Limit"), 175, 325, 16, true, Qt::white, column_width);
+  place_text(QStringLiteral("Number of images to download"), 175, 350, 10, false, Qt::white, column_width);
+  download_limit_input = new QLineEdit;
+  download_limit_input->setAlignment(Qt::AlignCenter);
+  place_widget(download_limit_input, 175, 387.5, 150, 25);
+
+  place_text(QStringLiteral("Hashtag Term To Search"), 425, 325, 16, true, Qt::white, column_width);
+  place_text(QStringLiteral("Do not include the #"), 425, 350, 10, false, Qt::white, column_width);
+  hashtag_input = new QLineEdit;
+  hashtag_input->setAlignment(Qt::AlignCenter);
+  place_widget(hashtag_input, 425, 387.5, 150, 25);
+}
+
+void main_window::place_buttons() {
+  start_button = new QPushButton(QStringLiteral("START"));
+  start_button->setStyleSheet(QStringLiteral("QPushButton { background-color: #35CDFF; }"));
+  connect(start_button, &QPushButton::clicked, this, &main_window::start);
+  place_widget(start_button, 300, 550, 150, 25);
+
+  training_button = new QPushButton(QStringLiteral("Training"));
+  connect(training_button, &QPushButton::clicked, this, [] { open_url_training(); });
+  place_widget(training_button, 500, 775, 125, 25);
+}
+
+// What a run shows: below START, hidden while idle so the idle window is the plain one.
+void main_window::place_progress() {
+  const QString label_style = QStringLiteral("QLabel { color: white; background: transparent; }");
+  auto label = [&](double y) {
+    auto* text = new QLabel;
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(label_style);
+    text->setAttribute(Qt::WA_TranslucentBackground);
+    place_widget(text, 300, y, 460, 22)->setVisible(false);
+    return text;
+  };
+  step_label = label(600);
+  progress_bar = new QProgressBar;
+  progress_bar->setTextVisible(true);
+  place_widget(progress_bar, 300, 630, 400, 20)->setVisible(false);
+  file_label = label(660);
+  wait_label = label(690);
+  stop_button = new QPushButton(QStringLiteral("Stop"));
+  connect(stop_button, &QPushButton::clicked, this, &main_window::stop);
+  place_widget(stop_button, 300, 725, 150, 25)->setVisible(false);
+}
+
+void main_window::set_running(bool running) {
+  running_ = running;
+  start_button->setEnabled(!running);
+  download_limit_input->setReadOnly(running);
+  hashtag_input->setReadOnly(running);
+  stop_button->setEnabled(running);
+  for (QWidget* widget : std::initializer_list<QWidget*>{step_label, progress_bar, file_label, wait_label, stop_button}) {
+    widget->graphicsProxyWidget()->setVisible(running);
+  }
+}
+
+void main_window::start() {
+  if (running_) return;
+  join_worker();
+  const std::string hashtag_text = hashtag_input->text().toStdString();
+  const std::string limit_text = download_limit_input->text().toStdString();
+  step_label->setText(QStringLiteral("Looking up #") + QString::fromStdString(clean_hashtag(hashtag_text)));
+  file_label->clear();
+  wait_label->clear();
+  progress_bar->setRange(0, 0);  // busy until the number of posts is known
+  set_running(true);
+
+  scrape_options options = options_;
+  options.progress = [this](const progress_event& event) {
+    QMetaObject::invokeMethod(this, [this, event] { show_progress(event); }, Qt::QueuedConnection);
+  };
+  worker_ = std::jthread([this, options, run = run_, hashtag_text, limit_text](std::stop_token stop) mutable {
+    options.stop = stop;
+    run_outcome outcome;
+    try {
+      outcome.result = run(hashtag_text, limit_text, options);
+    } catch (const run_error& error) {
+      outcome.kind = error.kind();
+      outcome.message = error.what();
+    } catch (const std::exception& error) {
+      outcome.kind = error_kind::file_system;
+      outcome.message = error.what();
+    }
+    QMetaObject::invokeMethod(this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
+  });
+}
+
+void main_window::stop() {
+  if (!running_) return;
+  worker_.request_stop();
+  step_label->setText(QStringLiteral("Stopping"));
+  stop_button->setEnabled(false);
+}
+
+void main_window::show_progress(const progress_event& event) {
+  using type = progress_event::type;
+  switch (event.what) {
+    case type::looked_up:
+      step_label->setText(QStringLiteral("Found #") + qt_text(event.text));
+      break;
+    case type::post_started:
+      if (event.total < std::numeric_limits<int>::max()) {
+        step_label->setText(QStringLiteral("Saving post %1 of at most %2").arg(event.index).arg(event.total));
+        progress_bar->setRange(0, static_cast<int>(event.total));
+        progress_bar->setValue(static_cast<int>(event.index - 1));
+      } else {
+        step_label->setText(QStringLiteral("Saving post %1").arg(event.index));
+      }
+      wait_label->clear();
+      break;
+    case type::file_saved:
+      file_label->setText(qt_text(event.text));
+      wait_label->clear();
+      break;
+    case type::sheet_written:
+      if (progress_bar->maximum() > 0) progress_bar->setValue(progress_bar->maximum());
+      step_label->setText(QStringLiteral("Writing the spreadsheet"));
+      break;
+    case type::waiting:
+      wait_label->setText(wait_text(event));
+      break;
+  }
+}
+
+void main_window::finish(const run_outcome& outcome) {
+  join_worker();
+  set_running(false);
+  if (closing_) return;
+  if (outcome.kind) {
+    std::cerr << kind_name(*outcome.kind) << ": " << outcome.message << std::endl;
+    QMessageBox::warning(this, window_title, qt_text(outcome.message));
+    return;
+  }
+  const scrape_result& result = *outcome.result;
+  if (result.stopped) {
+    const QString where = QString::fromStdU16String(result.folder.u16string());
+    QMessageBox::information(
+        this, window_title,
+        result.posts == 0 ? QStringLiteral("Stopped before any post was saved.")
+                          : QStringLiteral("Stopped. %1 posts (%2 files) were saved to %3, with their spreadsheet.")
+                                .arg(result.posts)
+                                .arg(static_cast<qulonglong>(result.files))
+                                .arg(where));
+    return;
+  }
+  QMessageBox::information(this, window_title, qt_text(success_message));
+}
+
+void main_window::join_worker() {
+  if (!worker_.joinable()) return;
+  worker_.request_stop();
+  worker_.join();
+}
+
+void main_window::closeEvent(QCloseEvent* event) {
+  // A run in progress stops as with Stop (the sheet keeps the posts completed), then the
+  // program ends.
+  closing_ = true;
+  join_worker();
+  event->accept();
+}
+
+}  // namespace tagharvest

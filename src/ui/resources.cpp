@@ -1,0 +1,19 @@
+// Program resources and the training page.
+#include "ui/resources.hpp"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "collect/utf8_path.hpp"
+
+namespace tagharvest {
+
+std::filesystem::path resource_path(std::string_view relative_path) {
+  return std::filesystem::absolute(std::filesystem::current_path()) / path_from_utf8(relative_path);
+}
+
+void open_url_training() {
+  QDesktopServices::openUrl(QUrl(QString::fromUtf8(training_url.data(), static_cast<qsizetype>(training_url.size()))));
+}
+
+}  // namespace tagharvest

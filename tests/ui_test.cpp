@@ -1,0 +1,351 @@
+// The window on Qt's offscreen platform: layout, pixels, and runs started from it.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "support/fake_service.hpp"
+#include "support/sheet_reader.hpp"
+#include "ui/gradient.hpp"
+#include "ui/main_window.hpp"
+#include "ui/resources.hpp"
+
+namespace {
+
+using namespace tagharvest;
+using namespace tagharvest::testing;
+namespace fs = std::filesystem;
+
+class url_catcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void handle(const QUrl& url) { urls.push_back(url); }
+};
+
+QRgb gradient_pixel(int row) {
+  return create_gradient(color_start, color_end, 600, 800).pixel(0, row);
+}
+
+QImage grab(main_window& window) { return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QGraphicsSimpleTextItem* text_item(main_window& window, const QString& text) {
+  for (auto* item : window.canvas()->scene()->items()) {
+    if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item); simple && simple->text() == text) return simple;
+  }
+  ADD_FAILURE() << "no text " << text.toStdString();
+  return nullptr;
+}
+
+QPointF centre_of(QGraphicsItem* item) { return item->sceneBoundingRect().center(); }
+
+struct dialog_seen {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Runs `action`, then lets events flow until a message box has appeared and been accepted.
+std::optional<dialog_seen> next_dialog(const std::function<void()>& action, int timeout_ms = 20000) {
+  std::optional<dialog_seen> seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      seen = dialog_seen{box->windowTitle(), box->text(), box->icon()};
+      box->accept();
+    }
+  });
+  poll.start(20);
+  action();
+  QElapsedTimer clock;
+  clock.start();
+  while (!seen && clock.elapsed() < timeout_ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return seen;
+}
+
+void type_into(main_window& window, QLineEdit* field, const QString& text) {
+  QGraphicsView* view = window.canvas();
+  const QPoint at = view->mapFromScene(field->graphicsProxyWidget()->sceneBoundingRect().center());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  QTest::keyClicks(view->viewport(), text);
+}
+
+void click(main_window& window, QPushButton* button) {
+  QGraphicsView* view = window.canvas();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->mapFromScene(button->graphicsProxyWidget()->sceneBoundingRect().center()));
+}
+
+TEST(create_gradient, rows_hold_to_the_last_digit) {
+  const QImage image = create_gradient(color_start, color_end, 600, 800);
+  EXPECT_EQ(image.format(), QImage::Format_RGB888);
+  EXPECT_EQ(image.size(), QSize(600, 800));
+  const struct {
+    int row;
+    QRgb colour;
+  } rows[] = {{0, qRgb(235, 235, 255)},   {1, qRgb(234, 234, 254)},   {100, qRgb(205, 206, 226)},
+              {200, qRgb(176, 178, 197)}, {400, qRgb(117, 121, 139)}, {600, qRgb(58, 64, 81)},
+              {700, qRgb(29, 36, 52)},    {799, qRgb(0, 8, 24)}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    EXPECT_EQ(image.pixel(0, r.row), r.colour);
+    EXPECT_EQ(image.pixel(599, r.row), r.colour);
+  }
+}
+
+TEST(create_gradient, one_row_is_the_first_colour_and_equal_colours_stay_flat) {
+  EXPECT_EQ(create_gradient({10, 20, 30}, {200, 200, 200}, 5, 1).pixel(4, 0), qRgb(10, 20, 30));
+  // c * (1 - b) + c * b is c in exact arithmetic; in doubles it is sometimes a hair below c,
+  // and truncation then gives c - 1. The rule is kept as it stands, so a flat image is flat
+  // to within that one step, and exact where no rounding occurs.
+  const QImage flat = create_gradient({7, 0, 128}, {7, 0, 128}, 3, 50);
+  for (int row = 0; row < 50; ++row) {
+    SCOPED_TRACE(row);
+    const QRgb pixel = flat.pixel(1, row);
+    EXPECT_TRUE(qRed(pixel) == 7 || qRed(pixel) == 6);
+    EXPECT_EQ(qGreen(pixel), 0);
+    EXPECT_EQ(qBlue(pixel), 128);
+  }
+  EXPECT_EQ(flat.pixel(0, 0), qRgb(7, 0, 128));
+}
+
+class window_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override { window.show(); }
+  main_window window;
+};
+
+TEST_F(window_fixture, idle_window_has_title_size_and_every_item_in_place) {
+  EXPECT_EQ(window.windowTitle(), "Tagharvest");
+  EXPECT_EQ(window.size(), QSize(600, 800));
+  EXPECT_TRUE(window.download_limit_input->text().isEmpty());
+  EXPECT_TRUE(window.hashtag_input->text().isEmpty());
+
+  const struct {
+    const char* text;
+    QPointF at;
+    QColor colour;
+  } texts[] = {{"Sorvane", {300, 185}, QColor(0, 8, 24)},
+               {"Tagharvest", {300, 250}, Qt::white},
+               {"Download Limit", {175, 325}, Qt::white},
+               {"Number of images to download", {175, 350}, Qt::white},
+               {"Hashtag Term To Search", {425, 325}, Qt::white},
+               {"Do not include the #", {425, 350}, Qt::white}};
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.text);
+    auto* item = text_item(window, t.text);
+    ASSERT_TRUE(item);
+    EXPECT_NEAR(centre_of(item).x(), t.at.x(), 0.5);
+    EXPECT_NEAR(centre_of(item).y(), t.at.y(), 0.5);
+    EXPECT_EQ(item->brush().color(), t.colour);
+    EXPECT_LE(item->sceneBoundingRect().width(), 250);  // stays inside its column
+  }
+  // The two column titles do not run into each other.
+  EXPECT_LT(text_item(window, "Download Limit")->sceneBoundingRect().right(),
+            text_item(window, "Hashtag Term To Search")->sceneBoundingRect().left());
+
+  const struct {
+    QWidget* widget;
+    QRectF geometry;
+  } widgets[] = {{window.download_limit_input, {100, 375, 150, 25}},
+                 {window.hashtag_input, {350, 375, 150, 25}},
+                 {window.start_button, {225, 537.5, 150, 25}},
+                 {window.training_button, {437.5, 762.5, 125, 25}}};
+  for (const auto& w : widgets) {
+    EXPECT_EQ(w.widget->graphicsProxyWidget()->sceneBoundingRect(), w.geometry);
+    EXPECT_TRUE(w.widget->graphicsProxyWidget()->isVisible());
+  }
+  EXPECT_EQ(window.start_button->text(), "START");
+  EXPECT_EQ(window.training_button->text(), "Training");
+  EXPECT_EQ(window.download_limit_input->alignment(), Qt::AlignCenter);
+  EXPECT_FALSE(window.stop_button->graphicsProxyWidget()->isVisible());
+  EXPECT_FALSE(window.progress_bar->graphicsProxyWidget()->isVisible());
+
+  // The background is the lowest item; the logo is centred on (300, 125).
+  const auto items = window.canvas()->scene()->items(Qt::AscendingOrder);
+  ASSERT_FALSE(items.isEmpty());
+  EXPECT_EQ(items.front()->sceneBoundingRect(), QRectF(0, 0, 600, 800));
+  EXPECT_EQ(centre_of(items[1]), QPointF(300, 125));
+}
+
+TEST_F(window_fixture, focus_moves_through_the_widgets_in_creation_order) {
+  QApplication::setActiveWindow(&window);
+  window.canvas()->setFocus();
+  QGraphicsScene* scene = window.canvas()->scene();
+  type_into(window, window.download_limit_input, "");  // a click into the first field
+  std::vector<QGraphicsItem*> order = {scene->focusItem()};
+  for (int i = 0; i < 3; ++i) {
+    auto* focused = static_cast<QGraphicsProxyWidget*>(scene->focusItem())->widget();
+    QTest::keyClick(focused, Qt::Key_Tab);
+    order.push_back(scene->focusItem());
+  }
+  EXPECT_EQ(order, (std::vector<QGraphicsItem*>{
+                       window.download_limit_input->graphicsProxyWidget(), window.hashtag_input->graphicsProxyWidget(),
+                       window.start_button->graphicsProxyWidget(), window.training_button->graphicsProxyWidget()}));
+}
+
+TEST_F(window_fixture, grabbed_pixels_show_the_gradient_and_the_logo_corners) {
+  const QImage image = grab(window);
+  for (int row : {0, 400, 799}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(image.pixel(20, row), gradient_pixel(row));
+  }
+  // The logo's transparent corners show the gradient beneath; its centre is the navy disc.
+  const QRect logo(250, 75, 100, 100);
+  EXPECT_EQ(image.pixel(logo.left(), logo.top()), gradient_pixel(logo.top()));
+  EXPECT_EQ(image.pixel(logo.right(), logo.bottom()), gradient_pixel(logo.bottom()));
+  EXPECT_EQ(image.pixel(300, 100), qRgb(0, 8, 24));
+  // White text pixels of the title.
+  const QRectF title = text_item(window, "Tagharvest")->sceneBoundingRect();
+  int white = 0;
+  for (int x = int(title.left()); x < int(title.right()); ++x) white += image.pixel(x, 250) == qRgb(255, 255, 255);
+  EXPECT_GT(white, 5);
+}
+
+TEST_F(window_fixture, enlarging_the_window_moves_nothing) {
+  const QImage before = grab(window);
+  window.resize(900, 1000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.canvas()->size(), QSize(900, 1000));
+  const QImage after = grab(window);
+  EXPECT_EQ(after.copy(0, 0, 600, 800), before);
+  EXPECT_EQ(window.canvas()->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
+  EXPECT_NE(after.pixel(800, 900), gradient_pixel(799));  // beyond the canvas: the view's own background
+}
+
+TEST_F(window_fixture, training_hands_its_address_to_the_browser_at_once) {
+  url_catcher catcher;
+  QDesktopServices::setUrlHandler("https", &catcher, "handle");
+  click(window, window.training_button);
+  QDesktopServices::unsetUrlHandler("https");
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_EQ(catcher.urls[0].toString(), "https://go.sorvane.com/s/tagharvest");
+  EXPECT_TRUE(window.isEnabled());
+}
+
+TEST(window, start_hands_the_exact_texts_to_the_run_and_shows_the_dialog) {
+  std::string hashtag, limit;
+  main_window window([&](std::string_view h, std::string_view l, const scrape_options&) {
+    hashtag = h;
+    limit = l;
+    return scrape_result{};
+  });
+  window.show();
+  type_into(window, window.download_limit_input, " 5 ");
+  type_into(window, window.hashtag_input, "  sun set ");
+  const auto dialog = next_dialog([&] { click(window, window.start_button); });
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->title, "Tagharvest");
+  EXPECT_EQ(dialog->text, "All images scraped and saved to images folder");
+  EXPECT_EQ(dialog->icon, QMessageBox::Information);
+  EXPECT_EQ(hashtag, "  sun set ");
+  EXPECT_EQ(limit, " 5 ");
+  EXPECT_TRUE(window.start_button->isEnabled());
+}
+
+TEST(window, failure_shows_a_warning_and_leaves_the_window_usable) {
+  int runs = 0;
+  main_window window([&](std::string_view, std::string_view, const scrape_options&) -> scrape_result {
+    ++runs;
+    throw run_error(error_kind::login_required, "The service shows #x only to signed-in users right now.");
+  });
+  window.show();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto dialog = next_dialog([&] { window.start(); });
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->icon, QMessageBox::Warning);
+    EXPECT_EQ(dialog->text, "The service shows #x only to signed-in users right now.");
+    EXPECT_TRUE(window.start_button->isEnabled());
+    EXPECT_FALSE(window.hashtag_input->isReadOnly());
+  }
+  EXPECT_EQ(runs, 2);
+}
+
+TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {
+  std::atomic<bool> waiting = false;
+  main_window window([&](std::string_view, std::string_view, const scrape_options& options) {
+    options.progress({progress_event::type::waiting, "The service asks us to slow down", 0, 0, std::chrono::seconds(60)});
+    waiting = true;
+    scrape_result result;
+    result.stopped = !wait_interruptibly(std::chrono::seconds(60), options.stop);
+    return result;
+  });
+  window.show();
+  window.start();
+  QElapsedTimer clock;
+  clock.start();
+  while (!waiting && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window.running());
+  EXPECT_FALSE(window.start_button->isEnabled());
+  EXPECT_TRUE(window.hashtag_input->isReadOnly());
+  EXPECT_TRUE(window.stop_button->graphicsProxyWidget()->isVisible());
+  EXPECT_EQ(window.wait_label->text(), "The service asks us to slow down (60 s)");
+
+  const auto dialog = next_dialog([&] { click(window, window.stop_button); }, 10000);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->text, "Stopped before any post was saved.");
+  EXPECT_FALSE(window.running());
+  EXPECT_FALSE(window.stop_button->graphicsProxyWidget()->isVisible());
+}
+
+TEST(window, whole_run_against_the_fake_service_ends_with_the_dialog) {
+  fake_service service;
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  scrape_options options;
+  options.service_url = service.url();
+  options.pause = std::chrono::milliseconds(0);
+  main_window window(scrape_hashtag, options);  // built where the logo is
+  window.show();
+  temp_folder folder;
+  working_directory cwd(folder.path());
+  window.hashtag_input->setText("sunset");
+  window.download_limit_input->setText("2");
+  const auto dialog = next_dialog([&] { click(window, window.start_button); });
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->text, "All images scraped and saved to images folder");
+  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 3u);
+  EXPECT_EQ(window.progress_bar->value(), 2);
+}
+
+TEST(window, missing_logo_ends_start_up) {
+  temp_folder folder;
+  working_directory cwd(folder.path());
+  try {
+    main_window window;
+    ADD_FAILURE() << "the window was built";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("assets/kestrova-transparent.png"), std::string::npos);
+  }
+}
+
+TEST(resource_path, joins_the_absolute_working_directory) {
+  EXPECT_EQ(resource_path("assets/x.png"), fs::current_path() / "assets" / "x.png");
+  EXPECT_TRUE(resource_path("a").is_absolute());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Offscreen unless a display is chosen; test discovery runs this outside CTest's environment.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+#include "ui_test.moc"
