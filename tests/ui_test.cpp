@@ -153,6 +153,8 @@ TEST_F(window_fixture, idle_window_has_title_size_and_every_item_in_place) {
     EXPECT_NEAR(centre_of(item).y(), t.at.y(), 0.5);
     EXPECT_EQ(item->brush().color(), t.colour);
     EXPECT_LE(item->sceneBoundingRect().width(), 250);  // stays inside its column
+    const QString family = QFontInfo(item->font()).family();
+    EXPECT_TRUE(family == "Nexa" || !family.contains("Serif") || family.contains("Sans")) << family.toStdString();
   }
   // The two column titles do not run into each other.
   EXPECT_LT(text_item(window, "Download Limit")->sceneBoundingRect().right(),
@@ -296,11 +298,39 @@ TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {
   EXPECT_TRUE(window.stop_button->graphicsProxyWidget()->isVisible());
   EXPECT_EQ(window.wait_label->text(), "The service asks us to slow down (60 s)");
 
+  // Training works during a run too.
+  url_catcher catcher;
+  QDesktopServices::setUrlHandler("https", &catcher, "handle");
+  click(window, window.training_button);
+  QDesktopServices::unsetUrlHandler("https");
+  EXPECT_EQ(catcher.urls.size(), 1);
+
   const auto dialog = next_dialog([&] { click(window, window.stop_button); }, 10000);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->text, "Stopped before any post was saved.");
   EXPECT_FALSE(window.running());
   EXPECT_FALSE(window.stop_button->graphicsProxyWidget()->isVisible());
+}
+
+TEST(window, closing_during_a_run_stops_it_before_the_program_ends) {
+  std::atomic<bool> waiting = false;
+  std::atomic<bool> stopped = false;
+  main_window window([&](std::string_view, std::string_view, const scrape_options& options) {
+    waiting = true;
+    scrape_result result;
+    result.stopped = !wait_interruptibly(std::chrono::seconds(60), options.stop);
+    stopped = result.stopped;
+    return result;
+  });
+  window.show();
+  window.start();
+  QElapsedTimer clock;
+  clock.start();
+  while (!waiting && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  window.close();  // returns once the run has ended
+  EXPECT_TRUE(stopped);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no dialog after closing
 }
 
 TEST(window, whole_run_against_the_fake_service_ends_with_the_dialog) {
