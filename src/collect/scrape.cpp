@@ -62,6 +62,9 @@ scrape_result scrape_hashtag(std::string_view hashtag_text, std::string_view lim
     if (limit < 0) {
       throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
     }
+    // A run killed earlier may have left partial files; what they stood for is fetched again.
+    service_client::remove_partial_downloads(result.folder);
+    remove_spreadsheet_leftovers(result.folder / path_from_utf8(sheet_name));
     for (std::int64_t index = 0; index < limit; ++index) {
       std::optional<post_record> post = listing.next();
       if (!post) break;

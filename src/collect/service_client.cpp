@@ -384,6 +384,16 @@ std::size_t service_client::download(const post_record& post, const fs::path& fo
   return files;
 }
 
+void service_client::remove_partial_downloads(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == ".part") {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
 void service_client::check_media_address(const std::string& url, const std::string& file_name) const {
   const auto target = parse_url(url);
   const auto service = parse_url(options_.service_url);

@@ -70,6 +70,10 @@ class service_client {
   /// Returns the number of files saved or kept. Throws run_error or run_stopped.
   std::size_t download(const post_record& post, const std::filesystem::path& folder);
 
+  /// Removes the ".part" files that an interrupted earlier run left in `folder`; the files
+  /// they stood for are fetched again when asked for. A missing folder is fine.
+  static void remove_partial_downloads(const std::filesystem::path& folder);
+
  private:
   friend class hashtag_listing;
 

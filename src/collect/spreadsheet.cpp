@@ -53,10 +53,13 @@ std::string escape_hex_codes(const std::string& text) {
                   "Could not write the spreadsheet " + utf8_from_path(path) + ": " + why);
 }
 
+constexpr std::string_view temporary_infix = ".writing-";
+constexpr std::string_view temporary_suffix = ".tmp";
+
 fs::path temporary_beside(const fs::path& path) {
   std::random_device random;
   fs::path temporary = path;
-  temporary += ".writing-" + std::to_string(random()) + ".tmp";
+  temporary += std::string(temporary_infix) + std::to_string(random()) + std::string(temporary_suffix);
   return temporary;
 }
 
@@ -89,6 +92,19 @@ void write_rows(lxw_worksheet* sheet, const std::vector<media_row>& rows, const 
 }
 
 }  // namespace
+
+void remove_spreadsheet_leftovers(const fs::path& path) {
+  const std::string prefix = utf8_from_path(path.filename()) + std::string(temporary_infix);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = utf8_from_path(it->path().filename());
+    if (name.starts_with(prefix) && name.ends_with(temporary_suffix)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
 
 std::string cell_text(std::string_view value) {
   std::string clean;

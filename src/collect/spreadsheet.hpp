@@ -21,6 +21,9 @@ inline constexpr std::string_view sheet_titles[] = {"Image Name", "Username",  "
 /// or the file cannot be written or replaced.
 void write_spreadsheet(const std::filesystem::path& path, const std::vector<media_row>& rows);
 
+/// Removes the temporary files that an interrupted earlier write of `path` left beside it.
+void remove_spreadsheet_leftovers(const std::filesystem::path& path);
+
 /// `value` as a cell can hold it: characters that XML forbids and broken UTF-8 become U+FFFD,
 /// a literal "_xHHHH_" is escaped so that it reads as written, and a text longer than a cell's
 /// 32,767 UTF-16 units is cut to fit with "…" at its end.

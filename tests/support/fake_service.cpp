@@ -1,6 +1,7 @@
 // The fake service: cpp-httplib on 127.0.0.1 at a free port, on a thread of its own.
 #include "support/fake_service.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -50,7 +51,20 @@ struct fake_service::impl {
     it->second.pop_front();
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-    response.set_content(answer.body, answer.content_type.c_str());
+    if (answer.cut_after == std::string::npos && answer.stall.count() == 0) {
+      response.set_content(answer.body, answer.content_type.c_str());
+      return true;
+    }
+    auto body = std::make_shared<std::string>(std::move(answer.body));
+    const std::size_t sent = std::min(answer.cut_after, body->size());
+    const auto stall = answer.stall;
+    response.set_content_provider(
+        body->size(), answer.content_type.c_str(),
+        [body, sent, stall](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+          if (offset < sent) return sink.write(body->data() + offset, std::min(length, sent - offset));
+          std::this_thread::sleep_for(stall);
+          return false;  // closes the connection before the announced length
+        });
     return true;
   }
 

@@ -1,6 +1,7 @@
 // A fake of the photo service on loopback, speaking the service's web interface, for tests.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,6 +22,10 @@ struct canned_answer {
   std::string body;
   std::string content_type = "application/json";
   std::map<std::string, std::string> headers;
+  /// Announce the whole body's length but send only this many bytes, then close the connection.
+  std::size_t cut_after = std::string::npos;
+  /// After the bytes sent, stay silent this long before closing (a stalled transfer).
+  std::chrono::milliseconds stall{0};
 };
 
 /// A request the fake received.

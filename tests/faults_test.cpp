@@ -1,0 +1,229 @@
+// The fault table: every fault of the service or the network, run against the fake service,
+// with what the run must give and what it must leave on disk.
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "collect/run_error.hpp"
+#include "collect/scrape.hpp"
+#include "support/fake_service.hpp"
+#include "support/sheet_reader.hpp"
+
+namespace {
+
+using namespace tagharvest;
+using namespace tagharvest::testing;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using ms = std::chrono::milliseconds;
+
+const std::string look_up = "/api/v1/tags/web_info/";
+const std::string sections = "/api/v1/tags/faults/sections/";
+
+struct fault_row {
+  const char* name;
+  std::function<void(fake_service&)> arrange;
+  std::optional<error_kind> failure;  ///< empty: the run succeeds
+  const char* words = "";             ///< part of the failure's message
+  std::vector<ms> waits = {};         ///< the waits the run must have made, in order
+  std::int64_t posts = 2;             ///< posts saved by a successful run
+};
+
+void PrintTo(const fault_row& row, std::ostream* os) { *os << row.name; }
+
+json item_with_url(const fake_service& service, const char* code, const std::string& url) {
+  json item = api_item(service, {.code = code});
+  item["image_versions2"]["candidates"][1]["url"] = url;
+  return item;
+}
+
+std::string http_date_in(std::chrono::seconds from_now) {
+  const std::time_t when = std::time(nullptr) + from_now.count();
+  char text[64];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", std::gmtime(&when));
+  return text;
+}
+
+canned_answer media_cut(const std::string& path, std::size_t cut_after, ms stall = 0ms) {
+  canned_answer answer{200, fake_service::media_bytes(path), "image/jpeg"};
+  answer.cut_after = cut_after;
+  answer.stall = stall;
+  return answer;
+}
+
+std::vector<fault_row> fault_table() {
+  return {
+      {"429 with Retry-After", [](fake_service& s) { s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "17"}}}); },
+       std::nullopt, "", {17s}},
+      {"429 with Retry-After as a date", [](fake_service& s) {
+         s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", http_date_in(120s)}}}); },
+       std::nullopt, "", {}},
+      {"429 without Retry-After", [](fake_service& s) { s.push_answer(look_up, {429, ""}); }, std::nullopt, "", {60s}},
+      {"429 three times", [](fake_service& s) { for (int i = 0; i < 3; ++i) s.push_answer(look_up, {429, ""}); },
+       error_kind::rate_limited, "Try again in about 1 minute", {60s, 60s}},
+      {"500 then success", [](fake_service& s) { s.push_answer(look_up, {500, ""}); }, std::nullopt, "", {5s}},
+      {"503 four times", [](fake_service& s) { for (int i = 0; i < 4; ++i) s.push_answer(look_up, {503, ""}); },
+       error_kind::unavailable, "Cannot reach", {5s, 10s, 20s}},
+      {"connection closed in a media body, once", [](fake_service& s) { s.push_answer("/media/A1.jpg", media_cut("/media/A1.jpg", 1000)); },
+       std::nullopt, "", {5s}},
+      {"connection closed in a media body, always", [](fake_service& s) {
+         for (int i = 0; i < 4; ++i) s.push_answer("/media/A2.jpg", media_cut("/media/A2.jpg", 0)); },
+       error_kind::unavailable, "Could not download alice_A2.jpg", {5s, 10s, 20s}},
+      {"body shorter than its Content-Length", [](fake_service& s) {
+         const std::string path = "/media/A1.jpg";
+         for (int i = 0; i < 4; ++i) s.push_answer(path, media_cut(path, fake_service::media_bytes(path).size() - 1)); },
+       error_kind::unavailable, "Could not download alice_A1.jpg", {5s, 10s, 20s}},
+      {"stalled transfer", [](fake_service& s) { s.push_answer("/media/A1.jpg", media_cut("/media/A1.jpg", 100, 3000ms)); },
+       std::nullopt, "", {5s}},
+      {"redirect to the login page", [](fake_service& s) {
+         s.push_answer(look_up, {302, "", "text/html", {{"Location", "/accounts/login/?next=%2Fexplore%2F"}}}); },
+       error_kind::login_required, "signed-in users"},
+      {"redirect to the challenge", [](fake_service& s) { s.push_answer(look_up, {302, "", "text/html", {{"Location", "/challenge/"}}}); },
+       error_kind::blocked, "flagged"},
+      {"HTML page in place of JSON", [](fake_service& s) { s.push_answer(look_up, {200, "<!DOCTYPE html><html>Login</html>", "text/html"}); },
+       error_kind::login_required, "signed-in users"},
+      {"malformed JSON", [](fake_service& s) { s.push_answer(look_up, {200, R"({"data": {"recent": )"}); },
+       error_kind::bad_response, "does not understand"},
+      {"JSON without the expected keys", [](fake_service& s) { s.push_answer(look_up, {200, R"({"data": {"top": {"medias": []}}})"}); },
+       error_kind::bad_response, "does not understand"},
+      {"an empty further page", [](fake_service& s) {
+         s.set_look_up(look_up_answer({api_item(s, {.code = "A1"})}, "p2"));
+         s.set_sections_page("p2", sections_block({}, "p3")); },
+       std::nullopt, "", {}, 1},
+      {"pages that repeat the same posts for ever", [](fake_service& s) {
+         s.set_look_up(look_up_answer({api_item(s, {.code = "A1"})}, "p2"));
+         s.set_sections_page("p2", sections_block({api_item(s, {.code = "A1"})}, "p2")); },
+       std::nullopt, "", {}, 1},
+      {"media answers 403", [](fake_service& s) { s.push_answer("/media/A2.jpg", {403, "URL signature expired"}); },
+       error_kind::unavailable, "HTTP 403"},
+      {"media answers 404", [](fake_service& s) { s.push_answer("/media/A1.jpg", {404, "not found"}); },
+       error_kind::unavailable, "HTTP 404"},
+      {"user name ../x", [](fake_service& s) {
+         s.set_look_up(look_up_answer({api_item(s, {.code = "A1"}), api_item(s, {.code = "A2", .user = "../x"})}, "")); },
+       error_kind::bad_response, "does not understand"},
+      {"shortcode with a slash", [](fake_service& s) {
+         s.set_look_up(look_up_answer({api_item(s, {.code = "A1"}), api_item(s, {.code = "../A2"})}, "")); },
+       error_kind::bad_response, "does not understand"},
+      {"media address file:///etc/passwd", [](fake_service& s) {
+         s.set_look_up(look_up_answer({api_item(s, {.code = "A1"}), item_with_url(s, "A2", "file:///etc/passwd")}, "")); },
+       error_kind::bad_response, "does not fetch"},
+      {"media address of plain http to another host", [](fake_service& s) {
+         s.set_look_up(look_up_answer({api_item(s, {.code = "A1"}), item_with_url(s, "A2", "http://198.51.100.7/x.jpg")}, "")); },
+       error_kind::bad_response, "does not fetch"},
+      {"media redirect to a file address", [](fake_service& s) {
+         s.push_answer("/media/A1.jpg", {302, "", "text/html", {{"Location", "file:///etc/passwd"}}}); },
+       error_kind::bad_response, "does not fetch"},
+      {"huge answer", [](fake_service& s) {
+         s.push_answer(look_up, {200, R"({"data": {"name": ")" + std::string(33u << 20, 'x') + "\"}}"}); },
+       error_kind::bad_response, "does not understand"},
+  };
+}
+
+class fault_table_test : public ::testing::TestWithParam<fault_row> {};
+
+TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
+  const fault_row& row = GetParam();
+  temp_folder folder;
+  working_directory cwd(folder.path());
+  fake_service service;
+  std::ostringstream out, log;
+  std::vector<ms> waits;
+  scrape_options options;
+  options.service_url = service.url();
+  options.pause = 0ms;
+  options.out = &out;
+  options.log = &log;
+  options.http.low_speed_time = 1s;  // a stalled transfer is noticed in a second
+  options.wait = [&](ms duration, std::stop_token stop) {
+    waits.push_back(duration);
+    return !stop.stop_requested();
+  };
+
+  // An earlier run leaves a sheet that a failed run must not touch.
+  service.set_look_up(look_up_answer({api_item(service, {.code = "E1"})}, ""));
+  scrape_hashtag("faults", "1", options);
+  const fs::path sheet = "images/#faults/instagram_data.xlsx";
+  const auto earlier = file_bytes(sheet);
+  ASSERT_TRUE(earlier);
+  waits.clear();
+  out.str("");
+
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  row.arrange(service);
+  std::optional<run_error> failure;
+  std::optional<scrape_result> result;
+  try {
+    result = scrape_hashtag("faults", "2", options);
+  } catch (const run_error& error) {
+    failure = error;
+  }
+
+  if (row.failure) {
+    ASSERT_TRUE(failure) << "the run succeeded";
+    EXPECT_EQ(failure->kind(), *row.failure) << failure->what();
+    EXPECT_NE(std::string(failure->what()).find(row.words), std::string::npos) << failure->what();
+    EXPECT_EQ(file_bytes(sheet), earlier);
+    EXPECT_EQ(out.str(), "");
+  } else {
+    ASSERT_FALSE(failure) << failure->what();
+    EXPECT_EQ(result->posts, row.posts);
+    EXPECT_EQ(read_sheet(sheet).rows.size(), static_cast<std::size_t>(row.posts) + 1);
+  }
+  if (!row.waits.empty()) {
+    EXPECT_EQ(waits, row.waits);
+  }
+  if (std::string(row.name) == "429 with Retry-After as a date") {
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(waits[0].count()), 120000.0, 3000.0);
+  }
+
+  // Every file is inside the hashtag's folder, and every media file is whole.
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), folder.path());
+    EXPECT_EQ(relative.parent_path(), fs::path("images/#faults")) << relative;
+    const std::string name = relative.filename().string();
+    EXPECT_NE(relative.extension(), ".part") << relative;
+    if (name.starts_with("alice_")) {
+      const std::string served = "/media/" + name.substr(6);
+      EXPECT_EQ(file_bytes(entry.path()), fake_service::media_bytes(served)) << relative;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(faults, fault_table_test, ::testing::ValuesIn(fault_table()),
+                         [](const ::testing::TestParamInfo<fault_row>& param) {
+                           std::string name;
+                           for (char c : std::string(param.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
+  temp_folder folder;
+  working_directory cwd(folder.path());
+  fake_service service;
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  // What a run killed in the middle leaves: one whole file, one partial file, a partial sheet.
+  fs::create_directories("images/#faults");
+  std::ofstream("images/#faults/alice_A1.jpg", std::ios::binary) << fake_service::media_bytes("/media/A1.jpg");
+  std::ofstream("images/#faults/alice_A2.jpg.part", std::ios::binary) << "partial";
+  std::ofstream("images/#faults/alice_Z9.jpg.part", std::ios::binary) << "partial of a post no longer listed";
+  std::ofstream("images/#faults/instagram_data.xlsx.writing-123.tmp", std::ios::binary) << "PK";
+
+  scrape_options options;
+  options.service_url = service.url();
+  options.pause = 0ms;
+  std::ostringstream out;
+  options.out = &out;
+  EXPECT_EQ(scrape_hashtag("faults", "2", options).posts, 2);
+  EXPECT_EQ(service.count("/media/A1.jpg"), 0);  // complete under its final name: kept
+  EXPECT_EQ(service.count("/media/A2.jpg"), 1);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("images/#faults")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
+}
+
+}  // namespace
