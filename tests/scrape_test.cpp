@@ -1,6 +1,7 @@
 // Whole runs against the fake service: files, sheet, failures and what they leave behind.
 #include "collect/scrape.hpp"
 
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -374,6 +375,33 @@ TEST_F(run_fixture, recorded_sections_answer_runs_through) {
   EXPECT_EQ(*sheet.rows[1][0], "alicjachrzaszczviolin_CVG1NZwKCtL_1.jpg");
   EXPECT_EQ(*sheet.rows[8][0], "hoonjae.1985_sevenstar_CVK4IaPJXFU.jpg");
   expect_row_files_match(sheet, "images/#cocacola");
+}
+
+TEST_F(run_fixture, carousel_items_are_fetched_together_and_keep_their_order) {
+  service.set_look_up(look_up_answer({item({.code = "C1", .media_type = 8, .children = {1, 1, 2, 1, 1, 1}})}, ""));
+  service.set_media_delay(std::chrono::milliseconds(200));
+  run("sunset", "1");
+  EXPECT_GE(service.max_concurrent_media(), 2);
+  EXPECT_LE(service.max_concurrent_media(), 4);
+  const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+  ASSERT_EQ(sheet.rows.size(), 7u);
+  for (std::size_t i = 1; i < sheet.rows.size(); ++i) {
+    EXPECT_EQ(*sheet.rows[i][0], "alice_C1_" + std::to_string(i) + ".jpg");
+    EXPECT_EQ(*sheet.rows[i][3], service.media_url("C1_child" + std::to_string(i) + ".jpg"));
+  }
+  expect_row_files_match(sheet, "images/#sunset");
+  EXPECT_EQ(file_bytes("images/#sunset/alice_C1_3.mp4"), fake_service::media_bytes("/media/C1_child3.mp4"));
+}
+
+TEST_F(run_fixture, connections_are_kept_alive_across_the_run) {
+  std::vector<json> posts;
+  for (int i = 1; i <= 12; ++i) posts.push_back(item({.code = "K" + std::to_string(i)}));
+  service.set_look_up(look_up_answer(posts, ""));
+  run("sunset", "12");
+  std::set<int> connections;
+  for (const auto& request : service.requests()) connections.insert(request.remote_port);
+  EXPECT_EQ(service.requests().size(), 14u);  // home page, look-up, 12 pictures
+  EXPECT_LE(connections.size(), 2u);
 }
 
 TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {

@@ -1,4 +1,4 @@
-// The HTTP client over libcurl: one easy handle reused for every request of a run.
+// The HTTP client over libcurl: one multi handle, and its connection cache, for a whole run.
 #include "collect/http_client.hpp"
 
 #include <algorithm>
@@ -17,12 +17,16 @@ struct curl_easy_deleter {
 struct curl_slist_deleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct curl_multi_deleter {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
 struct curl_url_deleter {
   void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 using curl_easy_ptr = std::unique_ptr<CURL, curl_easy_deleter>;
 using curl_slist_ptr = std::unique_ptr<curl_slist, curl_slist_deleter>;
 using curl_url_ptr = std::unique_ptr<CURLU, curl_url_deleter>;
+using curl_multi_ptr = std::unique_ptr<CURLM, curl_multi_deleter>;
 
 void global_init_once() {
   static std::once_flag once;
@@ -92,82 +96,115 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<transfer*>(user)->stop.stop_requested() ? 1 : 0;
 }
 
-[[noreturn]] void throw_transport(CURLcode code, const transfer& t, const char* error_buffer) {
+transport_error transport_failure(CURLcode code, const transfer& t, const char* error_buffer) {
   using reason = transport_error::reason;
   std::string detail = error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code);
   switch (code) {
     case CURLE_ABORTED_BY_CALLBACK:
-      throw transport_error(reason::stopped, "stopped");
+      return transport_error(reason::stopped, "stopped");
     case CURLE_WRITE_ERROR:
-      if (t.too_large) throw transport_error(reason::too_large, "the answer is too large");
-      throw transport_error(reason::file_failed, "the file could not be written");
+      if (t.too_large) return transport_error(reason::too_large, "the answer is too large");
+      return transport_error(reason::file_failed, "the file could not be written");
     case CURLE_OPERATION_TIMEDOUT:
-      throw transport_error(reason::timed_out, detail);
+      return transport_error(reason::timed_out, detail);
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE:
     case CURLE_GOT_NOTHING:
     case CURLE_HTTP2:
     case CURLE_HTTP2_STREAM:
-      throw transport_error(reason::interrupted, detail);
+      return transport_error(reason::interrupted, detail);
     default:
-      throw transport_error(reason::unreachable, detail);
+      return transport_error(reason::unreachable, detail);
   }
 }
+
+// Options that every handle keeps for the whole run.
+void set_fixed_options(CURL* h, const http_options& options) {
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_USERAGENT, options.user_agent.c_str());
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connect_timeout.count()));
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(h, CURLOPT_PIPEWAIT, 1L);  // wait for a multiplexed connection over opening another
+  if (!options.ca_file.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, options.ca_file.c_str());
+}
+
+// One transfer in flight: its handle, its request and where its bytes go.
+struct active_transfer {
+  transfer state;
+  curl_slist_ptr header_list;
+  std::unique_ptr<std::ofstream> file;
+  std::size_t index = 0;
+  std::size_t slot = 0;
+  char error_buffer[CURL_ERROR_SIZE] = {};
+};
 
 }  // namespace
 
 struct http_client::impl {
   http_options options;
-  curl_easy_ptr handle;
+  curl_multi_ptr multi;
+  // Slot 0 carries the cookie engine and serves the API requests; the others serve downloads.
+  std::vector<curl_easy_ptr> handles;
 
   explicit impl(http_options o) : options(std::move(o)) {
     global_init_once();
-    handle.reset(curl_easy_init());
-    if (!handle) throw transport_error(transport_error::reason::unreachable, "curl_easy_init failed");
-    CURL* h = handle.get();
-    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, in memory only
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, options.user_agent.c_str());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connect_timeout.count()));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.ca_file.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, options.ca_file.c_str());
+    multi.reset(curl_multi_init());
+    if (!multi) throw transport_error(transport_error::reason::unreachable, "curl_multi_init failed");
+    curl_multi_setopt(multi.get(), CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+    handle(0);
+    curl_easy_setopt(handles[0].get(), CURLOPT_COOKIEFILE, "");  // the cookie engine, in memory only
   }
 
-  http_response perform(const std::string& url, const std::vector<std::string>& headers,
-                        const std::optional<std::string>& form_body, std::ofstream* file,
-                        std::stop_token stop) {
-    CURL* h = handle.get();
-    curl_slist* list = nullptr;
-    for (const auto& header : headers) list = curl_slist_append(list, header.c_str());
-    curl_slist_ptr header_list(list);
+  CURL* handle(std::size_t slot) {
+    while (handles.size() <= slot) {
+      curl_easy_ptr easy(curl_easy_init());
+      if (!easy) throw transport_error(transport_error::reason::unreachable, "curl_easy_init failed");
+      set_fixed_options(easy.get(), options);
+      handles.push_back(std::move(easy));
+    }
+    return handles[slot].get();
+  }
 
-    transfer t;
+  std::unique_ptr<active_transfer> begin(const transfer_request& request, std::size_t index, std::size_t slot,
+                                         const std::stop_token& stop) {
+    auto active = std::make_unique<active_transfer>();
+    active->index = index;
+    active->slot = slot;
+    CURL* h = handle(slot);
+    transfer& t = active->state;
     t.handle = h;
-    t.file = file;
     t.max_body_bytes = options.max_body_bytes;
-    t.stop = std::move(stop);
-    char error_buffer[CURL_ERROR_SIZE] = {};
+    t.stop = stop;
+    const bool streamed = !request.file.empty();
+    if (streamed) {
+      active->file = std::make_unique<std::ofstream>(request.file, std::ios::binary | std::ios::trunc);
+      if (!*active->file) t.file_failed = true;
+      t.file = active->file.get();
+    }
+    curl_slist* list = nullptr;
+    for (const auto& header : request.headers) list = curl_slist_append(list, header.c_str());
+    active->header_list.reset(list);
 
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, header_list.get());
-    if (form_body) {
+    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, active->header_list.get());
+    if (request.form_body) {
       curl_easy_setopt(h, CURLOPT_POST, 1L);
-      curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(form_body->size()));
-      curl_easy_setopt(h, CURLOPT_POSTFIELDS, form_body->c_str());
+      curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.form_body->size()));
+      curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, request.form_body->c_str());
     } else {
       curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
     // Answers kept in memory have a total time bound; streamed media only a low-speed bound,
     // so that a large video can take as long as it needs.
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, file ? 0L : static_cast<long>(options.answer_timeout.count()));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, file ? options.low_speed_bytes : 0L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, file ? static_cast<long>(options.low_speed_time.count()) : 0L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, streamed ? 0L : static_cast<long>(options.answer_timeout.count()));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, streamed ? options.low_speed_bytes : 0L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, streamed ? static_cast<long>(options.low_speed_time.count()) : 0L);
     // Media are compressed already; asking for no encoding keeps Content-Length comparable.
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, file ? nullptr : "");
+    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, streamed ? nullptr : "");
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
@@ -175,51 +212,99 @@ struct http_client::impl {
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_buffer);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, active->error_buffer);
+    curl_easy_setopt(h, CURLOPT_PRIVATE, active.get());
+    return active;
+  }
 
-    const CURLcode code = curl_easy_perform(h);
+  transfer_result finish(active_transfer& active, CURLcode code) {
+    CURL* h = active.state.handle;
+    transfer& t = active.state;
+    transfer_result result;
+    if (active.file) active.file->close();
+    if (code == CURLE_OK && (t.file_failed || (active.file && !*active.file))) code = CURLE_WRITE_ERROR;
+    if (code != CURLE_OK) {
+      result.error = transport_failure(code, t, active.error_buffer);
+    } else {
+      curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &t.response.status);
+      if (t.response.status >= 300 && t.response.status < 400) {
+        char* target = nullptr;
+        curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &target);
+        if (target) t.response.location = target;
+      }
+      curl_off_t announced = -1;
+      curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+      if (t.body_to_file() && announced >= 0 && t.response.bytes_saved != static_cast<std::uint64_t>(announced)) {
+        result.error = transport_error(transport_error::reason::interrupted, "the body is shorter than announced");
+      }
+    }
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
-    if (code != CURLE_OK) throw_transport(code, t, error_buffer);
-    if (t.file_failed) throw transport_error(transport_error::reason::file_failed, "the file could not be written");
+    result.response = std::move(t.response);
+    return result;
+  }
 
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &t.response.status);
-    if (t.response.status >= 300 && t.response.status < 400) {
-      char* target = nullptr;
-      curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &target);
-      if (target) t.response.location = target;
+  std::vector<transfer_result> run_all(const std::vector<transfer_request>& batch, const std::stop_token& stop,
+                                       std::size_t max_parallel) {
+    std::vector<transfer_result> results(batch.size());
+    std::vector<std::unique_ptr<active_transfer>> active;
+    std::vector<bool> slot_busy(max_parallel + 1, false);
+    std::size_t next = 0;
+    while (next < batch.size() || !active.empty()) {
+      while (next < batch.size() && active.size() < max_parallel) {
+        // The first transfer of a batch takes the cookie handle; the rest take free media slots.
+        std::size_t slot = next == 0 ? 0 : 1;
+        while (slot_busy[slot]) ++slot;
+        slot_busy[slot] = true;
+        active.push_back(begin(batch[next], next, slot, stop));
+        curl_multi_add_handle(multi.get(), active.back()->state.handle);
+        ++next;
+      }
+      int running = 0;
+      curl_multi_perform(multi.get(), &running);
+      while (CURLMsg* message = curl_multi_info_read(multi.get(), &running)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        const CURLcode code = message->data.result;
+        curl_multi_remove_handle(multi.get(), message->easy_handle);
+        const auto it = std::find_if(active.begin(), active.end(), [&](const auto& a) { return a.get() == owner; });
+        results[(*it)->index] = finish(**it, code);
+        slot_busy[(*it)->slot] = false;
+        active.erase(it);
+      }
+      if (!active.empty()) curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr);
     }
-    curl_off_t announced = -1;
-    curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (t.body_to_file() && announced >= 0 &&
-        t.response.bytes_saved != static_cast<std::uint64_t>(announced)) {
-      throw transport_error(transport_error::reason::interrupted, "the body is shorter than announced");
-    }
-    return std::move(t.response);
+    return results;
   }
 };
 
 http_client::http_client(http_options options) : impl_(std::make_unique<impl>(std::move(options))) {}
 http_client::~http_client() = default;
 
+std::vector<transfer_result> http_client::run_all(const std::vector<transfer_request>& batch, std::stop_token stop,
+                                                  std::size_t max_parallel) {
+  return impl_->run_all(batch, stop, std::max<std::size_t>(1, max_parallel));
+}
+
 http_response http_client::send(const std::string& url, const std::vector<std::string>& headers,
                                 const std::optional<std::string>& form_body, std::stop_token stop) {
-  return impl_->perform(url, headers, form_body, nullptr, std::move(stop));
+  auto results = impl_->run_all({{url, headers, form_body, {}}}, stop, 1);
+  if (results[0].error) throw *results[0].error;
+  return std::move(results[0].response);
 }
 
 http_response http_client::download(const std::string& url, const std::vector<std::string>& headers,
                                     const std::filesystem::path& file, std::stop_token stop) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) throw transport_error(transport_error::reason::file_failed, "the file could not be created");
-  auto response = impl_->perform(url, headers, std::nullopt, &out, std::move(stop));
-  out.close();
-  if (!out) throw transport_error(transport_error::reason::file_failed, "the file could not be written");
-  return response;
+  if (file.empty()) throw transport_error(transport_error::reason::file_failed, "no file given");
+  auto results = impl_->run_all({{url, headers, std::nullopt, file}}, stop, 1);
+  if (results[0].error) throw *results[0].error;
+  return std::move(results[0].response);
 }
 
 std::optional<std::string> http_client::cookie(std::string_view name) const {
   curl_slist* cookies = nullptr;
-  curl_easy_getinfo(impl_->handle.get(), CURLINFO_COOKIELIST, &cookies);
+  curl_easy_getinfo(impl_->handles[0].get(), CURLINFO_COOKIELIST, &cookies);
   curl_slist_ptr owner(cookies);
   std::optional<std::string> found;
   // Netscape format: domain, tailmatch, path, secure, expiry, name, value, separated by tabs.
@@ -240,7 +325,7 @@ std::optional<std::string> http_client::cookie(std::string_view name) const {
 void http_client::set_cookie(std::string_view host, std::string_view name, std::string_view value) {
   const std::string line = std::string(host) + "\tFALSE\t/\tFALSE\t0\t" + std::string(name) + "\t" +
                            std::string(value);
-  curl_easy_setopt(impl_->handle.get(), CURLOPT_COOKIELIST, line.c_str());
+  curl_easy_setopt(impl_->handles[0].get(), CURLOPT_COOKIELIST, line.c_str());
 }
 
 std::string url_encode(std::string_view text) {

@@ -1,5 +1,6 @@
-// A small HTTP client over one reused libcurl handle: keep-alive, in-memory cookies, no
-// automatic redirects, bounded answers, and transfers that a stop request ends.
+// A small HTTP client over one libcurl multi handle, whose connections are kept alive and reused
+// by every request of a run: in-memory cookies, no automatic redirects, bounded answers,
+// concurrent batches of downloads, and transfers that a stop request ends.
 #pragma once
 
 #include <chrono>
@@ -49,6 +50,20 @@ class transport_error : public std::runtime_error {
   reason reason_;
 };
 
+/// One transfer of a batch: an answer kept in memory, or a body streamed to `file`.
+struct transfer_request {
+  std::string url;
+  std::vector<std::string> headers;
+  std::optional<std::string> form_body;  ///< a POST body; empty means GET
+  std::filesystem::path file;            ///< empty: keep the body in memory
+};
+
+/// How one transfer of a batch ended: an answer, or a failure below HTTP.
+struct transfer_result {
+  http_response response;
+  std::optional<transport_error> error;
+};
+
 struct http_options {
   std::string user_agent;
   std::chrono::seconds connect_timeout{15};
@@ -76,6 +91,13 @@ class http_client {
   /// including when the body is shorter than its Content-Length.
   http_response download(const std::string& url, const std::vector<std::string>& headers,
                          const std::filesystem::path& file, std::stop_token stop);
+
+  /// Runs the transfers of `batch`, at most `max_parallel` at a time over the shared
+  /// connections (multiplexed on one connection where the server speaks HTTP/2), and returns
+  /// how each ended, in the batch's order. Streamed bodies follow download()'s rules; only the
+  /// first transfer of a batch carries the cookies.
+  std::vector<transfer_result> run_all(const std::vector<transfer_request>& batch, std::stop_token stop,
+                                       std::size_t max_parallel);
 
   /// The value of the cookie `name` that the client holds, if any.
   std::optional<std::string> cookie(std::string_view name) const;

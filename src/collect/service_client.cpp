@@ -26,6 +26,7 @@ constexpr std::array<std::chrono::milliseconds, max_transient_retries> transient
 constexpr int max_rate_limit_retries = 2;
 constexpr auto default_retry_after = 60s;
 constexpr int max_media_redirects = 5;
+constexpr std::size_t max_parallel_media = 4;  // items of one post fetched at once
 
 std::mt19937& random_engine() {
   thread_local std::mt19937 engine{std::random_device{}()};
@@ -353,35 +354,30 @@ std::size_t service_client::download(const post_record& post, const fs::path& fo
   if (error || !fs::is_directory(folder)) {
     throw run_error(error_kind::file_system, "Could not create the folder " + utf8_from_path(folder) + ": " + error.message() + ".");
   }
-  std::size_t files = 0;
+  std::vector<media_file> files;
   for (const auto& item : media_items(post)) {
     if (item.node) {
-      fetch_media(item.media_url, folder / path_from_utf8(item.file_name), post);
-      ++files;
+      files.push_back({item.file_name, item.media_url});
       // The picture of a video child names the row; the video itself is saved beside it.
       const auto video = item.node->find("video_url");
       const auto is_video = item.node->find("is_video");
       if (is_video != item.node->end() && is_video->is_boolean() && is_video->get<bool>() &&
           video != item.node->end() && video->is_string()) {
-        const std::string name = item.file_name.substr(0, item.file_name.size() - 4) + ".mp4";
-        fetch_media(video->get<std::string>(), folder / path_from_utf8(name), post);
-        ++files;
+        files.push_back({item.file_name.substr(0, item.file_name.size() - 4) + ".mp4", video->get<std::string>()});
       }
-      continue;
-    }
-    std::string url = item.media_url;
-    if (post.is_video) {
+    } else if (post.is_video) {
       const auto video = post.raw.find("video_url");
       if (video == post.raw.end() || !video->is_string()) {
         throw run_error(error_kind::bad_response, "The service listed the video " + post.shortcode +
                                                       " without its video address, so it cannot be saved.");
       }
-      url = video->get<std::string>();
+      files.push_back({item.file_name, video->get<std::string>()});
+    } else {
+      files.push_back({item.file_name, item.media_url});
     }
-    fetch_media(url, folder / path_from_utf8(item.file_name), post);
-    ++files;
   }
-  return files;
+  fetch_media(files, folder, post.raw);
+  return files.size();
 }
 
 void service_client::remove_partial_downloads(const fs::path& folder) {
@@ -402,59 +398,85 @@ void service_client::check_media_address(const std::string& url, const std::stri
   throw run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " + file_name + ".");
 }
 
-void service_client::fetch_media(const std::string& url, const fs::path& target, const post_record& post) {
-  const std::string name = utf8_from_path(target.filename());
-  if (fs::exists(target)) {  // saved whole by an earlier run: files only get their name when complete
-    if (options_.progress) options_.progress({progress_event::type::file_saved, name, 0, 0, {}});
-    return;
+void service_client::fetch_media(const std::vector<media_file>& files, const fs::path& folder,
+                                 const nlohmann::json& raw) {
+  // A file reaches its final name only when it is complete; until then it is "<name>.part",
+  // which these guards remove whatever ends the download.
+  struct pending {
+    std::string name;
+    std::string url;
+    fs::path target;
+    fs::path part;
+    int redirects = 0;
+    int tries = 0;
+  };
+  std::vector<pending> queue;
+  std::vector<std::unique_ptr<part_file_guard>> guards;
+  for (const auto& file : files) {
+    const fs::path target = folder / path_from_utf8(file.name);
+    if (fs::exists(target)) {  // saved whole by an earlier run
+      if (options_.progress) options_.progress({progress_event::type::file_saved, file.name, 0, 0, {}});
+      continue;
+    }
+    fs::path part = target;
+    part += ".part";
+    guards.push_back(std::make_unique<part_file_guard>(part));
+    queue.push_back({file.name, file.url, target, part});
   }
-  fs::path part = target;
-  part += ".part";
-  part_file_guard guard(part);
   const std::vector<std::string> headers = {"Referer: " + options_.service_url + "/",
                                             "Accept-Language: " + std::string(protocol::accept_language)};
-  std::string current = url;
-  int redirects = 0;
-  int tries = 0;
-  for (;;) {
-    check_media_address(current, name);
-    http_response response;
-    try {
-      response = http_.download(current, headers, part, options_.stop);
-    } catch (const transport_error& error) {
-      if (error.why() == transport_error::reason::stopped) throw run_stopped{};
-      if (error.why() == transport_error::reason::file_failed) {
-        throw run_error(error_kind::file_system, "Could not write " + utf8_from_path(part) + "; check the free disk space.");
+
+  while (!queue.empty()) {
+    std::vector<transfer_request> batch;
+    for (const auto& item : queue) {
+      check_media_address(item.url, item.name);
+      batch.push_back({item.url, headers, std::nullopt, item.part});
+    }
+    const auto results = http_.run_all(batch, options_.stop, max_parallel_media);
+
+    std::vector<pending> again;
+    std::chrono::milliseconds backoff{0};
+    auto retry = [&](pending& item) {
+      if (item.tries >= max_transient_retries) return false;
+      backoff = std::max(backoff, transient_backoff[static_cast<std::size_t>(item.tries++)]);
+      again.push_back(item);
+      return true;
+    };
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      pending& item = queue[i];
+      const transfer_result& result = results[i];
+      if (result.error) {
+        const auto why = result.error->why();
+        if (why == transport_error::reason::stopped) throw run_stopped{};
+        if (why == transport_error::reason::file_failed) {
+          throw run_error(error_kind::file_system, "Could not write " + utf8_from_path(item.part) + "; check the free disk space.");
+        }
+        if (result.error->retryable() && retry(item)) continue;
+        if (options_.log) *options_.log << "network: " << item.name << ": " << result.error->what() << '\n';
+        throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the connection failed.");
       }
-      if (error.retryable() && tries < max_transient_retries) {
-        wait(transient_backoff[static_cast<std::size_t>(tries++)], "The download of " + name + " failed; trying again");
+      const long status = result.response.status;
+      if (status >= 300 && status < 400 && !result.response.location.empty()) {
+        if (++item.redirects > max_media_redirects) {
+          throw run_error(error_kind::unavailable, "Could not download " + item.name + ": too many redirects.");
+        }
+        item.url = result.response.location;
+        again.push_back(item);
         continue;
       }
-      if (options_.log) *options_.log << "network: " << name << ": " << error.what() << '\n';
-      throw run_error(error_kind::unavailable, "Could not download " + name + ": the connection failed.");
-    }
-    if (response.status >= 300 && response.status < 400 && !response.location.empty()) {
-      if (++redirects > max_media_redirects) {
-        throw run_error(error_kind::unavailable, "Could not download " + name + ": too many redirects.");
+      if ((status >= 500 || status == 429) && retry(item)) continue;
+      if (status < 200 || status >= 300) {
+        throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the service answered HTTP " +
+                                                     std::to_string(status) + ".");
       }
-      current = response.location;
-      continue;
+      std::error_code error;
+      fs::rename(item.part, item.target, error);
+      if (error) throw run_error(error_kind::file_system, "Could not save " + utf8_from_path(item.target) + ": " + error.message() + ".");
+      set_modification_time(item.target, raw);
+      if (options_.progress) options_.progress({progress_event::type::file_saved, item.name, 0, 0, {}});
     }
-    if ((response.status >= 500 || response.status == 429) && tries < max_transient_retries) {
-      wait(transient_backoff[static_cast<std::size_t>(tries++)], "The download of " + name + " failed; trying again");
-      continue;
-    }
-    if (response.status < 200 || response.status >= 300) {
-      throw run_error(error_kind::unavailable, "Could not download " + name + ": the service answered HTTP " +
-                                                   std::to_string(response.status) + ".");
-    }
-    std::error_code error;
-    fs::rename(part, target, error);
-    if (error) throw run_error(error_kind::file_system, "Could not save " + utf8_from_path(target) + ": " + error.message() + ".");
-    guard.release();
-    set_modification_time(target, post.raw);
-    if (options_.progress) options_.progress({progress_event::type::file_saved, name, 0, 0, {}});
-    return;
+    if (backoff.count() > 0) wait(backoff, "A download failed; trying again");
+    queue = std::move(again);
   }
 }
 

@@ -88,8 +88,12 @@ class service_client {
   void pace();
   void wait(std::chrono::milliseconds duration, const std::string& why);
   std::vector<std::string> api_headers(const std::string& tag) const;
-  void fetch_media(const std::string& url, const std::filesystem::path& target,
-                   const post_record& post);
+  struct media_file {
+    std::string name;
+    std::string url;
+  };
+  void fetch_media(const std::vector<media_file>& files, const std::filesystem::path& folder,
+                   const nlohmann::json& raw);
   void check_media_address(const std::string& url, const std::string& file_name) const;
   void log_unreadable(std::string_view body) const;
 

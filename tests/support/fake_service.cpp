@@ -37,11 +37,14 @@ struct fake_service::impl {
   std::map<std::string, std::deque<canned_answer>> canned;
   std::vector<received_request> log;
   bool home_cookie = true;
+  std::chrono::milliseconds media_delay{0};
+  int media_in_flight = 0;
+  int max_media_in_flight = 0;
 
   // Records the request; returns true when a canned answer was used.
   bool before(const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex);
-    received_request received{request.method, request.path, {}, {}};
+    received_request received{request.method, request.path, {}, {}, request.remote_port};
     for (const auto& [name, value] : request.params) received.params[name] = value;
     for (const auto& [name, value] : request.headers) received.headers[name] = value;
     log.push_back(std::move(received));
@@ -102,6 +105,17 @@ struct fake_service::impl {
       send_json(response, it == graphql_pages.end() ? nullptr : &it->second);
     });
     server.Get(R"(/media/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+      std::chrono::milliseconds delay;
+      {
+        std::lock_guard lock(mutex);
+        delay = media_delay;
+        max_media_in_flight = std::max(max_media_in_flight, ++media_in_flight);
+      }
+      std::this_thread::sleep_for(delay);
+      {
+        std::lock_guard lock(mutex);
+        --media_in_flight;
+      }
       if (before(request, response)) return;
       response.set_content(media_bytes(request.path), "application/octet-stream");
     });
@@ -143,6 +157,16 @@ void fake_service::set_graphql_page(const std::string& max_id, json answer) {
 void fake_service::push_answer(const std::string& path, canned_answer answer) {
   std::lock_guard lock(impl_->mutex);
   impl_->canned[path].push_back(std::move(answer));
+}
+
+void fake_service::set_media_delay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->media_delay = delay;
+}
+
+int fake_service::max_concurrent_media() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->max_media_in_flight;
 }
 
 void fake_service::set_home_cookie(bool sets_cookie) {

@@ -34,6 +34,7 @@ struct received_request {
   std::string path;
   std::map<std::string, std::string> params;   ///< query and form fields
   std::map<std::string, std::string> headers;  ///< as sent
+  int remote_port = 0;                         ///< tells the client's connections apart
 };
 
 class fake_service {
@@ -55,6 +56,10 @@ class fake_service {
   void set_graphql_page(const std::string& max_id, json answer);
   /// Answers for a path, used one by one before the normal answer (path without query).
   void push_answer(const std::string& path, canned_answer answer);
+  /// Every media answer waits this long before it starts (a slow network).
+  void set_media_delay(std::chrono::milliseconds delay);
+  /// The most media requests that were in progress at the same time.
+  int max_concurrent_media() const;
   /// Whether the home page sets the csrftoken cookie (it does by default).
   void set_home_cookie(bool sets_cookie);
 
