@@ -12,11 +12,15 @@ if(TAGHARVEST_BUILD_UI)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
 endif()
 
+if(TAGHARVEST_BUILD_TESTS OR TAGHARVEST_BUILD_BENCH)
+  # The fake service of the tests and benchmarks. Debian's cpp-httplib is a compiled library
+  # whose feature defines change its class layouts: always build against it through this
+  # target so the defines match.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
+
 if(TAGHARVEST_BUILD_TESTS)
   find_package(GTest REQUIRED)
-  # Debian's cpp-httplib is a compiled library whose feature defines change its class layouts:
-  # always build against it through this target so the defines match.
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   if(TAGHARVEST_BUILD_UI)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
   endif()

@@ -23,6 +23,24 @@ bool is_cdn_address(const std::string& text) {
          (text.find("cdninstagram.com") != std::string::npos || text.find("fbcdn.net") != std::string::npos);
 }
 
+// A media path may name its size: "/media/<name>~<bytes>.<ext>"; otherwise 2 to 8 KB.
+std::size_t media_size(std::string_view path, std::uint64_t seed) {
+  const auto tilde = path.rfind('~');
+  if (tilde != std::string_view::npos) {
+    std::size_t size = 0;
+    for (std::size_t i = tilde + 1; i < path.size() && path[i] >= '0' && path[i] <= '9'; ++i) size = size * 10 + (path[i] - '0');
+    return size;
+  }
+  return 2000 + seed % 6000;
+}
+
+// Byte `index` of a media body: any part can be made without the rest, so large bodies stream.
+void fill_media(std::uint64_t seed, std::size_t offset, char* out, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    out[i] = static_cast<char>((seed ^ ((offset + i) * 0x9E3779B97F4A7C15ull)) >> 56);
+  }
+}
+
 }  // namespace
 
 struct fake_service::impl {
@@ -80,7 +98,18 @@ struct fake_service::impl {
     response.set_content(answer->dump(), "application/json");
   }
 
+  std::chrono::milliseconds request_delay{0};
+
   void routes() {
+    server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+      std::chrono::milliseconds delay;
+      {
+        std::lock_guard lock(mutex);
+        delay = request_delay;
+      }
+      if (delay.count() > 0) std::this_thread::sleep_for(delay);
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
     server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
       if (before(request, response)) return;
       std::lock_guard lock(mutex);
@@ -117,7 +146,18 @@ struct fake_service::impl {
         --media_in_flight;
       }
       if (before(request, response)) return;
-      response.set_content(media_bytes(request.path), "application/octet-stream");
+      const std::uint64_t seed = fnv1a(request.path);
+      const std::size_t size = media_size(request.path, seed);
+      if (size <= (1u << 20)) {
+        response.set_content(media_bytes(request.path), "application/octet-stream");
+        return;
+      }
+      response.set_content_provider(size, "application/octet-stream",
+                                    [seed](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      std::string chunk(std::min<std::size_t>(length, 1u << 16), '\0');
+                                      fill_media(seed, offset, chunk.data(), chunk.size());
+                                      return sink.write(chunk.data(), chunk.size());
+                                    });
     });
   }
 };
@@ -159,6 +199,11 @@ void fake_service::push_answer(const std::string& path, canned_answer answer) {
   impl_->canned[path].push_back(std::move(answer));
 }
 
+void fake_service::set_request_delay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->request_delay = delay;
+}
+
 void fake_service::set_media_delay(std::chrono::milliseconds delay) {
   std::lock_guard lock(impl_->mutex);
   impl_->media_delay = delay;
@@ -175,13 +220,9 @@ void fake_service::set_home_cookie(bool sets_cookie) {
 }
 
 std::string fake_service::media_bytes(std::string_view path) {
-  std::uint64_t state = fnv1a(path);
-  const std::size_t size = 2000 + state % 6000;
-  std::string bytes(size, '\0');
-  for (auto& byte : bytes) {
-    state = state * 6364136223846793005ull + 1442695040888963407ull;
-    byte = static_cast<char>(state >> 56);
-  }
+  const std::uint64_t seed = fnv1a(path);
+  std::string bytes(media_size(path, seed), '\0');
+  fill_media(seed, 0, bytes.data(), bytes.size());
   return bytes;
 }
 
@@ -212,9 +253,11 @@ json fake_service::rewrite_media_urls(json answer) const {
 
 json api_item(const fake_service& service, const item_spec& spec) {
   auto versions = [&](const std::string& name, const char* ext) {
+    const std::size_t bytes = std::string_view(ext) == ".mp4" ? spec.video_bytes : spec.image_bytes;
+    const std::string sized = bytes ? "~" + std::to_string(bytes) : "";
     // The larger version comes second, so the client must pick by size, not by position.
     return json::array({{{"width", 320}, {"height", 400}, {"url", service.media_url(name + "_small" + ext)}},
-                        {{"width", 1080}, {"height", 1350}, {"url", service.media_url(name + ext)}}});
+                        {{"width", 1080}, {"height", 1350}, {"url", service.media_url(name + sized + ext)}}});
   };
   json item = {{"taken_at", spec.taken_at}, {"pk", 3000000000000000001ull}, {"code", spec.code},
                {"media_type", spec.media_type}};

@@ -56,6 +56,8 @@ class fake_service {
   void set_graphql_page(const std::string& max_id, json answer);
   /// Answers for a path, used one by one before the normal answer (path without query).
   void push_answer(const std::string& path, canned_answer answer);
+  /// Every answer waits this long before it starts (a network's round trip).
+  void set_request_delay(std::chrono::milliseconds delay);
   /// Every media answer waits this long before it starts (a slow network).
   void set_media_delay(std::chrono::milliseconds delay);
   /// The most media requests that were in progress at the same time.
@@ -64,6 +66,7 @@ class fake_service {
   void set_home_cookie(bool sets_cookie);
 
   /// The bytes the fake serves for a media path: the same path always gives the same bytes.
+  /// "/media/<name>~<n>.<ext>" serves n bytes (large ones are streamed); other paths 2 to 8 KB.
   static std::string media_bytes(std::string_view path);
   /// A media address on this fake, "<url>/media/<name>".
   std::string media_url(const std::string& name) const;
@@ -92,6 +95,8 @@ struct item_spec {
   bool no_user = false;
   bool null_caption = false;
   std::int64_t taken_at = 1634424308;
+  std::size_t image_bytes = 0;  ///< size of each picture; 0: 2 to 8 KB
+  std::size_t video_bytes = 0;  ///< size of each video; 0: 2 to 8 KB
 };
 
 /// An API item whose media addresses point at `service`.

@@ -1,0 +1,116 @@
+// fake-service: the tests' fake of the photo service as a program, for benchmarks and for
+// looking at the window during a run. Prints its address, serves until standard input closes.
+//
+//   fake-service [--posts N] [--delay-ms D] [--image-bytes B] [--video-bytes B]
+//                [--carousel N] [--big-video BYTES] [--curl-config FILE OUTDIR]
+//
+// The listing of hashtag "bench" repeats photo, photo, photo, video, carousel (N items) and
+// comes in pages of 30. --big-video serves one post: a video of BYTES. --curl-config writes a
+// curl config that makes the requests of a run, in its order, one after another.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "support/fake_service.hpp"
+
+namespace {
+
+using namespace tagharvest::testing;
+
+struct settings {
+  int posts = 200;
+  int delay_ms = 0;
+  std::size_t image_bytes = 200 * 1000;
+  std::size_t video_bytes = 5 * 1000 * 1000;
+  int carousel = 10;
+  std::size_t big_video = 0;
+  std::string curl_config;
+  std::string curl_out;
+};
+
+constexpr int page_size = 30;
+
+std::vector<json> listing(const fake_service& service, const settings& s, std::vector<std::string>& media) {
+  std::vector<json> items;
+  if (s.big_video) {
+    items.push_back(api_item(service, {.code = "BIG1", .media_type = 2, .image_bytes = 1000, .video_bytes = s.big_video}));
+    media.push_back(service.media_url("BIG1~" + std::to_string(s.big_video) + ".mp4"));
+    return items;
+  }
+  for (int i = 0; i < s.posts; ++i) {
+    const std::string code = "B" + std::to_string(i);
+    const std::string image = "~" + std::to_string(s.image_bytes) + ".jpg";
+    switch (i % 5) {
+      case 3:
+        items.push_back(api_item(service, {.code = code, .media_type = 2, .image_bytes = s.image_bytes, .video_bytes = s.video_bytes}));
+        media.push_back(service.media_url(code + "~" + std::to_string(s.video_bytes) + ".mp4"));
+        break;
+      case 4:
+        items.push_back(api_item(service, {.code = code, .media_type = 8, .children = std::vector<int>(s.carousel, 1),
+                                           .image_bytes = s.image_bytes}));
+        for (int c = 1; c <= s.carousel; ++c) media.push_back(service.media_url(code + "_child" + std::to_string(c) + image));
+        break;
+      default:
+        items.push_back(api_item(service, {.code = code, .image_bytes = s.image_bytes}));
+        media.push_back(service.media_url(code + image));
+    }
+  }
+  return items;
+}
+
+void write_curl_config(const settings& s, const fake_service& service, int pages, const std::vector<std::string>& media) {
+  std::ofstream out(s.curl_config);
+  int n = 0;
+  auto entry = [&](const std::string& url, const std::string& data) {
+    if (n > 0) out << "next\n";
+    out << "url = \"" << url << "\"\noutput = \"" << s.curl_out << "/" << n++ << "\"\n";
+    if (!data.empty()) out << "data = \"" << data << "\"\n";
+  };
+  entry(service.url() + "/", "");
+  entry(service.url() + "/api/v1/tags/web_info/?tag_name=bench", "");
+  for (int p = 1; p < pages; ++p) {
+    entry(service.url() + "/api/v1/tags/bench/sections/",
+          "include_persistent=0&surface=grid&tab=recent&max_id=p" + std::to_string(p) + "&page=2&next_media_ids=%5B1%5D");
+  }
+  for (const auto& url : media) entry(url, "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  settings s;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&] { return i + 1 < args.size() ? args[++i] : std::string("0"); };
+    if (a == "--posts") s.posts = std::stoi(value());
+    else if (a == "--delay-ms") s.delay_ms = std::stoi(value());
+    else if (a == "--image-bytes") s.image_bytes = std::stoull(value());
+    else if (a == "--video-bytes") s.video_bytes = std::stoull(value());
+    else if (a == "--carousel") s.carousel = std::stoi(value());
+    else if (a == "--big-video") s.big_video = std::stoull(value());
+    else if (a == "--curl-config") { s.curl_config = value(); s.curl_out = value(); }
+    else { std::cerr << "fake-service: unknown argument " << a << '\n'; return 2; }
+  }
+
+  fake_service service;
+  std::vector<std::string> media;
+  const std::vector<json> items = listing(service, s, media);
+  int pages = 0;
+  for (std::size_t start = 0; start < items.size(); start += page_size, ++pages) {
+    const std::vector<json> page(items.begin() + static_cast<long>(start),
+                                 items.begin() + static_cast<long>(std::min(items.size(), start + page_size)));
+    const std::string next = start + page_size < items.size() ? "p" + std::to_string(pages + 1) : "";
+    if (pages == 0) service.set_look_up(look_up_answer(page, next));
+    else service.set_sections_page("p" + std::to_string(pages), sections_block(page, next));
+  }
+  if (items.empty()) service.set_look_up(look_up_answer({}, ""));
+  service.set_request_delay(std::chrono::milliseconds(s.delay_ms));
+  if (!s.curl_config.empty()) write_curl_config(s, service, pages, media);
+
+  std::cout << service.url() << std::endl;
+  while (std::cin.get() != EOF) {
+  }
+  return 0;
+}
