@@ -2,9 +2,9 @@
 #include "collect/spreadsheet.hpp"
 
 #include <memory>
+#include <cstdint>
 #include <random>
 
-#include <utf8proc.h>
 #include <xlsxwriter.h>
 
 #include "collect/run_error.hpp"
@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t max_cell_units = 32767;  // a cell's limit, in UTF-16 units
-constexpr utf8proc_int32_t replacement = 0xFFFD;
+constexpr std::int32_t replacement = 0xFFFD;
 
 struct workbook_deleter {
   // Closing is the only way libxlsxwriter frees a workbook; a failed write has already been
@@ -25,9 +25,44 @@ struct workbook_deleter {
 };
 using workbook_ptr = std::unique_ptr<lxw_workbook, workbook_deleter>;
 
-bool forbidden_in_xml(utf8proc_int32_t cp) {
+bool forbidden_in_xml(std::int32_t cp) {
   return (cp >= 0 && cp <= 0x08) || cp == 0x0B || cp == 0x0C || (cp >= 0x0E && cp <= 0x1F) ||
          cp == 0xFFFE || cp == 0xFFFF;
+}
+
+// The length of the well-formed UTF-8 sequence at `pos` (1 to 4), or 0 for a broken one:
+// a stray continuation byte, a truncated or overlong sequence, a surrogate, or beyond U+10FFFF.
+std::size_t utf8_sequence_length(std::string_view text, std::size_t pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  const std::size_t left = text.size() - pos;
+  auto continuation = [&](std::size_t i) { return i < left && (byte(i) & 0xC0) == 0x80; };
+  if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    if (!continuation(1) || !continuation(2)) return 0;
+    if (lead == 0xE0 && byte(1) < 0xA0) return 0;  // overlong
+    if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
+    if (lead == 0xF0 && byte(1) < 0x90) return 0;  // overlong
+    if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+// The code point of a well-formed sequence.
+std::int32_t decode_sequence(std::string_view sequence) {
+  const auto byte = [&](std::size_t i) { return static_cast<std::int32_t>(static_cast<unsigned char>(sequence[i])); };
+  switch (sequence.size()) {
+    case 1: return byte(0);
+    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    default: return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+  }
 }
 
 bool is_hex(char c) {
@@ -108,28 +143,32 @@ void remove_spreadsheet_leftovers(const fs::path& path) {
 
 std::string cell_text(std::string_view value) {
   std::string clean;
-  clean.reserve(value.size());
+  clean.reserve(value.size() + 8);
   std::size_t units = 0;
   std::size_t cut_at = std::string::npos;  // where the text ends if it must make room for "…"
+  bool has_hex_code = false;
   std::size_t pos = 0;
   while (pos < value.size()) {
-    utf8proc_int32_t cp = -1;
-    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(value.data() + pos),
-                                         static_cast<utf8proc_ssize_t>(value.size() - pos), &cp);
-    pos += length > 0 ? static_cast<std::size_t>(length) : 1;
-    if (length <= 0 || forbidden_in_xml(cp)) cp = replacement;
+    const std::size_t length = utf8_sequence_length(value, pos);
+    const std::int32_t cp = length == 0 ? replacement : decode_sequence(value.substr(pos, length));
+    const bool keep = length > 0 && !forbidden_in_xml(cp);
+    has_hex_code = has_hex_code || (cp == '_' && pos + 1 < value.size() && value[pos + 1] == 'x');
+
     const std::size_t cp_units = cp >= 0x10000 ? 2 : 1;
     if (cut_at == std::string::npos && units + cp_units > max_cell_units - 1) cut_at = clean.size();
     units += cp_units;
-    utf8proc_uint8_t encoded[4];
-    const auto encoded_length = utf8proc_encode_char(cp, encoded);
-    clean.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(encoded_length));
+    if (keep) {
+      clean.append(value.data() + pos, length);
+    } else {
+      clean += "\uFFFD";
+    }
+    pos += length > 0 ? length : 1;
   }
   if (units > max_cell_units) {
     clean.resize(cut_at);
     clean += "\u2026";
   }
-  return escape_hex_codes(clean);
+  return has_hex_code ? escape_hex_codes(clean) : clean;
 }
 
 void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows) {

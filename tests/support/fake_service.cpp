@@ -2,6 +2,7 @@
 #include "support/fake_service.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -34,10 +35,26 @@ std::size_t media_size(std::string_view path, std::uint64_t seed) {
   return 2000 + seed % 6000;
 }
 
-// Byte `index` of a media body: any part can be made without the rest, so large bodies stream.
-void fill_media(std::uint64_t seed, std::size_t offset, char* out, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) {
-    out[i] = static_cast<char>((seed ^ ((offset + i) * 0x9E3779B97F4A7C15ull)) >> 56);
+// A media body repeats a 64 KiB block made from the path, so any part of it can be made without
+// the rest (large bodies stream) and making it costs little more than copying.
+constexpr std::size_t media_block = 1u << 16;
+
+std::string media_pattern(std::uint64_t seed) {
+  std::string block(media_block, '\0');
+  for (std::size_t i = 0; i < media_block; ++i) {
+    block[i] = static_cast<char>((seed ^ (i * 0x9E3779B97F4A7C15ull)) >> 56);
+  }
+  return block;
+}
+
+void fill_media(const std::string& pattern, std::size_t offset, char* out, std::size_t length) {
+  while (length > 0) {
+    const std::size_t at = offset % media_block;
+    const std::size_t n = std::min(length, media_block - at);
+    std::memcpy(out, pattern.data() + at, n);
+    out += n;
+    offset += n;
+    length -= n;
   }
 }
 
@@ -152,10 +169,11 @@ struct fake_service::impl {
         response.set_content(media_bytes(request.path), "application/octet-stream");
         return;
       }
+      auto pattern = std::make_shared<std::string>(media_pattern(seed));
       response.set_content_provider(size, "application/octet-stream",
-                                    [seed](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                      std::string chunk(std::min<std::size_t>(length, 1u << 16), '\0');
-                                      fill_media(seed, offset, chunk.data(), chunk.size());
+                                    [pattern](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      std::string chunk(std::min(length, media_block), '\0');
+                                      fill_media(*pattern, offset, chunk.data(), chunk.size());
                                       return sink.write(chunk.data(), chunk.size());
                                     });
     });
@@ -222,7 +240,7 @@ void fake_service::set_home_cookie(bool sets_cookie) {
 std::string fake_service::media_bytes(std::string_view path) {
   const std::uint64_t seed = fnv1a(path);
   std::string bytes(media_size(path, seed), '\0');
-  fill_media(seed, 0, bytes.data(), bytes.size());
+  fill_media(media_pattern(seed), 0, bytes.data(), bytes.size());
   return bytes;
 }
 
