@@ -65,6 +65,26 @@ std::int32_t decode_sequence(std::string_view sequence) {
   }
 }
 
+bool is_plain_ascii(char c) {
+  return (c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t' || c == '\r';
+}
+
+// Cuts well-formed UTF-8 text longer than a cell's limit in UTF-16 units, leaving room for "…".
+void cut_to_cell_limit(std::string& text) {
+  std::size_t units = 0;
+  std::size_t cut_at = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+    const std::size_t cp_units = byte >= 0xF0 ? 2 : 1;
+    if (cut_at == std::string::npos && units + cp_units > max_cell_units - 1) cut_at = i;
+    units += cp_units;
+  }
+  if (units <= max_cell_units) return;
+  text.resize(cut_at);
+  text += "\u2026";
+}
+
 bool is_hex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -144,31 +164,24 @@ void remove_spreadsheet_leftovers(const fs::path& path) {
 std::string cell_text(std::string_view value) {
   std::string clean;
   clean.reserve(value.size() + 8);
-  std::size_t units = 0;
-  std::size_t cut_at = std::string::npos;  // where the text ends if it must make room for "…"
-  bool has_hex_code = false;
   std::size_t pos = 0;
   while (pos < value.size()) {
+    // Printable ASCII, tabs and line breaks go through in runs; the rest one sequence at a time.
+    std::size_t run = pos;
+    while (run < value.size() && is_plain_ascii(value[run])) ++run;
+    clean.append(value.data() + pos, run - pos);
+    pos = run;
+    if (pos == value.size()) break;
     const std::size_t length = utf8_sequence_length(value, pos);
-    const std::int32_t cp = length == 0 ? replacement : decode_sequence(value.substr(pos, length));
-    const bool keep = length > 0 && !forbidden_in_xml(cp);
-    has_hex_code = has_hex_code || (cp == '_' && pos + 1 < value.size() && value[pos + 1] == 'x');
-
-    const std::size_t cp_units = cp >= 0x10000 ? 2 : 1;
-    if (cut_at == std::string::npos && units + cp_units > max_cell_units - 1) cut_at = clean.size();
-    units += cp_units;
-    if (keep) {
+    if (length > 0 && !forbidden_in_xml(decode_sequence(value.substr(pos, length)))) {
       clean.append(value.data() + pos, length);
     } else {
       clean += "\uFFFD";
     }
     pos += length > 0 ? length : 1;
   }
-  if (units > max_cell_units) {
-    clean.resize(cut_at);
-    clean += "\u2026";
-  }
-  return has_hex_code ? escape_hex_codes(clean) : clean;
+  if (clean.size() >= max_cell_units) cut_to_cell_limit(clean);  // fewer bytes cannot exceed it
+  return clean.find("_x") != std::string::npos ? escape_hex_codes(clean) : clean;
 }
 
 void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows) {
