@@ -1,6 +1,5 @@
 // The fault table: every fault of the service or the network, run against the fake service,
 // with what the run must give and what it must leave on disk.
-#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -39,12 +38,8 @@ json item_with_url(const fake_service& service, const char* code, const std::str
   return item;
 }
 
-std::string http_date_in(std::chrono::seconds from_now) {
-  const std::time_t when = std::time(nullptr) + from_now.count();
-  char text[64];
-  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", std::gmtime(&when));
-  return text;
-}
+// The tests' clock stands at 2026-12-15 10:00:00 UTC.
+const auto test_now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 15) + std::chrono::hours(10);
 
 canned_answer media_cut(const std::string& path, std::size_t cut_after, ms stall = 0ms) {
   canned_answer answer{200, fake_service::media_bytes(path), "image/jpeg"};
@@ -58,8 +53,8 @@ std::vector<fault_row> fault_table() {
       {"429 with Retry-After", [](fake_service& s) { s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "17"}}}); },
        std::nullopt, "", {17s}},
       {"429 with Retry-After as a date", [](fake_service& s) {
-         s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", http_date_in(120s)}}}); },
-       std::nullopt, "", {}},
+         s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "Tue, 15 Dec 2026 10:02:00 GMT"}}}); },
+       std::nullopt, "", {120s}},
       {"429 without Retry-After", [](fake_service& s) { s.push_answer(look_up, {429, ""}); }, std::nullopt, "", {60s}},
       {"429 three times", [](fake_service& s) { for (int i = 0; i < 3; ++i) s.push_answer(look_up, {429, ""}); },
        error_kind::rate_limited, "Try again in about 1 minute", {60s, 60s}},
@@ -136,6 +131,7 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
   options.out = &out;
   options.log = &log;
   options.http.low_speed_time = 1s;  // a stalled transfer is noticed in a second
+  options.now = [] { return std::chrono::system_clock::time_point(test_now); };
   options.wait = [&](ms duration, std::stop_token stop) {
     waits.push_back(duration);
     return !stop.stop_requested();
@@ -173,10 +169,6 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
   }
   if (!row.waits.empty()) {
     EXPECT_EQ(waits, row.waits);
-  }
-  if (std::string(row.name) == "429 with Retry-After as a date") {
-    ASSERT_EQ(waits.size(), 1u);
-    EXPECT_NEAR(static_cast<double>(waits[0].count()), 120000.0, 3000.0);
   }
 
   // Every file is inside the hashtag's folder, and every media file is whole.

@@ -30,6 +30,9 @@ using progress_function = std::function<void(const progress_event&)>;
 /// Waits for `duration` unless `stop` is requested first; returns false when stopped.
 using wait_function = std::function<bool(std::chrono::milliseconds duration, std::stop_token stop)>;
 
+/// The time now; tests put a fixed clock in its place.
+using clock_function = std::function<std::chrono::system_clock::time_point()>;
+
 /// The real wait: sleeps, and wakes at once on a stop request.
 bool wait_interruptibly(std::chrono::milliseconds duration, std::stop_token stop);
 

@@ -22,6 +22,7 @@ client_options client_options_of(const scrape_options& options) {
   client.pause = options.pause;
   client.progress = options.progress;
   client.wait = options.wait;
+  client.now = options.now;
   client.stop = options.stop;
   client.log = options.log ? options.log : &std::cerr;
   client.http = options.http;

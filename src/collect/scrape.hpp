@@ -29,6 +29,7 @@ struct scrape_options {
   progress_function progress;    ///< may be empty; called on the run's thread
   std::stop_token stop;          ///< a stop request ends the run early (see scrape_result)
   wait_function wait;            ///< empty means a real, interruptible wait
+  clock_function now;            ///< empty means the system clock
   std::ostream* out = nullptr;   ///< the success line; null means standard output
   std::ostream* log = nullptr;   ///< diagnostics; null means standard error
   http_options http;             ///< time-outs and bounds

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <condition_variable>
-#include <ctime>
 #include <mutex>
 #include <ostream>
 #include <random>
@@ -48,7 +47,7 @@ std::string without_leading_hashes(const std::string& hashtag) {
 }
 
 // Retry-After holds seconds or an HTTP date; anything else means the default minute.
-std::chrono::milliseconds retry_after(const http_response& response) {
+std::chrono::milliseconds retry_after(const http_response& response, std::chrono::system_clock::time_point now) {
   const auto it = response.headers.find("retry-after");
   if (it == response.headers.end()) return default_retry_after;
   const std::string& value = it->second;
@@ -57,8 +56,8 @@ std::chrono::milliseconds retry_after(const http_response& response) {
   }
   const time_t when = curl_getdate(value.c_str(), nullptr);
   if (when < 0) return default_retry_after;
-  const auto seconds = std::max<long long>(0, static_cast<long long>(when - std::time(nullptr)));
-  return std::chrono::seconds(seconds);
+  const auto wait = std::chrono::system_clock::from_time_t(when) - now;
+  return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(wait));
 }
 
 [[noreturn]] void refuse(verdict meaning, const std::string& tag) {
@@ -204,6 +203,7 @@ service_client::service_client(client_options options)
         return http;
       }()) {
   if (!options_.wait) options_.wait = wait_interruptibly;
+  if (!options_.now) options_.now = [] { return std::chrono::system_clock::now(); };
   const auto origin = parse_url(options_.service_url);
   if (!origin) throw run_error(error_kind::bad_input, "The service address \"" + options_.service_url + "\" is not an http or https address.");
   service_host_ = origin->host;
@@ -301,7 +301,7 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
       case verdict::missing:
         return answer;
       case verdict::rate_limited: {
-        const auto pause = retry_after(response);
+        const auto pause = retry_after(response, options_.now());
         if (rate_tries++ < max_rate_limit_retries) {
           wait(pause, "The service asks us to slow down");
           continue;

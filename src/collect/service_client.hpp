@@ -24,6 +24,7 @@ struct client_options {
   std::optional<std::chrono::milliseconds> pause;
   progress_function progress;        ///< may be empty
   wait_function wait;                ///< empty means wait_interruptibly
+  clock_function now;                ///< empty means the system clock; read for Retry-After dates
   std::stop_token stop;
   std::ostream* log = nullptr;       ///< diagnostics for the developer, such as unreadable answers
   http_options http;                 ///< time-outs and bounds; the user agent is set by the client
