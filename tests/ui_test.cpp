@@ -277,21 +277,37 @@ TEST(window, failure_shows_a_warning_and_leaves_the_window_usable) {
   EXPECT_EQ(runs, 2);
 }
 
-TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {
+// A run that reports a long wait imposed by the service and waits until it is stopped.
+struct waiting_run {
   std::atomic<bool> waiting = false;
-  main_window window([&](std::string_view, std::string_view, const scrape_options& options) {
-    options.progress({progress_event::type::waiting, "The service asks us to slow down", 0, 0, std::chrono::seconds(60)});
-    waiting = true;
-    scrape_result result;
-    result.stopped = !wait_interruptibly(std::chrono::seconds(60), options.stop);
-    return result;
-  });
-  window.show();
-  window.start();
-  QElapsedTimer clock;
-  clock.start();
-  while (!waiting && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  QCoreApplication::processEvents();
+  std::atomic<bool> stopped = false;
+
+  run_function function() {
+    return [this](std::string_view, std::string_view, const scrape_options& options) {
+      options.progress({progress_event::type::waiting, "The service asks us to slow down", 0, 0, std::chrono::seconds(60)});
+      waiting = true;
+      scrape_result result;
+      result.stopped = !wait_interruptibly(std::chrono::seconds(60), options.stop);
+      stopped = result.stopped;
+      return result;
+    };
+  }
+
+  // Starts the run from `window` and returns once it waits.
+  void start(main_window& window) {
+    window.show();
+    window.start();
+    QElapsedTimer clock;
+    clock.start();
+    while (!waiting && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {
+  waiting_run run;
+  main_window window(run.function());
+  run.start(window);
   EXPECT_TRUE(window.running());
   EXPECT_FALSE(window.start_button->isEnabled());
   EXPECT_TRUE(window.hashtag_input->isReadOnly());
@@ -308,27 +324,17 @@ TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {
   const auto dialog = next_dialog([&] { click(window, window.stop_button); }, 10000);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->text, "Stopped before any post was saved.");
+  EXPECT_TRUE(run.stopped);
   EXPECT_FALSE(window.running());
   EXPECT_FALSE(window.stop_button->graphicsProxyWidget()->isVisible());
 }
 
 TEST(window, closing_during_a_run_stops_it_before_the_program_ends) {
-  std::atomic<bool> waiting = false;
-  std::atomic<bool> stopped = false;
-  main_window window([&](std::string_view, std::string_view, const scrape_options& options) {
-    waiting = true;
-    scrape_result result;
-    result.stopped = !wait_interruptibly(std::chrono::seconds(60), options.stop);
-    stopped = result.stopped;
-    return result;
-  });
-  window.show();
-  window.start();
-  QElapsedTimer clock;
-  clock.start();
-  while (!waiting && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  waiting_run run;
+  main_window window(run.function());
+  run.start(window);
   window.close();  // returns once the run has ended
-  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(run.stopped);
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no dialog after closing
 }
