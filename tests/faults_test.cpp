@@ -162,6 +162,9 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
     EXPECT_NE(std::string(failure->what()).find(row.words), std::string::npos) << failure->what();
     EXPECT_EQ(file_bytes(sheet), earlier);
     EXPECT_EQ(out.str(), "");
+    if (*row.failure == error_kind::bad_response) {
+      EXPECT_NE(log.str().find("service: "), std::string::npos) << "the answer was not logged";
+    }
   } else {
     ASSERT_FALSE(failure) << failure->what();
     EXPECT_EQ(result->posts, row.posts);

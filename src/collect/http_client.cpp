@@ -294,14 +294,6 @@ http_response http_client::send(const std::string& url, const std::vector<std::s
   return std::move(results[0].response);
 }
 
-http_response http_client::download(const std::string& url, const std::vector<std::string>& headers,
-                                    const std::filesystem::path& file, std::stop_token stop) {
-  if (file.empty()) throw transport_error(transport_error::reason::file_failed, "no file given");
-  auto results = impl_->run_all({{url, headers, std::nullopt, file}}, stop, 1);
-  if (results[0].error) throw *results[0].error;
-  return std::move(results[0].response);
-}
-
 std::optional<std::string> http_client::cookie(std::string_view name) const {
   curl_slist* cookies = nullptr;
   curl_easy_getinfo(impl_->handles[0].get(), CURLINFO_COOKIELIST, &cookies);

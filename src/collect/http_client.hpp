@@ -86,16 +86,12 @@ class http_client {
   http_response send(const std::string& url, const std::vector<std::string>& headers,
                      const std::optional<std::string>& form_body, std::stop_token stop);
 
-  /// Streams the body of a 2xx answer into `file` (created or truncated); the body of any other
-  /// answer is kept in the response instead and `file` is left empty. Throws transport_error,
-  /// including when the body is shorter than its Content-Length.
-  http_response download(const std::string& url, const std::vector<std::string>& headers,
-                         const std::filesystem::path& file, std::stop_token stop);
-
   /// Runs the transfers of `batch`, at most `max_parallel` at a time over the shared
   /// connections (multiplexed on one connection where the server speaks HTTP/2), and returns
-  /// how each ended, in the batch's order. Streamed bodies follow download()'s rules; only the
-  /// first transfer of a batch carries the cookies.
+  /// how each ended, in the batch's order. A streamed body of a 2xx answer goes to its file
+  /// (created or truncated); the body of any other answer is kept in the response instead, and
+  /// a body shorter than its Content-Length is an interrupted transfer. Only the first transfer
+  /// of a batch carries the cookies.
   std::vector<transfer_result> run_all(const std::vector<transfer_request>& batch, std::stop_token stop,
                                        std::size_t max_parallel);
 

@@ -109,7 +109,8 @@ void set_modification_time(const fs::path& file, const nlohmann::json& raw) {
   fs::last_write_time(file, std::chrono::file_clock::from_sys(taken), ignored);
 }
 
-// Removes a download's ".part" file unless the transfer completed and renamed it.
+// Removes a download's ".part" file, if still there, whatever ends the download; a complete
+// file has been renamed away from it by then.
 class part_file_guard {
  public:
   explicit part_file_guard(fs::path part) : part_(std::move(part)) {}
@@ -119,7 +120,6 @@ class part_file_guard {
   }
   part_file_guard(const part_file_guard&) = delete;
   part_file_guard& operator=(const part_file_guard&) = delete;
-  void release() { part_.clear(); }
 
  private:
   fs::path part_;
@@ -177,9 +177,9 @@ void hashtag_listing::fetch_next_page() {
 
   listing_page page;
   if (shape_ == shape::sections) {
-    page = parse_sections_block(*answer);
+    page = client_->read_answer(*answer, parse_sections_block);
   } else {
-    auto parsed = parse_graphql_page(*answer);
+    auto parsed = client_->read_answer(*answer, parse_graphql_page);
     if (!parsed) not_found(tag_);
     page = std::move(*parsed);
   }
@@ -219,12 +219,12 @@ hashtag_listing service_client::look_up(const std::string& hashtag) {
   std::optional<listing_page> first;
   auto shape = hashtag_listing::shape::sections;
   if (auto answer = api_request(std::string(protocol::look_up_path) + url_encode(tag), std::nullopt, tag)) {
-    first = parse_look_up(*answer);
+    first = read_answer(*answer, parse_look_up);
   } else {
     // The look-up interface answered 404: try the older logged-out one, once.
     auto fallback = api_request(std::string(protocol::fallback_path) + url_encode(tag), std::nullopt, tag);
     if (!fallback) refuse(verdict::missing, tag);
-    first = parse_graphql_page(*fallback);
+    first = read_answer(*fallback, parse_graphql_page);
     shape = hashtag_listing::shape::graphql;
   }
   if (!first) not_found(tag);

@@ -14,6 +14,7 @@
 #include "collect/http_client.hpp"
 #include "collect/post_record.hpp"
 #include "collect/progress.hpp"
+#include "collect/run_error.hpp"
 #include "collect/service_answers.hpp"
 
 namespace tagharvest {
@@ -97,6 +98,17 @@ class service_client {
                    const nlohmann::json& raw);
   void check_media_address(const std::string& url, const std::string& file_name) const;
   void log_unreadable(std::string_view body) const;
+
+  /// `parse(answer)`; an answer it cannot read is logged before the failure goes on.
+  template <typename Parse>
+  auto read_answer(const nlohmann::json& answer, Parse parse) const {
+    try {
+      return parse(answer);
+    } catch (const run_error&) {
+      log_unreadable(answer.dump());
+      throw;
+    }
+  }
 
   client_options options_;
   http_client http_;
