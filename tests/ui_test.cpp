@@ -313,6 +313,13 @@ TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {
   EXPECT_TRUE(window.hashtag_input->isReadOnly());
   EXPECT_TRUE(window.stop_button->graphicsProxyWidget()->isVisible());
   EXPECT_EQ(window.wait_label->text(), "The service asks us to slow down (60 s)");
+  // The wait counts down while it lasts.
+  QElapsedTimer counting;
+  counting.start();
+  while (window.wait_label->text().endsWith("(60 s)") && counting.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  EXPECT_EQ(window.wait_label->text(), "The service asks us to slow down (59 s)");
 
   // Training works during a run too.
   url_catcher catcher;

@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 
 #include "collect/media_rows.hpp"
+#include "collect/platform.hpp"
 #include "collect/run_error.hpp"
 #include "collect/service_protocol.hpp"
 #include "collect/utf8_path.hpp"
@@ -470,6 +471,9 @@ void service_client::fetch_media(const std::vector<media_file>& files, const fs:
                                                      std::to_string(status) + ".");
       }
       std::error_code error;
+      if (!flush_to_disk(item.part)) {
+        throw run_error(error_kind::file_system, "Could not write " + utf8_from_path(item.part) + "; check the free disk space.");
+      }
       fs::rename(item.part, item.target, error);
       if (error) throw run_error(error_kind::file_system, "Could not save " + utf8_from_path(item.target) + ": " + error.message() + ".");
       set_modification_time(item.target, raw);

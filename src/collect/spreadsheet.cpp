@@ -7,6 +7,7 @@
 
 #include <xlsxwriter.h>
 
+#include "collect/platform.hpp"
 #include "collect/run_error.hpp"
 #include "collect/utf8_path.hpp"
 
@@ -203,6 +204,7 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows)
     write_rows(sheet, rows, path);
     const lxw_error closed = workbook_close(workbook.release());
     if (closed != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(closed));
+    if (!flush_to_disk(temporary)) sheet_failed(path, "the file could not be written to the disk.");
     fs::rename(temporary, path, error);
     if (error) {
       sheet_failed(path, "it could not replace the file there (" + error.message() +

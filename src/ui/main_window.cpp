@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "collect/inputs.hpp"
@@ -50,10 +51,6 @@ QFont fitted_font(const QString& text, int point_size, bool bold, int max_width)
   return font;
 }
 
-QString wait_text(const progress_event& event) {
-  const auto seconds = std::chrono::ceil<std::chrono::seconds>(event.wait).count();
-  return qt_text(event.text) + QStringLiteral(" (%1 s)").arg(seconds);
-}
 
 }  // namespace
 
@@ -165,6 +162,10 @@ void main_window::place_progress() {
   place_widget(progress_bar, 300, 630, 400, 20)->setVisible(false);
   file_label = label(660);
   wait_label = label(690);
+  wait_timer_ = new QTimer(this);
+  wait_timer_->setInterval(1000);
+  wait_timer_->setTimerType(Qt::PreciseTimer);
+  connect(wait_timer_, &QTimer::timeout, this, &main_window::show_wait);
   stop_button = new QPushButton(QStringLiteral("Stop"));
   connect(stop_button, &QPushButton::clicked, this, &main_window::stop);
   place_widget(stop_button, 300, 725, 150, 25)->setVisible(false);
@@ -188,7 +189,7 @@ void main_window::start() {
   const std::string limit_text = download_limit_input->text().toStdString();
   step_label->setText(QStringLiteral("Looking up #") + QString::fromStdString(clean_hashtag(hashtag_text)));
   file_label->clear();
-  wait_label->clear();
+  end_wait();
   progress_bar->setRange(0, 0);  // busy until the number of posts is known
   set_running(true);
 
@@ -233,24 +234,43 @@ void main_window::show_progress(const progress_event& event) {
       } else {
         step_label->setText(QStringLiteral("Saving post %1").arg(event.index));
       }
-      wait_label->clear();
+      end_wait();
       break;
     case type::file_saved:
       file_label->setText(qt_text(event.text));
-      wait_label->clear();
+      end_wait();
       break;
     case type::sheet_written:
       if (progress_bar->maximum() > 0) progress_bar->setValue(progress_bar->maximum());
       step_label->setText(QStringLiteral("Writing the spreadsheet"));
       break;
     case type::waiting:
-      wait_label->setText(wait_text(event));
+      wait_reason_ = qt_text(event.text);
+      wait_end_ = std::chrono::steady_clock::now() + event.wait;
+      show_wait();
+      wait_timer_->start();
       break;
   }
 }
 
+// The wait's reason and the seconds left, counted down once a second.
+void main_window::show_wait() {
+  const auto left = std::chrono::ceil<std::chrono::seconds>(wait_end_ - std::chrono::steady_clock::now()).count();
+  if (left <= 0) {
+    end_wait();
+    return;
+  }
+  wait_label->setText(wait_reason_ + QStringLiteral(" (%1 s)").arg(left));
+}
+
+void main_window::end_wait() {
+  wait_timer_->stop();
+  wait_label->clear();
+}
+
 void main_window::finish(const run_outcome& outcome) {
   join_worker();
+  end_wait();
   set_running(false);
   if (closing_) return;
   if (outcome.kind) {

@@ -1,6 +1,7 @@
 // The one window: the canvas with its texts, entry fields and buttons, and the run behind START.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include "collect/run_error.hpp"
@@ -20,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace tagharvest {
 
@@ -80,6 +83,8 @@ class main_window : public QWidget {
 
   void set_running(bool running);
   void show_progress(const progress_event& event);
+  void show_wait();
+  void end_wait();
   void finish(const run_outcome& outcome);
   void join_worker();
 
@@ -89,6 +94,9 @@ class main_window : public QWidget {
   QGraphicsView* canvas_ = nullptr;
   QImage background_;
   QImage logo_;
+  QTimer* wait_timer_ = nullptr;
+  QString wait_reason_;
+  std::chrono::steady_clock::time_point wait_end_;
   std::jthread worker_;
   bool running_ = false;
   bool closing_ = false;
