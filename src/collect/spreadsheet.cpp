@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t max_cell_units = 32767;  // a cell's limit, in UTF-16 units
-constexpr std::int32_t replacement = 0xFFFD;
 
 struct workbook_deleter {
   // Closing is the only way libxlsxwriter frees a workbook; a failed write has already been
