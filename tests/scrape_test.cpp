@@ -58,7 +58,7 @@ class run_fixture : public ::testing::Test {
     return {};
   }
 
-  json item(item_spec spec) { return api_item(service, spec); }
+  json item(item_spec wanted) { return api_item(service, wanted); }
 
   // Every file of every row exists with the bytes the fake served for its address.
   void expect_row_files_match(const sheet_contents& sheet, const fs::path& hashtag_folder) {

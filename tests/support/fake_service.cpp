@@ -269,31 +269,31 @@ json fake_service::rewrite_media_urls(json answer) const {
   return answer;
 }
 
-json api_item(const fake_service& service, const item_spec& spec) {
+json api_item(const fake_service& service, const item_spec& wanted) {
   auto versions = [&](const std::string& name, const char* ext) {
-    const std::size_t bytes = std::string_view(ext) == ".mp4" ? spec.video_bytes : spec.image_bytes;
+    const std::size_t bytes = std::string_view(ext) == ".mp4" ? wanted.video_bytes : wanted.image_bytes;
     const std::string sized = bytes ? "~" + std::to_string(bytes) : "";
     // The larger version comes second, so the client must pick by size, not by position.
     return json::array({{{"width", 320}, {"height", 400}, {"url", service.media_url(name + "_small" + ext)}},
                         {{"width", 1080}, {"height", 1350}, {"url", service.media_url(name + sized + ext)}}});
   };
-  json item = {{"taken_at", spec.taken_at}, {"pk", 3000000000000000001ull}, {"code", spec.code},
-               {"media_type", spec.media_type}};
-  if (!spec.no_user) item["user"] = {{"username", spec.user}, {"pk", 42}};
-  item["caption"] = spec.null_caption ? json(nullptr) : json{{"text", spec.caption}};
-  if (spec.media_type == 8) {
+  json item = {{"taken_at", wanted.taken_at}, {"pk", 3000000000000000001ull}, {"code", wanted.code},
+               {"media_type", wanted.media_type}};
+  if (!wanted.no_user) item["user"] = {{"username", wanted.user}, {"pk", 42}};
+  item["caption"] = wanted.null_caption ? json(nullptr) : json{{"text", wanted.caption}};
+  if (wanted.media_type == 8) {
     json children = json::array();
-    for (std::size_t i = 0; i < spec.children.size(); ++i) {
-      const std::string name = spec.code + "_child" + std::to_string(i + 1);
-      json child = {{"media_type", spec.children[i]}, {"image_versions2", {{"candidates", versions(name, ".jpg")}}}};
-      if (spec.children[i] == 2) child["video_versions"] = versions(name, ".mp4");
+    for (std::size_t i = 0; i < wanted.children.size(); ++i) {
+      const std::string name = wanted.code + "_child" + std::to_string(i + 1);
+      json child = {{"media_type", wanted.children[i]}, {"image_versions2", {{"candidates", versions(name, ".jpg")}}}};
+      if (wanted.children[i] == 2) child["video_versions"] = versions(name, ".mp4");
       children.push_back(std::move(child));
     }
     item["carousel_media"] = std::move(children);
-    item["carousel_media_count"] = spec.children.size();
+    item["carousel_media_count"] = wanted.children.size();
   } else {
-    item["image_versions2"] = {{"candidates", versions(spec.code, ".jpg")}};
-    if (spec.media_type == 2) item["video_versions"] = versions(spec.code, ".mp4");
+    item["image_versions2"] = {{"candidates", versions(wanted.code, ".jpg")}};
+    if (wanted.media_type == 2) item["video_versions"] = versions(wanted.code, ".mp4");
   }
   return item;
 }
