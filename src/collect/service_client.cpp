@@ -207,7 +207,7 @@ service_client::service_client(client_options options)
   if (!options_.now) options_.now = [] { return std::chrono::system_clock::now(); };
   const auto origin = parse_url(options_.service_url);
   if (!origin) throw run_error(error_kind::bad_input, "The service address \"" + options_.service_url + "\" is not an http or https address.");
-  service_host_ = origin->host;
+  service_origin_ = *origin;
 }
 
 service_client::~service_client() = default;
@@ -238,7 +238,7 @@ void service_client::start_session(const std::string& tag) {
   send_with_retries(options_.service_url + "/", {"Accept-Language: " + std::string(protocol::accept_language)},
                     std::nullopt, false, tag);
   if (!http_.cookie(protocol::csrf_cookie)) {
-    http_.set_cookie(service_host_, protocol::csrf_cookie, random_token(32));
+    http_.set_cookie(service_origin_.host, protocol::csrf_cookie, random_token(32));
   }
 }
 
@@ -393,8 +393,7 @@ void service_client::remove_partial_downloads(const fs::path& folder) {
 
 void service_client::check_media_address(const std::string& url, const std::string& file_name) const {
   const auto target = parse_url(url);
-  const auto service = parse_url(options_.service_url);
-  if (target && (target->scheme == "https" || (service && target->same_origin(*service)))) return;
+  if (target && (target->scheme == "https" || target->same_origin(service_origin_))) return;
   if (options_.log) *options_.log << "service: refused media address for " << file_name << ": " << url.substr(0, 300) << '\n';
   throw run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " + file_name + ".");
 }

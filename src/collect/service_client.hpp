@@ -112,7 +112,7 @@ class service_client {
 
   client_options options_;
   http_client http_;
-  std::string service_host_;
+  url_origin service_origin_;  ///< of the configured service web address
   std::string www_claim_ = "0";
   bool any_api_request_ = false;
 };
