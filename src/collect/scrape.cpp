@@ -80,6 +80,7 @@ scrape_result scrape_hashtag(std::string_view hashtag_text, std::string_view lim
     if (result.posts == 0) return result;  // nothing completed: an earlier sheet stays
   }
 
+  client.finish_files();
   result.sheet = result.folder / path_from_utf8(sheet_name);
   write_spreadsheet(result.sheet, rows);
   result.rows = rows.size();

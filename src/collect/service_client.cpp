@@ -6,11 +6,11 @@
 #include <mutex>
 #include <ostream>
 #include <random>
+#include <set>
 
 #include <curl/curl.h>
 
 #include "collect/media_rows.hpp"
-#include "collect/platform.hpp"
 #include "collect/run_error.hpp"
 #include "collect/service_protocol.hpp"
 #include "collect/utf8_path.hpp"
@@ -102,28 +102,25 @@ std::chrono::milliseconds retry_after(const http_response& response, std::chrono
   throw run_error(error_kind::unavailable, "Cannot reach the service. Check the connection and try again.");
 }
 
-void set_modification_time(const fs::path& file, const nlohmann::json& raw) {
-  const auto it = raw.find("taken_at_timestamp");
-  if (it == raw.end() || !it->is_number_integer()) return;
-  const std::chrono::sys_seconds taken(std::chrono::seconds(it->get<std::int64_t>()));
-  std::error_code ignored;  // the time stamp is a courtesy; a file system without it is fine
-  fs::last_write_time(file, std::chrono::file_clock::from_sys(taken), ignored);
-}
 
-// Removes a download's ".part" file, if still there, whatever ends the download; a complete
-// file has been renamed away from it by then.
-class part_file_guard {
+// The ".part" files of downloads in progress: whatever ends the download removes those not
+// handed over to the finisher.
+class part_files {
  public:
-  explicit part_file_guard(fs::path part) : part_(std::move(part)) {}
-  ~part_file_guard() {
-    std::error_code ignored;
-    if (!part_.empty()) fs::remove(part_, ignored);
+  part_files() = default;
+  ~part_files() {
+    for (const auto& part : parts_) {
+      std::error_code ignored;
+      fs::remove(part, ignored);
+    }
   }
-  part_file_guard(const part_file_guard&) = delete;
-  part_file_guard& operator=(const part_file_guard&) = delete;
+  part_files(const part_files&) = delete;
+  part_files& operator=(const part_files&) = delete;
+  void add(const fs::path& part) { parts_.insert(part); }
+  void hand_over(const fs::path& part) { parts_.erase(part); }
 
  private:
-  fs::path part_;
+  std::set<fs::path> parts_;
 };
 
 }  // namespace
@@ -349,7 +346,15 @@ void service_client::log_unreadable(std::string_view body) const {
 
 // ---- Downloads --------------------------------------------------------------
 
+void service_client::report_saved(const std::vector<std::string>& names) const {
+  if (!options_.progress) return;
+  for (const auto& name : names) options_.progress({progress_event::type::file_saved, name, 0, 0, {}});
+}
+
+void service_client::finish_files() { report_saved(finisher_.finish_all()); }
+
 std::size_t service_client::download(const post_record& post, const fs::path& folder) {
+  report_saved(finisher_.take_finished());
   std::error_code error;
   fs::create_directories(folder, error);
   if (error || !fs::is_directory(folder)) {
@@ -400,8 +405,9 @@ void service_client::check_media_address(const std::string& url, const std::stri
 
 void service_client::fetch_media(const std::vector<media_file>& files, const fs::path& folder,
                                  const nlohmann::json& raw) {
-  // A file reaches its final name only when it is complete; until then it is "<name>.part",
-  // which these guards remove whatever ends the download.
+  // A file reaches its final name only when it is complete and on the disk; until then it is
+  // "<name>.part". Complete files go to the finisher, which flushes and renames them while the
+  // next transfer runs.
   struct pending {
     std::string name;
     std::string url;
@@ -411,7 +417,7 @@ void service_client::fetch_media(const std::vector<media_file>& files, const fs:
     int tries = 0;
   };
   std::vector<pending> queue;
-  std::vector<std::unique_ptr<part_file_guard>> guards;
+  part_files parts;
   for (const auto& file : files) {
     const fs::path target = folder / path_from_utf8(file.name);
     if (fs::exists(target)) {  // saved whole by an earlier run
@@ -420,11 +426,14 @@ void service_client::fetch_media(const std::vector<media_file>& files, const fs:
     }
     fs::path part = target;
     part += ".part";
-    guards.push_back(std::make_unique<part_file_guard>(part));
+    parts.add(part);
     queue.push_back({file.name, file.url, target, part});
   }
   const std::vector<std::string> headers = {"Referer: " + options_.service_url + "/",
                                             "Accept-Language: " + std::string(protocol::accept_language)};
+  const auto taken = raw.find("taken_at_timestamp");
+  const std::optional<std::int64_t> taken_at =
+      taken != raw.end() && taken->is_number_integer() ? std::optional(taken->get<std::int64_t>()) : std::nullopt;
 
   while (!queue.empty()) {
     std::vector<transfer_request> batch;
@@ -469,14 +478,8 @@ void service_client::fetch_media(const std::vector<media_file>& files, const fs:
         throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the service answered HTTP " +
                                                      std::to_string(status) + ".");
       }
-      std::error_code error;
-      if (!flush_to_disk(item.part)) {
-        throw run_error(error_kind::file_system, "Could not write " + utf8_from_path(item.part) + "; check the free disk space.");
-      }
-      fs::rename(item.part, item.target, error);
-      if (error) throw run_error(error_kind::file_system, "Could not save " + utf8_from_path(item.target) + ": " + error.message() + ".");
-      set_modification_time(item.target, raw);
-      if (options_.progress) options_.progress({progress_event::type::file_saved, item.name, 0, 0, {}});
+      parts.hand_over(item.part);
+      finisher_.add(item.part, item.target, taken_at, item.name);
     }
     if (backoff.count() > 0) wait(backoff, "A download failed; trying again");
     queue = std::move(again);

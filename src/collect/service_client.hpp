@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "collect/file_finisher.hpp"
 #include "collect/http_client.hpp"
 #include "collect/post_record.hpp"
 #include "collect/progress.hpp"
@@ -69,8 +70,13 @@ class service_client {
   /// Saves the post's media files into `folder`, created when missing, under the names of the
   /// post's rows; a video child of a multi-media post is saved as "<name>.mp4" beside its
   /// picture. A file already there under its final name is complete and is kept.
-  /// Returns the number of files saved or kept. Throws run_error or run_stopped.
+  /// Returns the number of files saved or kept. Files get their final names on a thread of
+  /// their own (see finish_files). Throws run_error or run_stopped.
   std::size_t download(const post_record& post, const std::filesystem::path& folder);
+
+  /// Waits until every downloaded file has its final name. Throws run_error (file system) when
+  /// one could not be flushed or renamed. A run calls it before writing its sheet.
+  void finish_files();
 
   /// Removes the ".part" files that an interrupted earlier run left in `folder`; the files
   /// they stood for are fetched again when asked for. A missing folder is fine.
@@ -98,6 +104,7 @@ class service_client {
                    const nlohmann::json& raw);
   void check_media_address(const std::string& url, const std::string& file_name) const;
   void log_unreadable(std::string_view body) const;
+  void report_saved(const std::vector<std::string>& names) const;
 
   /// `parse(answer)`; an answer it cannot read is logged before the failure goes on.
   template <typename Parse>
@@ -113,6 +120,7 @@ class service_client {
   client_options options_;
   http_client http_;
   url_origin service_origin_;  ///< of the configured service web address
+  file_finisher finisher_;
   std::string www_claim_ = "0";
   bool any_api_request_ = false;
 };

@@ -1,0 +1,64 @@
+// Gives downloaded files their final names on a thread of their own, so that waiting for the
+// disk overlaps the next transfer.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tagharvest {
+
+/// Flushes each complete ".part" file to the disk, renames it to its final name and sets its
+/// modification time, one file after another in the order given. A file reaches its final name
+/// only once its content is on the disk; a failed file's ".part" is removed.
+///
+///     file_finisher finisher;
+///     finisher.add(part, target, taken_at, "alice_Cx9.jpg");
+///     for (auto& name : finisher.finish_all()) report_saved(name);  // throws the first failure
+class file_finisher {
+ public:
+  file_finisher();
+  /// Finishes every file still queued; failures are dropped then.
+  ~file_finisher();
+  file_finisher(const file_finisher&) = delete;
+  file_finisher& operator=(const file_finisher&) = delete;
+
+  /// Queues a complete download. `taken_at` is the post's time in seconds since 1970, if known.
+  void add(std::filesystem::path part, std::filesystem::path target, std::optional<std::int64_t> taken_at,
+           std::string name);
+
+  /// The names of the files finished since the last call. Throws the first failure, once, as
+  /// run_error (file system).
+  std::vector<std::string> take_finished();
+
+  /// Waits until every queued file is finished, then as take_finished().
+  std::vector<std::string> finish_all();
+
+ private:
+  struct job {
+    std::filesystem::path part;
+    std::filesystem::path target;
+    std::optional<std::int64_t> taken_at;
+    std::string name;
+  };
+  void work();
+  void finish(const job& file);
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<job> queue_;
+  bool busy_ = false;
+  bool closing_ = false;
+  std::vector<std::string> finished_;
+  std::exception_ptr failure_;
+  std::thread thread_;
+};
+
+}  // namespace tagharvest
