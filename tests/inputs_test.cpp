@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "collect/run_error.hpp"
+#include "support/run_error_of.hpp"
 
 namespace {
 
 using namespace tagharvest;
+using tagharvest::testing::run_error_of;
 
 TEST(clean_hashtag, removes_white_space_around_and_spaces_inside_only) {
   struct case_t {
@@ -64,25 +66,19 @@ TEST(parse_download_limit, rejects_anything_else_as_bad_input) {
   for (const char* typed : {"", " ", "3.0", "three", "3 4", "+", "-", "+-3", "0x10", "1e3", "1_000",
                             "３", "3a", "- 3"}) {
     SCOPED_TRACE(typed);
-    try {
-      parse_download_limit(typed);
-      ADD_FAILURE() << "accepted";
-    } catch (const run_error& error) {
-      EXPECT_EQ(error.kind(), error_kind::bad_input);
-      EXPECT_NE(std::string(error.what()).find("whole number"), std::string::npos);
-    }
+    const auto error = run_error_of([&] { parse_download_limit(typed); });
+    ASSERT_TRUE(error) << "accepted";
+    EXPECT_EQ(error->kind(), error_kind::bad_input);
+    EXPECT_NE(std::string(error->what()).find("whole number"), std::string::npos);
   }
 }
 
 TEST(check_hashtag_folder_name, refuses_what_could_name_another_folder) {
   for (const char* hashtag : {"a/b", "..\\x", "a:b", "a*", "a?", "a\"b", "a<b", "a>b", "a|b", "a\x01", "a\x7F"}) {
     SCOPED_TRACE(hashtag);
-    try {
-      check_hashtag_folder_name(hashtag);
-      ADD_FAILURE() << "accepted";
-    } catch (const run_error& error) {
-      EXPECT_EQ(error.kind(), error_kind::bad_input);
-    }
+    const auto error = run_error_of([&] { check_hashtag_folder_name(hashtag); });
+    ASSERT_TRUE(error) << "accepted";
+    EXPECT_EQ(error->kind(), error_kind::bad_input);
   }
   for (const char* hashtag : {"sunset", "#sunset", "..", "", "caf\xC3\xA9", "a.b-c_d"}) {
     SCOPED_TRACE(hashtag);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "collect/run_error.hpp"
+#include "support/run_error_of.hpp"
 
 namespace {
 
 using namespace tagharvest;
+using tagharvest::testing::run_error_of;
 using nlohmann::json;
 
 constexpr std::string_view site = "https://www.instagram.com";
@@ -146,12 +148,9 @@ TEST(rows_of_post, sidecar_missing_a_key_of_the_item_path_is_a_bad_response) {
     SCOPED_TRACE(raw.dump());
     auto post = sidecar_of_alice({});
     post.raw = raw;
-    try {
-      rows_of_post(post, site);
-      ADD_FAILURE() << "accepted";
-    } catch (const run_error& error) {
-      EXPECT_EQ(error.kind(), error_kind::bad_response);
-    }
+    const auto error = run_error_of([&] { rows_of_post(post, site); });
+    ASSERT_TRUE(error) << "accepted";
+    EXPECT_EQ(error->kind(), error_kind::bad_response);
   }
 }
 

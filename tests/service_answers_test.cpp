@@ -5,11 +5,13 @@
 
 #include "collect/run_error.hpp"
 #include "support/fake_service.hpp"
+#include "support/run_error_of.hpp"
 
 namespace {
 
 using namespace tagharvest;
 using tagharvest::testing::load_fixture;
+using tagharvest::testing::run_error_of;
 using nlohmann::json;
 
 http_response answer(long status, std::string body, std::string location = "") {
@@ -132,12 +134,9 @@ TEST(post_from_raw, refuses_names_that_could_change_a_path_and_missing_shortcode
   };
   for (const auto& raw : bad) {
     SCOPED_TRACE(raw.dump());
-    try {
-      post_from_raw(raw);
-      ADD_FAILURE() << "accepted";
-    } catch (const run_error& error) {
-      EXPECT_EQ(error.kind(), error_kind::bad_response);
-    }
+    const auto error = run_error_of([&] { post_from_raw(raw); });
+    ASSERT_TRUE(error) << "accepted";
+    EXPECT_EQ(error->kind(), error_kind::bad_response);
   }
   EXPECT_NO_THROW(post_from_raw({{"shortcode", "CVOE4ehrOT-"}, {"owner", {{"username", "lauremrc_.x"}}}}));
 }
