@@ -1,6 +1,7 @@
 """Draws the Tagharvest mark into kestrova-transparent.png: a navy disc with a cyan ring and a
-white, slanted hash sign, on a transparent background. Standard library only; run it again to
-get the same file byte for byte."""
+white, slanted hash sign, on a transparent background. The same mark, drawn at other sizes, makes
+the program's icons: tagharvest.png (256 x 256, for desktop menus) and tagharvest.ico (16 to 256
+pixels, for Windows). Standard library only; run it again to get the same files byte for byte."""
 import math
 import struct
 import zlib
@@ -31,11 +32,11 @@ def colour_at(x, y):
     return CYAN if r > 43.5 else NAVY
 
 
-def pixel(px, py):
+def pixel(px, py, scale=1.0):
     red = green = blue = alpha = 0
     for sy in range(SAMPLES):
         for sx in range(SAMPLES):
-            colour = colour_at(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
+            colour = colour_at((px + (sx + 0.5) / SAMPLES) / scale, (py + (sy + 0.5) / SAMPLES) / scale)
             if colour:
                 red, green, blue, alpha = red + colour[0], green + colour[1], blue + colour[2], alpha + 1
     if alpha == 0:
@@ -48,12 +49,32 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
+def png_of_size(size):
+    scale = size / SIZE
+    raw = b"".join(b"\x00" + bytes(v for x in range(size) for v in pixel(x, y, scale)) for y in range(size))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def ico(sizes):
+    """A Windows icon whose images are PNGs, as Windows reads them since Vista."""
+    images = [png_of_size(size) for size in sizes]
+    offset = 6 + 16 * len(images)
+    directory = b""
+    for size, image in zip(sizes, images):
+        side = size % 256  # 0 stands for 256
+        directory += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return struct.pack("<HHH", 0, 1, len(images)) + directory + b"".join(images)
+
+
 def main():
-    raw = b"".join(b"\x00" + bytes(v for x in range(SIZE) for v in pixel(x, y)) for y in range(SIZE))
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) +
-           chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
     with open("kestrova-transparent.png", "wb") as out:
-        out.write(png)
+        out.write(png_of_size(SIZE))
+    with open("tagharvest.png", "wb") as out:
+        out.write(png_of_size(256))
+    with open("tagharvest.ico", "wb") as out:
+        out.write(ico([16, 32, 48, 256]))
 
 
 if __name__ == "__main__":

@@ -45,6 +45,7 @@ TEST_F(cli_fixture, successful_run_prints_the_line_and_exits_zero) {
   EXPECT_EQ(result.out, "All images scraped and saved to images folder\n");
   EXPECT_NE(result.err.find("post 1 of 2: A1"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("post 2 of 2: A2"), std::string::npos) << result.err;
+  SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
   ASSERT_EQ(sheet.rows.size(), 3u);
   for (std::size_t i = 1; i < sheet.rows.size(); ++i) {

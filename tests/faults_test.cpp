@@ -168,7 +168,9 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
   } else {
     ASSERT_FALSE(failure) << failure->what();
     EXPECT_EQ(result->posts, row.posts);
-    EXPECT_EQ(read_sheet(sheet).rows.size(), static_cast<std::size_t>(row.posts) + 1);
+    if (can_read_sheets) {
+      EXPECT_EQ(read_sheet(sheet).rows.size(), static_cast<std::size_t>(row.posts) + 1);
+    }
   }
   if (!row.waits.empty()) {
     EXPECT_EQ(waits, row.waits);

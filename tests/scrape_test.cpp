@@ -98,6 +98,7 @@ TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   EXPECT_EQ(out.str(), "All images scraped and saved to images folder\n");
 
   const fs::path hashtag_folder = folder.path() / "images" / "#sunset";
+  SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet(hashtag_folder / "instagram_data.xlsx");
   ASSERT_EQ(sheet.rows.size(), 8u);
   using cells = std::vector<std::optional<std::string>>;
@@ -206,9 +207,13 @@ TEST_F(run_fixture, zero_limit_fails_for_a_new_hashtag_and_empties_an_old_sheet)
   EXPECT_EQ(out.str(), "");
 
   run("sunset", "1");
-  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
+  if (can_read_sheets) {
+    EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
+  }
   run("sunset", "0");
-  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 1u);
+  if (can_read_sheets) {
+    EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 1u);
+  }
   EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));  // earlier media stay
 }
 
@@ -353,6 +358,7 @@ TEST_F(run_fixture, files_already_saved_are_not_fetched_again) {
   run("sunset", "2");
   EXPECT_EQ(service.count("/media/A1.jpg"), 1);
   EXPECT_EQ(service.count("/media/A2.jpg"), 2);
+  SKIP_REST_WITHOUT_SHEET_READER();
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 3u);
 }
 
@@ -370,6 +376,7 @@ TEST_F(run_fixture, recorded_sections_answer_runs_through) {
   service.set_look_up(service.rewrite_media_urls(load_fixture("tags-sections-2021.json")));
   const auto result = run("cocacola", "3");
   EXPECT_EQ(result.posts, 3);
+  SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet("images/#cocacola/instagram_data.xlsx");
   ASSERT_EQ(sheet.rows.size(), 1u + 3 + 4 + 1);  // a carousel of 3, one of 4, a photo
   EXPECT_EQ(*sheet.rows[1][0], "alicjachrzaszczviolin_CVG1NZwKCtL_1.jpg");
@@ -383,6 +390,7 @@ TEST_F(run_fixture, carousel_items_are_fetched_together_and_keep_their_order) {
   run("sunset", "1");
   EXPECT_GE(service.max_concurrent_media(), 2);
   EXPECT_LE(service.max_concurrent_media(), 4);
+  SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
   ASSERT_EQ(sheet.rows.size(), 7u);
   for (std::size_t i = 1; i < sheet.rows.size(); ++i) {
@@ -417,9 +425,10 @@ TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {
   const auto result = scrape_hashtag("sunset", "2", o);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.posts, 1);
-  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
   EXPECT_FALSE(fs::exists("images/#sunset/alice_A2.jpg.part"));
   EXPECT_EQ(out.str(), "");
+  SKIP_REST_WITHOUT_SHEET_READER();
+  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
 }
 
 TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {

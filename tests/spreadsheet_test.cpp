@@ -27,6 +27,7 @@ TEST(write_spreadsheet, writes_titles_then_every_value_as_text_and_absent_values
   };
   write_spreadsheet(path, rows);
 
+  SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet(path);
   EXPECT_EQ(sheet.sheets, 1);
   ASSERT_EQ(sheet.rows.size(), 4u);
@@ -44,6 +45,7 @@ TEST(write_spreadsheet, no_rows_gives_the_header_alone) {
   temp_folder folder;
   const fs::path path = folder.path() / "instagram_data.xlsx";
   write_spreadsheet(path, {});
+  SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet(path);
   ASSERT_EQ(sheet.rows.size(), 1u);
   EXPECT_EQ(sheet.rows[0], header);
@@ -68,7 +70,9 @@ TEST(write_spreadsheet, replaces_an_earlier_sheet_and_leaves_no_temporary_file) 
   const fs::path path = folder.path() / "instagram_data.xlsx";
   write_spreadsheet(path, {{"a.jpg", "a", "p", "m", "e", "c", "d"}});
   write_spreadsheet(path, {});
-  EXPECT_EQ(read_sheet(path).rows.size(), 1u);
+  if (can_read_sheets) {
+    EXPECT_EQ(read_sheet(path).rows.size(), 1u);
+  }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
@@ -123,6 +127,7 @@ TEST(write_spreadsheet, awkward_text_still_gives_a_readable_file) {
   const fs::path path = folder.path() / "instagram_data.xlsx";
   write_spreadsheet(path, {{"a.jpg", std::nullopt, "p", "m", "e", std::string("bell\x07 and\0nul", 13) + std::string(40000, 'x'),
                             "\xFF"}});
+  SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet(path);
   ASSERT_EQ(sheet.rows.size(), 2u);
   ASSERT_TRUE(sheet.rows[1][5]);

@@ -1,11 +1,10 @@
 // tagharvest-cli: collects a hashtag's posts from the command line.
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "cli/cli.hpp"
+#include "collect/platform.hpp"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return tagharvest::run_cli(args, std::cout, std::cerr);
+  tagharvest::use_utf8_console();
+  return tagharvest::run_cli(tagharvest::utf8_arguments(argc, argv), std::cout, std::cerr);
 }

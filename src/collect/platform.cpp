@@ -1,8 +1,11 @@
 // Operating-system calls of the core, one branch per platform.
 #include "collect/platform.hpp"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
+#include <shellapi.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,6 +27,31 @@ bool flush_to_disk(const std::filesystem::path& file) {
   const bool flushed = ::fsync(descriptor) == 0;
   ::close(descriptor);
   return flushed;
+#endif
+}
+
+std::vector<std::string> utf8_arguments(int argc, char** argv) {
+#ifdef _WIN32
+  (void)argv;
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; wide && i < count; ++i) {
+    // The wide argument as UTF-8, through std::filesystem's own conversion.
+    const std::u8string text = std::filesystem::path(wide[i]).u8string();
+    args.emplace_back(text.begin(), text.end());
+  }
+  LocalFree(wide);
+  (void)argc;
+  return args;
+#else
+  return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+#endif
+}
+
+void use_utf8_console() {
+#ifdef _WIN32
+  SetConsoleOutputCP(CP_UTF8);
 #endif
 }
 

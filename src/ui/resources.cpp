@@ -9,7 +9,12 @@
 namespace tagharvest {
 
 std::filesystem::path resource_path(std::string_view relative_path) {
+#ifdef TAGHARVEST_PACKAGED
+  // The package's files are compiled into the program and unpacked by Qt under ":/".
+  return path_from_utf8(":/" + std::string(relative_path));
+#else
   return std::filesystem::absolute(std::filesystem::current_path()) / path_from_utf8(relative_path);
+#endif
 }
 
 void open_url_training() {

@@ -11,8 +11,9 @@ inline constexpr std::string_view logo_file = "assets/kestrova-transparent.png";
 /// The training page, opened in the default browser.
 inline constexpr std::string_view training_url = "https://go.sorvane.com/s/tagharvest";
 
-/// The resource base directory joined with `relative_path`. The base is the absolute form of
-/// the working directory; the folder of the executable is not consulted.
+/// The resource base directory joined with `relative_path`. In a packaged program the base is
+/// the package's own files, compiled into the program (":/"); otherwise it is the absolute form
+/// of the working directory. The folder of the executable is not consulted.
 std::filesystem::path resource_path(std::string_view relative_path);
 
 /// Hands the training page to the default browser and returns at once; a missing browser is

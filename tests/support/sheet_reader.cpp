@@ -12,6 +12,10 @@
 namespace tagharvest::testing {
 
 sheet_contents read_sheet(const std::filesystem::path& path) {
+#ifdef _WIN32
+  ADD_FAILURE() << "openpyxl cannot run here to read " << path << "; check can_read_sheets first";
+  return {};
+#else
   const std::string command = std::string("'") + TAGHARVEST_PYTHON + "' '" + TAGHARVEST_READ_SHEET + "' '" +
                               path.string() + "' 2>&1";
   std::string output;
@@ -36,6 +40,7 @@ sheet_contents read_sheet(const std::filesystem::path& path) {
   }
   contents.value_types = parsed["types"].get<std::vector<std::string>>();
   return contents;
+#endif
 }
 
 temp_folder::temp_folder() {

@@ -17,6 +17,20 @@ struct sheet_contents {
 /// Reads the first worksheet of `path`; fails the calling test when it cannot be read.
 sheet_contents read_sheet(const std::filesystem::path& path);
 
+/// Whether this test program can run openpyxl. The Windows build runs under wine, which cannot
+/// run Linux's Python for it; the Windows program's sheets are read back on the Linux side
+/// instead (windows_cli_test.cpp).
+#ifdef _WIN32
+inline constexpr bool can_read_sheets = false;
+#else
+inline constexpr bool can_read_sheets = true;
+#endif
+
+/// Ends the calling test as skipped where sheets cannot be read back; what it checked before
+/// stands.
+#define SKIP_REST_WITHOUT_SHEET_READER() \
+  if (!::tagharvest::testing::can_read_sheets) GTEST_SKIP() << "openpyxl cannot run under wine"
+
 /// A fresh, empty folder under the system's temporary folder, removed with the object.
 class temp_folder {
  public:

@@ -1,0 +1,30 @@
+# What the Windows programs need beyond the portable code: static linking, so that a program
+# needs only Windows' own DLLs, and their icon and version information as Windows resources.
+
+if(NOT WIN32)
+  function(tagharvest_windows_resources target description)
+  endfunction()
+  return()
+endif()
+
+if(MINGW)
+  # libstdc++, libgcc and winpthread go into each program; nothing to ship beside it.
+  add_link_options(-static)
+endif()
+# Windows 10 and later: the API level the code and cpp-httplib are built for.
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00)
+
+# Adds a generated .rc with the program's version, and with `icon` when given, to `target`.
+function(tagharvest_windows_resources target description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "ICON" "")
+  set(rc_file_name "${target}")
+  set(rc_description "${description}")
+  if(arg_ICON)
+    set(rc_icon_line "1 ICON \"${arg_ICON}\"")
+  else()
+    set(rc_icon_line "")
+  endif()
+  set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}.rc")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/version.rc.in" "${rc}" @ONLY)
+  target_sources(${target} PRIVATE "${rc}")
+endfunction()
