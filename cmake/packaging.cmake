@@ -16,6 +16,10 @@ if(WIN32)
     install(TARGETS tagharvest RUNTIME DESTINATION bin)
   endif()
   install(FILES "${PROJECT_SOURCE_DIR}/LICENSE-THIRD-PARTY.txt" DESTINATION .)
+  set(TAGHARVEST_THIRD_PARTY_LICENSES "" CACHE PATH "Licence texts of the libraries linked in (Qt's LICENSES folder)")
+  if(TAGHARVEST_THIRD_PARTY_LICENSES)
+    install(DIRECTORY "${TAGHARVEST_THIRD_PARTY_LICENSES}/" DESTINATION licenses)
+  endif()
 
   set(CPACK_PACKAGE_NAME "Tagharvest")
   set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tagharvest")
@@ -64,9 +68,10 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tagharvest_<version>_amd64.deb
   set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # dependencies computed from the binaries
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${PROJECT_DESCRIPTION}
- Tagharvest collects the public posts of one hashtag, without logging in, into a
- folder of pictures and videos and a spreadsheet that lists every file.")
+  # The window needs Qt's platform plugins, which no library of it links to.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_PACKAGE_DESCRIPTION "Tagharvest collects the public posts of one hashtag, without logging in, into a
+folder of pictures and videos and a spreadsheet that lists every file.")
 endif()
 
 include(CPack)
