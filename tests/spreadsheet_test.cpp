@@ -49,6 +49,84 @@ TEST(write_spreadsheet, no_rows_gives_the_header_alone) {
   const auto sheet = read_sheet(path);
   ASSERT_EQ(sheet.rows.size(), 1u);
   EXPECT_EQ(sheet.rows[0], header);
+  const auto look = read_sheet_look(path);  // styled as a sheet with rows
+  EXPECT_EQ(look["header_bold"], nlohmann::json(std::vector<bool>(7, true)));
+  EXPECT_EQ(look["freeze"], "A2");
+  EXPECT_EQ(look["filter"], "A1:G1");
+}
+
+// The width openpyxl reads for a column, in whole characters (Excel stores a little padding).
+int width_of(const nlohmann::json& look, std::size_t column) {
+  return static_cast<int>(look["widths"][column].get<double>());
+}
+
+TEST(write_spreadsheet, opens_ready_to_read_with_a_bold_frozen_header_a_filter_widths_and_links) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  write_spreadsheet(path, {{"alice_Cx9_1.jpg", "alice", "https://www.instagram.com/alice/",
+                            "https://scontent.cdninstagram.com/v/t51/1_n.jpg?stp=dst&_nc_ht=x&oh=00_A",
+                            "https://www.instagram.com/p/Cx9/embed/", "A long caption\nover two lines #sunset", "sunset"},
+                           {"bob_Cy2.jpg", "bob", "https://www.instagram.com/bob/", "https://cdn/y.jpg",
+                            "https://www.instagram.com/p/Cy2/embed/", std::nullopt, std::nullopt}});
+  SKIP_REST_WITHOUT_SHEET_READER();
+  const auto look = read_sheet_look(path);
+  EXPECT_EQ(look["header_bold"], nlohmann::json(std::vector<bool>(7, true)));
+  EXPECT_EQ(look["data_bold"], false);
+  EXPECT_EQ(look["wrapped"], false);  // one row of normal height per file
+  EXPECT_EQ(look["freeze"], "A2");
+  EXPECT_EQ(look["filter"], "A1:G3");
+  // Names wide enough for typical values, links wider, the caption widest.
+  EXPECT_GE(width_of(look, 0), 30);
+  EXPECT_GE(width_of(look, 1), 16);
+  for (std::size_t link = 2; link <= 4; ++link) {
+    EXPECT_GT(width_of(look, link), width_of(look, 0));
+    EXPECT_LT(width_of(look, link), width_of(look, 5));
+  }
+  EXPECT_EQ(width_of(look, 5), 60);
+  // Every address is a link to itself, and the values stay the addresses.
+  ASSERT_EQ(look["links"].size(), 6u);
+  for (const auto& [cell, link] : look["links"].items()) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(link[0], link[1]);
+  }
+  EXPECT_EQ(look["links"]["D2"][1], "https://scontent.cdninstagram.com/v/t51/1_n.jpg?stp=dst&_nc_ht=x&oh=00_A");
+  EXPECT_EQ(read_sheet(path).rows[1][3], "https://scontent.cdninstagram.com/v/t51/1_n.jpg?stp=dst&_nc_ht=x&oh=00_A");
+}
+
+TEST(write_spreadsheet, addresses_that_cannot_be_links_stay_plain_text) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  const std::string too_long = "https://cdn/" + std::string(2080, 'a');
+  const std::string longest = "https://cdn/" + std::string(2079 - 12, 'b');
+  write_spreadsheet(path, {{"a.jpg", "a", "p", too_long, "https://x/?q=external:y", std::nullopt, std::nullopt},
+                           {"b.jpg", "b", "https://cdn/with space", longest, "ftp://x/", std::nullopt, std::nullopt}});
+  SKIP_REST_WITHOUT_SHEET_READER();
+  const auto look = read_sheet_look(path);
+  EXPECT_EQ(look["links"], (nlohmann::json{{"D3", {longest, longest}}}));
+  const auto sheet = read_sheet(path);
+  ASSERT_EQ(sheet.rows.size(), 3u);
+  EXPECT_EQ(sheet.rows[1], (cells{"a.jpg", "a", "p", too_long, "https://x/?q=external:y", std::nullopt, std::nullopt}));
+  EXPECT_EQ(sheet.rows[2], (cells{"b.jpg", "b", "https://cdn/with space", longest, "ftp://x/", std::nullopt, std::nullopt}));
+}
+
+TEST(write_spreadsheet, links_beyond_excels_limit_per_sheet_stay_plain_text) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  // Three links a row: 21,844 rows hold 65,532 addresses, two more than a sheet's links.
+  std::vector<media_row> rows;
+  for (int i = 0; i < 21844; ++i) {
+    const std::string n = std::to_string(i);
+    rows.push_back({n + ".jpg", "u", "https://p/" + n, "https://m/" + n, "https://e/" + n, std::nullopt, std::nullopt});
+  }
+  write_spreadsheet(path, rows);
+  SKIP_REST_WITHOUT_SHEET_READER();
+  const auto links = read_link_cells(path);
+  ASSERT_EQ(links.size(), 65530u);
+  EXPECT_EQ(links.back(), "C21845");
+  const auto sheet = read_sheet(path);
+  ASSERT_EQ(sheet.rows.size(), 21845u);
+  EXPECT_EQ(sheet.rows[21844][3], "https://m/21843");
+  EXPECT_EQ(sheet.rows[21844][4], "https://e/21843");
 }
 
 TEST(write_spreadsheet, missing_folder_fails_and_creates_nothing) {

@@ -1,8 +1,9 @@
 // The metadata spreadsheet through libxlsxwriter, written to a temporary file and renamed.
 #include "collect/spreadsheet.hpp"
 
-#include <memory>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <random>
 
 #include <xlsxwriter.h>
@@ -119,10 +120,10 @@ fs::path temporary_beside(const fs::path& path) {
 }
 
 void write_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view value,
-                const fs::path& path) {
+                const fs::path& path, lxw_format* format = nullptr) {
   if (value.empty()) return;
   const std::string text = cell_text(value);
-  const lxw_error error = worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
+  const lxw_error error = worksheet_write_string(sheet, row, column, text.c_str(), format);
   if (error != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(error));
 }
 
@@ -131,20 +132,85 @@ std::string_view text_of(const std::optional<std::string>& value) {
   return value ? std::string_view(*value) : std::string_view{};
 }
 
-void write_rows(lxw_worksheet* sheet, const std::vector<media_row>& rows, const fs::path& path) {
-  lxw_col_t column = 0;
-  for (std::string_view title : sheet_titles) write_text(sheet, 0, column++, title, path);
-  lxw_row_t row = 1;
-  for (const auto& media : rows) {
+// Excel's limits on links: the length of an address and the links in one worksheet.
+constexpr std::size_t max_link_length = 2079;
+constexpr std::size_t max_links = 65530;
+
+// Whether `address` can be a link whose shown text is the address itself: an http or https
+// address that cell cleaning leaves as it is, within Excel's length once libxlsxwriter has
+// escaped it, and without the words by which libxlsxwriter would take it for a link into a
+// workbook.
+bool linkable(std::string_view address) {
+  if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
+  if (address.find("internal:") != std::string_view::npos || address.find("external:") != std::string_view::npos) {
+    return false;
+  }
+  std::size_t escaped_length = 0;
+  for (const char c : address) {
+    if (c <= ' ' || c > '~') return false;  // would be cleaned or escaped beyond recognition
+    escaped_length += std::string_view("\"<>[]`^{}%").find(c) == std::string_view::npos ? 1 : 3;
+  }
+  return escaped_length <= max_link_length;
+}
+
+// The look that makes the sheet readable as it opens: widths for the columns in order, the
+// header in bold and kept in view, and filter buttons over the columns.
+constexpr double column_widths[] = {34, 20, 42, 50, 48, 60, 30};
+static_assert(std::size(column_widths) == std::size(sheet_titles));
+constexpr std::size_t first_link_column = 2;  // Profile URL, Media URL, Embed URL
+constexpr std::size_t last_link_column = 4;
+
+class sheet_writer {
+ public:
+  sheet_writer(lxw_workbook* workbook, lxw_worksheet* sheet, const fs::path& path)
+      : sheet_(sheet), path_(path) {
+    bold_ = workbook_add_format(workbook);
+    format_set_bold(bold_);
+    links_ = workbook_get_default_url_format(workbook);
+    for (lxw_col_t column = 0; column < std::size(column_widths); ++column) {
+      worksheet_set_column(sheet_, column, column, column_widths[column], nullptr);
+    }
+    worksheet_freeze_panes(sheet_, 1, 0);
+  }
+
+  void write_header() {
+    lxw_col_t column = 0;
+    for (std::string_view title : sheet_titles) write_text(sheet_, 0, column++, title, path_, bold_);
+  }
+
+  void write_row(lxw_row_t row, const media_row& media) {
     const std::string_view values[] = {media.file_name,        text_of(media.username),
                                        media.profile_url,      media.media_url,
                                        media.embed_url,        text_of(media.caption),
                                        text_of(media.description)};
-    column = 0;
-    for (std::string_view value : values) write_text(sheet, row, column++, value, path);
-    ++row;
+    for (lxw_col_t column = 0; column < std::size(values); ++column) {
+      const bool link_column = column >= first_link_column && column <= last_link_column;
+      if (link_column && links_written_ < max_links && linkable(values[column])) {
+        write_link(row, column, values[column]);
+      } else {
+        write_text(sheet_, row, column, values[column], path_);
+      }
+    }
   }
-}
+
+  void add_filter(lxw_row_t last_row) {
+    worksheet_autofilter(sheet_, 0, 0, last_row, static_cast<lxw_col_t>(std::size(sheet_titles) - 1));
+  }
+
+ private:
+  void write_link(lxw_row_t row, lxw_col_t column, std::string_view address) {
+    const std::string text(address);
+    const lxw_error error = worksheet_write_url_opt(sheet_, row, column, text.c_str(), links_, text.c_str(), nullptr);
+    if (error != LXW_NO_ERROR) sheet_failed(path_, lxw_strerror(error));
+    ++links_written_;
+  }
+
+  lxw_worksheet* sheet_;
+  const fs::path& path_;
+  lxw_format* bold_ = nullptr;
+  lxw_format* links_ = nullptr;
+  std::size_t links_written_ = 0;
+};
 
 }  // namespace
 
@@ -200,7 +266,11 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows)
   try {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Posts");
     if (!sheet) sheet_failed(path, "the worksheet could not be created.");
-    write_rows(sheet, rows, path);
+    sheet_writer writer(workbook.get(), sheet, path);
+    writer.write_header();
+    lxw_row_t row = 1;
+    for (const auto& media : rows) writer.write_row(row++, media);
+    writer.add_filter(row - 1);
     const lxw_error closed = workbook_close(workbook.release());
     if (closed != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(closed));
     if (!flush_to_disk(temporary)) sheet_failed(path, "the file could not be written to the disk.");

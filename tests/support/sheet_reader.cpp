@@ -11,13 +11,18 @@
 
 namespace tagharvest::testing {
 
-sheet_contents read_sheet(const std::filesystem::path& path) {
+namespace {
+
+// What one of the reader scripts prints for `path`, parsed; fails the calling test and gives
+// a discarded value when it prints no JSON.
+nlohmann::json run_reader(const char* script, const std::filesystem::path& path, const std::string& option = {}) {
 #ifdef _WIN32
   ADD_FAILURE() << "openpyxl cannot run here to read " << path << "; check can_read_sheets first";
-  return {};
+  (void)script;
+  (void)option;
+  return nlohmann::json::value_t::discarded;
 #else
-  const std::string command = std::string("'") + TAGHARVEST_PYTHON + "' '" + TAGHARVEST_READ_SHEET + "' '" +
-                              path.string() + "' 2>&1";
+  const std::string command = std::string("'") + TAGHARVEST_PYTHON + "' '" + script + "' '" + path.string() + "' " + option + " 2>&1";
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -25,12 +30,18 @@ sheet_contents read_sheet(const std::filesystem::path& path) {
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
     pclose(pipe);
   }
-  const auto parsed = nlohmann::json::parse(output, nullptr, false);
+  auto parsed = nlohmann::json::parse(output, nullptr, false);
+  if (parsed.is_discarded()) ADD_FAILURE() << "openpyxl could not read " << path << ": " << output;
+  return parsed;
+#endif
+}
+
+}  // namespace
+
+sheet_contents read_sheet(const std::filesystem::path& path) {
+  const auto parsed = run_reader(TAGHARVEST_READ_SHEET, path);
   sheet_contents contents;
-  if (parsed.is_discarded()) {
-    ADD_FAILURE() << "openpyxl could not read " << path << ": " << output;
-    return contents;
-  }
+  if (parsed.is_discarded()) return contents;
   contents.sheets = parsed["sheets"].get<int>();
   for (const auto& row : parsed["rows"]) {
     auto& cells = contents.rows.emplace_back();
@@ -40,7 +51,16 @@ sheet_contents read_sheet(const std::filesystem::path& path) {
   }
   contents.value_types = parsed["types"].get<std::vector<std::string>>();
   return contents;
-#endif
+}
+
+nlohmann::json read_sheet_look(const std::filesystem::path& path) {
+  auto look = run_reader(TAGHARVEST_READ_SHEET_LOOK, path);
+  return look.is_discarded() ? nlohmann::json::object() : look;
+}
+
+std::vector<std::string> read_link_cells(const std::filesystem::path& path) {
+  const auto cells = run_reader(TAGHARVEST_READ_SHEET_LOOK, path, "--link-cells");
+  return cells.is_discarded() ? std::vector<std::string>{} : cells["link_cells"].get<std::vector<std::string>>();
 }
 
 temp_folder::temp_folder() {

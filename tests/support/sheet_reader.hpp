@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace tagharvest::testing {
 
 struct sheet_contents {
@@ -16,6 +18,15 @@ struct sheet_contents {
 
 /// Reads the first worksheet of `path`; fails the calling test when it cannot be read.
 sheet_contents read_sheet(const std::filesystem::path& path);
+
+/// How the first worksheet of `path` looks, as openpyxl sees it: "header_bold" (per column),
+/// "data_bold", "wrapped", "freeze", "filter", "widths" (columns A to G) and "links" (cell name
+/// to [target, value]). Fails the calling test when it cannot be read.
+nlohmann::json read_sheet_look(const std::filesystem::path& path);
+
+/// The names of the cells that carry links, read from the sheet's XML: quick where openpyxl
+/// would take minutes over tens of thousands of links.
+std::vector<std::string> read_link_cells(const std::filesystem::path& path);
 
 /// Whether this test program can run openpyxl. The Windows build runs under wine, which cannot
 /// run Linux's Python for it; the Windows program's sheets are read back on the Linux side
