@@ -1,4 +1,6 @@
 // The window on Qt's offscreen platform: layout, pixels, and runs started from it.
+#include <set>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -216,6 +218,25 @@ TEST_F(window_fixture, grabbed_pixels_show_the_gradient_and_the_logo_corners) {
   int white = 0;
   for (int x = int(title.left()); x < int(title.right()); ++x) white += image.pixel(x, 250) == qRgb(255, 255, 255);
   EXPECT_GT(white, 5);
+}
+
+// The pixels of START between its border and its text: a strip along its left end.
+std::set<QRgb> start_fill(main_window& window) {
+  const QImage image = grab(window);
+  const QRect button = window.canvas()->mapFromScene(window.start_button->graphicsProxyWidget()->sceneBoundingRect()).boundingRect();
+  std::set<QRgb> colours;
+  for (int y = button.top() + 4; y <= button.bottom() - 4; ++y) {
+    for (int x = button.left() + 4; x < button.left() + 30; ++x) colours.insert(image.pixel(x, y));
+  }
+  return colours;
+}
+
+TEST_F(window_fixture, start_is_drawn_flat_in_its_colour_and_dims_during_a_run) {
+  EXPECT_EQ(start_fill(window), std::set<QRgb>{qRgb(0x35, 0xCD, 0xFF)});
+  window.start_button->setEnabled(false);
+  const auto disabled = start_fill(window);
+  ASSERT_EQ(disabled.size(), 1u);
+  EXPECT_NE(*disabled.begin(), qRgb(0x35, 0xCD, 0xFF));
 }
 
 TEST_F(window_fixture, enlarging_the_window_moves_nothing) {

@@ -136,7 +136,11 @@ void main_window::place_inputs() {
 
 void main_window::place_buttons() {
   start_button = new QPushButton(QStringLiteral("START"));
-  start_button->setStyleSheet(QStringLiteral("QPushButton { background-color: #35CDFF; }"));
+  // Flat, with its own border, so that no platform style shades the colour; dimmed during a run.
+  start_button->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: #35CDFF; color: #000818; border: 1px solid #1C8FB8; }"
+      "QPushButton:pressed { background-color: #1FB3E8; }"
+      "QPushButton:disabled { background-color: #A9C7D3; color: #5B6B73; border-color: #8AA5B0; }"));
   connect(start_button, &QPushButton::clicked, this, &main_window::start);
   place_widget(start_button, 300, 550, 150, 25);
 
