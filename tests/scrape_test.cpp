@@ -344,6 +344,7 @@ TEST_F(run_fixture, failure_midway_keeps_saved_media_and_the_earlier_sheet) {
 
   service.set_look_up(look_up_answer({item({.code = "B1"}), item({.code = "C2", .media_type = 8, .children = {1}})}, ""));
   service.push_answer("/media/C2_child1.jpg", {403, "expired"});
+  service.set_media_delay("/media/C2_child1.jpg", 300ms);  // B1 is complete by then
   fail("sunset", "5", error_kind::unavailable);
   EXPECT_TRUE(fs::exists("images/#sunset/alice_B1.jpg"));
   EXPECT_FALSE(fs::exists("images/#sunset/alice_C2_1.jpg"));
@@ -409,7 +410,7 @@ TEST_F(run_fixture, connections_are_kept_alive_across_the_run) {
   std::set<int> connections;
   for (const auto& request : service.requests()) connections.insert(request.remote_port);
   EXPECT_EQ(service.requests().size(), 14u);  // home page, look-up, 12 pictures
-  EXPECT_LE(connections.size(), 2u);
+  EXPECT_LE(connections.size(), 5u);  // the API's, and one for each of four transfers at once
 }
 
 TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {

@@ -98,6 +98,8 @@ progress_function progress_lines(std::ostream& err) {
           err << event.text << ": waiting " << std::chrono::round<std::chrono::seconds>(event.wait).count() << " s\n";
         }
         break;
+      case type::post_saved:
+      case type::saving:
       case type::file_saved:
       case type::sheet_written:
         break;

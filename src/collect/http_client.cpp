@@ -107,6 +107,10 @@ transport_error transport_failure(CURLcode code, const transfer& t, const char* 
       return transport_error(reason::file_failed, "the file could not be written");
     case CURLE_OPERATION_TIMEDOUT:
       return transport_error(reason::timed_out, detail);
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return transport_error(reason::no_connection, detail);
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE:
@@ -137,7 +141,7 @@ struct active_transfer {
   transfer state;
   curl_slist_ptr header_list;
   std::unique_ptr<std::ofstream> file;
-  std::size_t index = 0;
+  std::uint64_t id = 0;
   std::size_t slot = 0;
   char error_buffer[CURL_ERROR_SIZE] = {};
 };
@@ -169,10 +173,10 @@ struct http_client::impl {
     return handles[slot].get();
   }
 
-  std::unique_ptr<active_transfer> begin(const transfer_request& request, std::size_t index, std::size_t slot,
+  std::unique_ptr<active_transfer> begin(const transfer_request& request, std::size_t slot,
                                          const std::stop_token& stop) {
     auto active = std::make_unique<active_transfer>();
-    active->index = index;
+    active->id = ++last_id;
     active->slot = slot;
     CURL* h = handle(slot);
     transfer& t = active->state;
@@ -244,55 +248,112 @@ struct http_client::impl {
     return result;
   }
 
-  std::vector<transfer_result> run_all(const std::vector<transfer_request>& batch, const std::stop_token& stop,
-                                       std::size_t max_parallel) {
-    std::vector<transfer_result> results(batch.size());
-    std::vector<std::unique_ptr<active_transfer>> active;
-    std::vector<bool> slot_busy(max_parallel + 1, false);
-    std::size_t next = 0;
-    while (next < batch.size() || !active.empty()) {
-      while (next < batch.size() && active.size() < max_parallel) {
-        // The first transfer of a batch takes the cookie handle; the rest take free media slots.
-        std::size_t slot = next == 0 ? 0 : 1;
-        while (slot_busy[slot]) ++slot;
-        slot_busy[slot] = true;
-        active.push_back(begin(batch[next], next, slot, stop));
-        curl_multi_add_handle(multi.get(), active.back()->state.handle);
-        ++next;
-      }
-      int running = 0;
+  // Transfers in flight, and those that have ended and not been taken yet.
+  std::vector<std::unique_ptr<active_transfer>> in_flight;
+  std::vector<std::pair<std::uint64_t, transfer_result>> ended;
+  std::vector<bool> slot_busy;
+  std::uint64_t last_id = 0;
+
+  // Slot 0 serves the API requests, which carry the cookies; the others serve downloads.
+  std::size_t free_media_slot() {
+    std::size_t slot = 1;
+    while (slot < slot_busy.size() && slot_busy[slot]) ++slot;
+    return slot;
+  }
+
+  std::uint64_t start(const transfer_request& request, std::size_t slot, const std::stop_token& stop) {
+    if (slot_busy.size() <= slot) slot_busy.resize(slot + 1, false);
+    in_flight.push_back(begin(request, slot, stop));
+    slot_busy[slot] = true;
+    curl_multi_add_handle(multi.get(), in_flight.back()->state.handle);
+    return in_flight.back()->id;
+  }
+
+  // Drops a transfer from the multi handle and frees its slot; returns its record.
+  std::unique_ptr<active_transfer> detach(std::vector<std::unique_ptr<active_transfer>>::iterator it) {
+    std::unique_ptr<active_transfer> transfer = std::move(*it);
+    in_flight.erase(it);
+    curl_multi_remove_handle(multi.get(), transfer->state.handle);
+    slot_busy[transfer->slot] = false;
+    return transfer;
+  }
+
+  // Lets libcurl work, waiting at most `timeout` for something to happen, and moves the
+  // transfers that ended to `ended`.
+  void perform(std::chrono::milliseconds timeout) {
+    int running = 0;
+    curl_multi_perform(multi.get(), &running);
+    if (!collect_ended() && !in_flight.empty() && timeout.count() > 0) {
+      curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(timeout.count()), nullptr);
       curl_multi_perform(multi.get(), &running);
-      while (CURLMsg* message = curl_multi_info_read(multi.get(), &running)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        void* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-        const CURLcode code = message->data.result;
-        curl_multi_remove_handle(multi.get(), message->easy_handle);
-        const auto it = std::find_if(active.begin(), active.end(), [&](const auto& a) { return a.get() == owner; });
-        results[(*it)->index] = finish(**it, code);
-        slot_busy[(*it)->slot] = false;
-        active.erase(it);
-      }
-      if (!active.empty()) curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr);
+      collect_ended();
     }
-    return results;
+  }
+
+  bool collect_ended() {
+    bool any = false;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      void* owner = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+      const CURLcode code = message->data.result;
+      const auto it = std::find_if(in_flight.begin(), in_flight.end(), [&](const auto& a) { return a.get() == owner; });
+      auto transfer = detach(it);
+      ended.emplace_back(transfer->id, finish(*transfer, code));
+      any = true;
+    }
+    return any;
+  }
+
+  void cancel(std::uint64_t id) {
+    const auto it = std::find_if(in_flight.begin(), in_flight.end(), [&](const auto& a) { return a->id == id; });
+    if (it == in_flight.end()) return;
+    auto transfer = detach(it);
+    if (transfer->file) transfer->file->close();
+    curl_easy_setopt(transfer->state.handle, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(transfer->state.handle, CURLOPT_ERRORBUFFER, nullptr);
+  }
+
+  // The ended transfer `id`, taken out of `ended`, if it has ended.
+  std::optional<transfer_result> take(std::uint64_t id) {
+    const auto it = std::find_if(ended.begin(), ended.end(), [&](const auto& e) { return e.first == id; });
+    if (it == ended.end()) return std::nullopt;
+    transfer_result result = std::move(it->second);
+    ended.erase(it);
+    return result;
+  }
+
+  ~impl() {
+    while (!in_flight.empty()) cancel(in_flight.front()->id);
   }
 };
 
 http_client::http_client(http_options options) : impl_(std::make_unique<impl>(std::move(options))) {}
 http_client::~http_client() = default;
 
-std::vector<transfer_result> http_client::run_all(const std::vector<transfer_request>& batch, std::stop_token stop,
-                                                  std::size_t max_parallel) {
-  return impl_->run_all(batch, stop, std::max<std::size_t>(1, max_parallel));
-}
-
 http_response http_client::send(const std::string& url, const std::vector<std::string>& headers,
                                 const std::optional<std::string>& form_body, std::stop_token stop) {
-  auto results = impl_->run_all({{url, headers, form_body, {}}}, stop, 1);
-  if (results[0].error) throw *results[0].error;
-  return std::move(results[0].response);
+  const auto id = impl_->start({url, headers, form_body, {}}, 0, stop);
+  for (;;) {
+    if (auto result = impl_->take(id)) {
+      if (result->error) throw *result->error;
+      return std::move(result->response);
+    }
+    impl_->perform(std::chrono::milliseconds(100));
+  }
 }
+
+http_client::transfer_id http_client::start(const transfer_request& request, std::stop_token stop) {
+  return impl_->start(request, impl_->free_media_slot(), stop);
+}
+
+std::vector<std::pair<http_client::transfer_id, transfer_result>> http_client::progress(std::chrono::milliseconds timeout) {
+  impl_->perform(impl_->ended.empty() ? timeout : std::chrono::milliseconds(0));
+  return std::exchange(impl_->ended, {});
+}
+
+void http_client::cancel(transfer_id id) { impl_->cancel(id); }
 
 std::optional<std::string> http_client::cookie(std::string_view name) const {
   curl_slist* cookies = nullptr;

@@ -1,12 +1,14 @@
 // A small HTTP client over one libcurl multi handle, whose connections are kept alive and reused
 // by every request of a run: in-memory cookies, no automatic redirects, bounded answers,
-// concurrent batches of downloads, and transfers that a stop request ends.
+// downloads that run beside each other and beside the API requests, and transfers that a stop
+// request ends.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,7 +32,8 @@ struct http_response {
 class transport_error : public std::runtime_error {
  public:
   enum class reason {
-    unreachable,  ///< no connection, name not resolved, TLS failure
+    no_connection,  ///< the host's name not resolved, or no connection to it
+    unreachable,  ///< any other failure to reach the server, such as TLS
     timed_out,    ///< connect or answer time-out, or a stalled transfer
     interrupted,  ///< reset connection or a body shorter than announced
     too_large,    ///< the answer passed its size bound
@@ -42,15 +45,15 @@ class transport_error : public std::runtime_error {
   reason why() const noexcept { return reason_; }
   /// True for failures that another try may cure: time-outs, resets, short bodies.
   bool retryable() const noexcept {
-    return reason_ == reason::unreachable || reason_ == reason::timed_out ||
-           reason_ == reason::interrupted;
+    return reason_ == reason::no_connection || reason_ == reason::unreachable ||
+           reason_ == reason::timed_out || reason_ == reason::interrupted;
   }
 
  private:
   reason reason_;
 };
 
-/// One transfer of a batch: an answer kept in memory, or a body streamed to `file`.
+/// One transfer: an answer kept in memory, or a body streamed to `file`.
 struct transfer_request {
   std::string url;
   std::vector<std::string> headers;
@@ -58,7 +61,7 @@ struct transfer_request {
   std::filesystem::path file;            ///< empty: keep the body in memory
 };
 
-/// How one transfer of a batch ended: an answer, or a failure below HTTP.
+/// How one transfer ended: an answer, or a failure below HTTP.
 struct transfer_result {
   http_response response;
   std::optional<transport_error> error;
@@ -82,18 +85,25 @@ class http_client {
   http_client& operator=(const http_client&) = delete;
 
   /// Sends a GET, or a POST when `form_body` is given, and returns the answer kept in memory.
+  /// Transfers started with start() go on meanwhile; those that end are kept for progress().
   /// Throws transport_error.
   http_response send(const std::string& url, const std::vector<std::string>& headers,
                      const std::optional<std::string>& form_body, std::stop_token stop);
 
-  /// Runs the transfers of `batch`, at most `max_parallel` at a time over the shared
-  /// connections (multiplexed on one connection where the server speaks HTTP/2), and returns
-  /// how each ended, in the batch's order. A streamed body of a 2xx answer goes to its file
-  /// (created or truncated); the body of any other answer is kept in the response instead, and
-  /// a body shorter than its Content-Length is an interrupted transfer. Only the first transfer
-  /// of a batch carries the cookies.
-  std::vector<transfer_result> run_all(const std::vector<transfer_request>& batch, std::stop_token stop,
-                                       std::size_t max_parallel);
+  using transfer_id = std::uint64_t;
+
+  /// Starts `request` beside the transfers in flight, over the shared connections (multiplexed
+  /// on one where the server speaks HTTP/2), and returns at once. A streamed body of a 2xx
+  /// answer goes to its file (created or truncated); the body of any other answer is kept in the
+  /// response instead, and a body shorter than its Content-Length is an interrupted transfer.
+  transfer_id start(const transfer_request& request, std::stop_token stop);
+
+  /// Moves the transfers in flight forward for at most `timeout`, returning early when one
+  /// ends, and gives the started transfers that have ended since the last call.
+  std::vector<std::pair<transfer_id, transfer_result>> progress(std::chrono::milliseconds timeout);
+
+  /// Ends a started transfer that has not ended yet; its file is closed as it stands.
+  void cancel(transfer_id id);
 
   /// The value of the cookie `name` that the client holds, if any.
   std::optional<std::string> cookie(std::string_view name) const;

@@ -13,7 +13,9 @@ namespace tagharvest {
 struct progress_event {
   enum class type {
     looked_up,      ///< the service knows the hashtag; `text` is the hashtag
-    post_started,   ///< post `index` (from 1) of at most `total` begins
+    post_started,   ///< post `index` (from 1) of at most `total` is taken from the listing
+    post_saved,     ///< `index` posts have all their files saved, this one the last of them
+    saving,         ///< `text` says which files are being fetched ("3 files: a.jpg …")
     file_saved,     ///< `text` is the saved file's name
     sheet_written,  ///< `text` is the sheet's path
     waiting,        ///< a wait of `wait` begins; `text` says why

@@ -57,7 +57,10 @@ scrape_result scrape_hashtag(std::string_view hashtag_text, std::string_view lim
   result.folder = path_from_utf8(main_folder) / path_from_utf8("#" + result.hashtag);
   create_main_folder();
 
-  std::vector<media_row> rows;
+  // Each post's rows are made when it is taken from the listing; its files arrive later, while
+  // the listing goes on. The sheet gets the rows of the posts whose files were all saved.
+  std::vector<std::vector<media_row>> rows_by_post;
+  std::vector<std::size_t> files_by_post;
   try {
     hashtag_listing listing = client.look_up(result.hashtag);
     if (limit < 0) {
@@ -70,17 +73,23 @@ scrape_result scrape_hashtag(std::string_view hashtag_text, std::string_view lim
       std::optional<post_record> post = listing.next();
       if (!post) break;
       report(options, {progress_event::type::post_started, post->shortcode, index + 1, limit, {}});
-      auto post_rows = rows_of_post(*post, client_settings.service_url);
-      result.files += client.download(*post, result.folder);
-      std::move(post_rows.begin(), post_rows.end(), std::back_inserter(rows));
-      ++result.posts;
+      rows_by_post.push_back(rows_of_post(*post, client_settings.service_url));
+      files_by_post.push_back(client.queue_download(*post, result.folder));
     }
+    client.finish_downloads();
   } catch (const run_stopped&) {
     result.stopped = true;
-    if (result.posts == 0) return result;  // nothing completed: an earlier sheet stays
+    client.finish_files();  // what was complete keeps its final name
   }
 
-  client.finish_files();
+  std::vector<media_row> rows;
+  for (const std::size_t post : client.saved_posts()) {
+    std::move(rows_by_post[post].begin(), rows_by_post[post].end(), std::back_inserter(rows));
+    result.files += files_by_post[post];
+    ++result.posts;
+  }
+  if (result.stopped && result.posts == 0) return result;  // nothing completed: an earlier sheet stays
+
   result.sheet = result.folder / path_from_utf8(sheet_name);
   write_spreadsheet(result.sheet, rows);
   result.rows = rows.size();

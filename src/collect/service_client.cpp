@@ -1,4 +1,5 @@
-// The anonymous service client: requests with pacing and retries, the lazy listing, downloads.
+// The anonymous service client: requests with pacing and retries, the lazy listing, and the
+// hand-over of each post's media to the run's downloads.
 #include "collect/service_client.hpp"
 
 #include <array>
@@ -26,7 +27,11 @@ constexpr std::array<std::chrono::milliseconds, max_transient_retries> transient
 constexpr int max_rate_limit_retries = 2;
 constexpr auto default_retry_after = 60s;
 constexpr int max_media_redirects = 5;
-constexpr std::size_t max_parallel_media = 4;  // items of one post fetched at once
+constexpr std::size_t max_parallel_media = 4;  // media transfers at once, across posts
+// A run whose first request cannot find or connect to the service tries once more, soon.
+constexpr auto offline_retry = 2s;
+// How long the downloads run at a time while the client waits for a pause to end.
+constexpr auto download_slice = 250ms;
 
 std::mt19937& random_engine() {
   thread_local std::mt19937 engine{std::random_device{}()};
@@ -103,26 +108,6 @@ std::chrono::milliseconds retry_after(const http_response& response, std::chrono
 }
 
 
-// The ".part" files of downloads in progress: whatever ends the download removes those not
-// handed over to the finisher.
-class part_files {
- public:
-  part_files() = default;
-  ~part_files() {
-    for (const auto& part : parts_) {
-      std::error_code ignored;
-      fs::remove(part, ignored);
-    }
-  }
-  part_files(const part_files&) = delete;
-  part_files& operator=(const part_files&) = delete;
-  void add(const fs::path& part) { parts_.insert(part); }
-  void hand_over(const fs::path& part) { parts_.erase(part); }
-
- private:
-  std::set<fs::path> parts_;
-};
-
 }  // namespace
 
 bool wait_interruptibly(std::chrono::milliseconds duration, std::stop_token stop) {
@@ -194,17 +179,43 @@ void hashtag_listing::fetch_next_page() {
 
 // ---- Client -----------------------------------------------------------------
 
+static url_origin origin_of(const std::string& service_url) {
+  const auto origin = parse_url(service_url);
+  if (!origin) throw run_error(error_kind::bad_input, "The service address \"" + service_url + "\" is not an http or https address.");
+  return *origin;
+}
+
+static client_options with_defaults(client_options options) {
+  if (!options.wait) options.wait = wait_interruptibly;
+  if (!options.now) options.now = [] { return std::chrono::system_clock::now(); };
+  return options;
+}
+
 service_client::service_client(client_options options)
-    : options_(std::move(options)), http_([&] {
+    : options_(with_defaults(std::move(options))),
+      http_([&] {
         http_options http = options_.http;
         http.user_agent = std::string(protocol::user_agent);
         return http;
-      }()) {
-  if (!options_.wait) options_.wait = wait_interruptibly;
-  if (!options_.now) options_.now = [] { return std::chrono::system_clock::now(); };
-  const auto origin = parse_url(options_.service_url);
-  if (!origin) throw run_error(error_kind::bad_input, "The service address \"" + options_.service_url + "\" is not an http or https address.");
-  service_origin_ = *origin;
+      }()),
+      service_origin_(origin_of(options_.service_url)),
+      downloads_(http_, download_settings_of()) {}
+
+download_settings service_client::download_settings_of() {
+  download_settings settings;
+  settings.headers = {"Referer: " + options_.service_url + "/",
+                      "Accept-Language: " + std::string(protocol::accept_language)};
+  settings.service = service_origin_;
+  settings.max_parallel = max_parallel_media;
+  settings.max_tries = max_transient_retries;
+  settings.backoff.assign(transient_backoff.begin(), transient_backoff.end());
+  settings.max_redirects = max_media_redirects;
+  settings.wait = [this](std::chrono::milliseconds duration, const std::string& why) { wait(duration, why); };
+  settings.now = options_.now;
+  settings.progress = options_.progress;
+  settings.log = options_.log;
+  settings.stop = options_.stop;
+  return settings;
 }
 
 service_client::~service_client() = default;
@@ -234,6 +245,7 @@ void service_client::start_session(const std::string& tag) {
   pace();
   send_with_retries(options_.service_url + "/", {"Accept-Language: " + std::string(protocol::accept_language)},
                     std::nullopt, false, tag);
+  last_request_end_ = options_.now();
   if (!http_.cookie(protocol::csrf_cookie)) {
     http_.set_cookie(service_origin_.host, protocol::csrf_cookie, random_token(32));
   }
@@ -246,6 +258,7 @@ std::optional<nlohmann::json> service_client::api_request(const std::string& pat
   auto headers = api_headers(tag);
   if (form) headers.push_back("Content-Type: application/x-www-form-urlencoded");
   auto answer = send_with_retries(options_.service_url + path_and_query, headers, form, true, tag);
+  last_request_end_ = options_.now();
   if (answer.meaning == verdict::missing) return std::nullopt;
   return std::move(answer.json);
 }
@@ -272,6 +285,7 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
                                                 const std::string& tag) {
   int transient_tries = 0;
   int rate_tries = 0;
+  int offline_tries = 0;
   for (;;) {
     http_response response;
     try {
@@ -282,12 +296,21 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
         if (options_.log) *options_.log << "service: an answer passed " << options_.http.max_body_bytes << " bytes\n";
         refuse(verdict::bad_response, tag);
       }
+      if (error.why() == transport_error::reason::no_connection && !reached_service_) {
+        // Not a single answer yet: most likely offline, so the verdict comes quickly.
+        if (offline_tries++ == 0) {
+          wait(offline_retry, "Cannot reach the service; trying again");
+          continue;
+        }
+        unreachable(error.what(), options_.log);
+      }
       if (error.retryable() && transient_tries < max_transient_retries) {
         wait(transient_backoff[static_cast<std::size_t>(transient_tries++)], "The connection failed; trying again");
         continue;
       }
       unreachable(error.what(), options_.log);
     }
+    reached_service_ = true;
     if (const auto claim = response.headers.find(std::string(protocol::www_claim_response_header));
         claim != response.headers.end() && !claim->second.empty()) {
       www_claim_ = claim->second;
@@ -321,18 +344,21 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
   }
 }
 
+// At least the pause between two requests to the service, counted from the end of the last
+// one; the downloads go on meanwhile, and only what is left of the pause is waited out.
 void service_client::pace() {
-  if (any_api_request_) {
-    std::chrono::milliseconds pause;
-    if (options_.pause) {
-      pause = *options_.pause;
-    } else {
-      std::uniform_int_distribution<long> millis(3000, 6000);
-      pause = std::chrono::milliseconds(millis(random_engine()));
-    }
-    if (pause > 0ms) wait(pause, "Pausing between requests, as a person would");
+  if (!last_request_end_) return;
+  std::chrono::milliseconds pause;
+  if (options_.pause) {
+    pause = *options_.pause;
+  } else {
+    std::uniform_int_distribution<long> millis(3000, 6000);
+    pause = std::chrono::milliseconds(millis(random_engine()));
   }
-  any_api_request_ = true;
+  const auto due = *last_request_end_ + pause;
+  auto left = [&] { return std::chrono::ceil<std::chrono::milliseconds>(due - options_.now()); };
+  while (downloads_.busy() && left().count() > 0) downloads_.pump(std::min(left(), std::chrono::milliseconds(download_slice)));
+  if (left().count() > 0) wait(left(), "Pausing between requests, as a person would");
 }
 
 void service_client::wait(std::chrono::milliseconds duration, const std::string& why) {
@@ -346,15 +372,7 @@ void service_client::log_unreadable(std::string_view body) const {
 
 // ---- Downloads --------------------------------------------------------------
 
-void service_client::report_saved(const std::vector<std::string>& names) const {
-  if (!options_.progress) return;
-  for (const auto& name : names) options_.progress({progress_event::type::file_saved, name, 0, 0, {}});
-}
-
-void service_client::finish_files() { report_saved(finisher_.finish_all()); }
-
-std::size_t service_client::download(const post_record& post, const fs::path& folder) {
-  report_saved(finisher_.take_finished());
+std::size_t service_client::queue_download(const post_record& post, const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error || !fs::is_directory(folder)) {
@@ -382,9 +400,19 @@ std::size_t service_client::download(const post_record& post, const fs::path& fo
       files.push_back({item.file_name, item.media_url});
     }
   }
-  fetch_media(files, folder, post.raw);
+  const auto taken = post.raw.find("taken_at_timestamp");
+  const std::optional<std::int64_t> taken_at =
+      taken != post.raw.end() && taken->is_number_integer() ? std::optional(taken->get<std::int64_t>()) : std::nullopt;
+  downloads_.add_post(files, folder, taken_at);
   return files.size();
 }
+
+void service_client::finish_downloads() {
+  while (downloads_.busy()) downloads_.pump(download_slice);
+  finish_files();
+}
+
+void service_client::finish_files() { downloads_.finish_files(); }
 
 void service_client::remove_partial_downloads(const fs::path& folder) {
   std::error_code error;
@@ -393,96 +421,6 @@ void service_client::remove_partial_downloads(const fs::path& folder) {
       std::error_code ignored;
       fs::remove(it->path(), ignored);
     }
-  }
-}
-
-void service_client::check_media_address(const std::string& url, const std::string& file_name) const {
-  const auto target = parse_url(url);
-  if (target && (target->scheme == "https" || target->same_origin(service_origin_))) return;
-  if (options_.log) *options_.log << "service: refused media address for " << file_name << ": " << url.substr(0, 300) << '\n';
-  throw run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " + file_name + ".");
-}
-
-void service_client::fetch_media(const std::vector<media_file>& files, const fs::path& folder,
-                                 const nlohmann::json& raw) {
-  // A file reaches its final name only when it is complete and on the disk; until then it is
-  // "<name>.part". Complete files go to the finisher, which flushes and renames them while the
-  // next transfer runs.
-  struct pending {
-    std::string name;
-    std::string url;
-    fs::path target;
-    fs::path part;
-    int redirects = 0;
-    int tries = 0;
-  };
-  std::vector<pending> queue;
-  part_files parts;
-  for (const auto& file : files) {
-    const fs::path target = folder / path_from_utf8(file.name);
-    if (fs::exists(target)) {  // saved whole by an earlier run
-      if (options_.progress) options_.progress({progress_event::type::file_saved, file.name, 0, 0, {}});
-      continue;
-    }
-    fs::path part = target;
-    part += ".part";
-    parts.add(part);
-    queue.push_back({file.name, file.url, target, part});
-  }
-  const std::vector<std::string> headers = {"Referer: " + options_.service_url + "/",
-                                            "Accept-Language: " + std::string(protocol::accept_language)};
-  const auto taken = raw.find("taken_at_timestamp");
-  const std::optional<std::int64_t> taken_at =
-      taken != raw.end() && taken->is_number_integer() ? std::optional(taken->get<std::int64_t>()) : std::nullopt;
-
-  while (!queue.empty()) {
-    std::vector<transfer_request> batch;
-    for (const auto& item : queue) {
-      check_media_address(item.url, item.name);
-      batch.push_back({item.url, headers, std::nullopt, item.part});
-    }
-    const auto results = http_.run_all(batch, options_.stop, max_parallel_media);
-
-    std::vector<pending> again;
-    std::chrono::milliseconds backoff{0};
-    auto retry = [&](pending& item) {
-      if (item.tries >= max_transient_retries) return false;
-      backoff = std::max(backoff, transient_backoff[static_cast<std::size_t>(item.tries++)]);
-      again.push_back(item);
-      return true;
-    };
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-      pending& item = queue[i];
-      const transfer_result& result = results[i];
-      if (result.error) {
-        const auto why = result.error->why();
-        if (why == transport_error::reason::stopped) throw run_stopped{};
-        if (why == transport_error::reason::file_failed) {
-          throw run_error(error_kind::file_system, "Could not write " + utf8_from_path(item.part) + "; check the free disk space.");
-        }
-        if (result.error->retryable() && retry(item)) continue;
-        if (options_.log) *options_.log << "network: " << item.name << ": " << result.error->what() << '\n';
-        throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the connection failed.");
-      }
-      const long status = result.response.status;
-      if (status >= 300 && status < 400 && !result.response.location.empty()) {
-        if (++item.redirects > max_media_redirects) {
-          throw run_error(error_kind::unavailable, "Could not download " + item.name + ": too many redirects.");
-        }
-        item.url = result.response.location;
-        again.push_back(item);
-        continue;
-      }
-      if ((status >= 500 || status == 429) && retry(item)) continue;
-      if (status < 200 || status >= 300) {
-        throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the service answered HTTP " +
-                                                     std::to_string(status) + ".");
-      }
-      parts.hand_over(item.part);
-      finisher_.add(item.part, item.target, taken_at, item.name);
-    }
-    if (backoff.count() > 0) wait(backoff, "A download failed; trying again");
-    queue = std::move(again);
   }
 }
 

@@ -1,5 +1,6 @@
 // Our anonymous client of the photo service: session start, hashtag look-up, a lazy listing of
-// posts, and downloads of a post's media into a folder.
+// posts, and the request policy (pacing, retries, verdicts). A post's media go to the run's
+// concurrent downloads (media_downloads), which move on while the client waits between requests.
 #pragma once
 
 #include <chrono>
@@ -11,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "collect/file_finisher.hpp"
 #include "collect/http_client.hpp"
+#include "collect/media_downloads.hpp"
 #include "collect/post_record.hpp"
 #include "collect/progress.hpp"
 #include "collect/run_error.hpp"
@@ -67,16 +68,23 @@ class service_client {
   /// Throws run_error (not found, refusals, unavailable, bad response) or run_stopped.
   hashtag_listing look_up(const std::string& hashtag);
 
-  /// Saves the post's media files into `folder`, created when missing, under the names of the
+  /// Queues the post's media files for `folder`, created when missing, under the names of the
   /// post's rows; a video child of a multi-media post is saved as "<name>.mp4" beside its
-  /// picture. A file already there under its final name is complete and is kept.
-  /// Returns the number of files saved or kept. Files get their final names on a thread of
-  /// their own (see finish_files). Throws run_error or run_stopped.
-  std::size_t download(const post_record& post, const std::filesystem::path& folder);
+  /// picture. Returns at once with the number of files; they arrive while the run goes on
+  /// (finish_downloads). Throws run_error or run_stopped.
+  std::size_t queue_download(const post_record& post, const std::filesystem::path& folder);
 
-  /// Waits until every downloaded file has its final name. Throws run_error (file system) when
-  /// one could not be flushed or renamed. A run calls it before writing its sheet.
+  /// Downloads until every queued file is complete, then waits until each has its final name.
+  /// Throws run_error or run_stopped.
+  void finish_downloads();
+
+  /// Waits until every complete file has its final name; after a stop, what was complete is
+  /// kept this way. Throws run_error (file system) when one could not be flushed or renamed.
   void finish_files();
+
+  /// The posts, numbered from 0 in the order they were queued, whose files all have their
+  /// final names.
+  std::vector<std::size_t> saved_posts() const { return downloads_.saved_posts(); }
 
   /// Removes the ".part" files that an interrupted earlier run left in `folder`; the files
   /// they stood for are fetched again when asked for. A missing folder is fine.
@@ -96,15 +104,8 @@ class service_client {
   void pace();
   void wait(std::chrono::milliseconds duration, const std::string& why);
   std::vector<std::string> api_headers(const std::string& tag) const;
-  struct media_file {
-    std::string name;
-    std::string url;
-  };
-  void fetch_media(const std::vector<media_file>& files, const std::filesystem::path& folder,
-                   const nlohmann::json& raw);
-  void check_media_address(const std::string& url, const std::string& file_name) const;
   void log_unreadable(std::string_view body) const;
-  void report_saved(const std::vector<std::string>& names) const;
+  download_settings download_settings_of();
 
   /// `parse(answer)`; an answer it cannot read is logged before the failure goes on.
   template <typename Parse>
@@ -120,9 +121,11 @@ class service_client {
   client_options options_;
   http_client http_;
   url_origin service_origin_;  ///< of the configured service web address
-  file_finisher finisher_;
+  media_downloads downloads_;
   std::string www_claim_ = "0";
-  bool any_api_request_ = false;
+  /// When the last request to the service ended; the pause counts from there.
+  std::optional<std::chrono::system_clock::time_point> last_request_end_;
+  bool reached_service_ = false;  ///< any answer at all has come from the service
 };
 
 }  // namespace tagharvest

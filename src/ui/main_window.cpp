@@ -231,18 +231,26 @@ void main_window::show_progress(const progress_event& event) {
       step_label->setText(QStringLiteral("Found #") + qt_text(event.text));
       break;
     case type::post_started:
-      if (event.total < std::numeric_limits<int>::max()) {
-        step_label->setText(QStringLiteral("Saving post %1 of at most %2").arg(event.index).arg(event.total));
+      // The bar counts the posts whose files are all saved, out of the limit.
+      if (event.index == 1 && event.total < std::numeric_limits<int>::max()) {
         progress_bar->setRange(0, static_cast<int>(event.total));
-        progress_bar->setValue(static_cast<int>(event.index - 1));
-      } else {
-        step_label->setText(QStringLiteral("Saving post %1").arg(event.index));
+        progress_bar->setValue(0);
       }
+      if (progress_bar->maximum() == 0) step_label->setText(QStringLiteral("Saving posts"));
+      break;
+    case type::post_saved:
+      if (progress_bar->maximum() > 0) {
+        progress_bar->setValue(static_cast<int>(event.index));
+        step_label->setText(QStringLiteral("Saved %1 of at most %2 posts").arg(event.index).arg(progress_bar->maximum()));
+      } else {
+        step_label->setText(QStringLiteral("Saved %1 posts").arg(event.index));
+      }
+      break;
+    case type::saving:
+      file_label->setText(qt_text(event.text));
       end_wait();
       break;
     case type::file_saved:
-      file_label->setText(qt_text(event.text));
-      end_wait();
       break;
     case type::sheet_written:
       if (progress_bar->maximum() > 0) progress_bar->setValue(progress_bar->maximum());

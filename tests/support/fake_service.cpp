@@ -73,6 +73,7 @@ struct fake_service::impl {
   std::vector<received_request> log;
   bool home_cookie = true;
   std::chrono::milliseconds media_delay{0};
+  std::map<std::string, std::chrono::milliseconds> media_delays;  // by path
   int media_in_flight = 0;
   int max_media_in_flight = 0;
 
@@ -154,7 +155,8 @@ struct fake_service::impl {
       std::chrono::milliseconds delay;
       {
         std::lock_guard lock(mutex);
-        delay = media_delay;
+        const auto own = media_delays.find(request.path);
+        delay = own != media_delays.end() ? own->second : media_delay;
         max_media_in_flight = std::max(max_media_in_flight, ++media_in_flight);
       }
       std::this_thread::sleep_for(delay);
@@ -225,6 +227,11 @@ void fake_service::set_request_delay(std::chrono::milliseconds delay) {
 void fake_service::set_media_delay(std::chrono::milliseconds delay) {
   std::lock_guard lock(impl_->mutex);
   impl_->media_delay = delay;
+}
+
+void fake_service::set_media_delay(const std::string& path, std::chrono::milliseconds delay) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->media_delays[path] = delay;
 }
 
 int fake_service::max_concurrent_media() const {

@@ -60,6 +60,8 @@ class fake_service {
   void set_request_delay(std::chrono::milliseconds delay);
   /// Every media answer waits this long before it starts (a slow network).
   void set_media_delay(std::chrono::milliseconds delay);
+  /// The media answer for `path` waits this long instead.
+  void set_media_delay(const std::string& path, std::chrono::milliseconds delay);
   /// The most media requests that were in progress at the same time.
   int max_concurrent_media() const;
   /// Whether the home page sets the csrftoken cookie (it does by default).

@@ -1,0 +1,207 @@
+// Concurrent media downloads: the queue, the transfers in flight, their partial files, retries,
+// and the hand-over to the finishing thread.
+#include "collect/media_downloads.hpp"
+
+#include <algorithm>
+#include <ostream>
+
+#include "collect/run_error.hpp"
+#include "collect/utf8_path.hpp"
+
+namespace tagharvest {
+namespace {
+
+namespace fs = std::filesystem;
+
+void remove_quietly(const fs::path& file) {
+  std::error_code ignored;
+  fs::remove(file, ignored);
+}
+
+}  // namespace
+
+media_downloads::media_downloads(http_client& http, download_settings settings)
+    : http_(http), settings_(std::move(settings)) {}
+
+media_downloads::~media_downloads() {
+  // The run ends early: what is in flight is cancelled and its partial file removed. Files
+  // already handed over still get their final names (the finisher's own destructor).
+  for (const auto& [id, item] : in_flight_) {
+    http_.cancel(id);
+    remove_quietly(item.part);
+  }
+  for (const auto& item : retries_) remove_quietly(item.part);
+  for (const auto& item : queue_) remove_quietly(item.part);  // a redirected file has one
+}
+
+void media_downloads::add_post(const std::vector<media_file>& files, const fs::path& folder,
+                               std::optional<std::int64_t> taken_at) {
+  const std::size_t post = files_left_.size();
+  files_left_.push_back(0);
+  for (const auto& file : files) {
+    const fs::path target = folder / path_from_utf8(file.name);
+    if (fs::exists(target)) {  // saved whole by an earlier run
+      report({progress_event::type::file_saved, file.name, 0, 0, {}});
+      continue;
+    }
+    fs::path part = target;
+    part += ".part";
+    ++files_left_[post];
+    post_of_file_[file.name] = post;
+    queue_.push_back({file.name, file.url, target, part, post, taken_at});
+  }
+  if (files_left_[post] == 0) {
+    ++posts_saved_;
+    report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(posts_saved_), 0, {}});
+  }
+  start_due();
+}
+
+bool media_downloads::busy() const { return !queue_.empty() || !retries_.empty() || !in_flight_.empty(); }
+
+void media_downloads::pump(std::chrono::milliseconds timeout) {
+  if (settings_.stop.stop_requested()) throw run_stopped{};
+  take_finished();
+  start_due();
+  if (in_flight_.empty()) {
+    if (!retries_.empty()) wait_for_retry();
+    return;
+  }
+  for (auto& [id, result] : http_.progress(timeout)) {
+    const auto it = in_flight_.find(id);
+    if (it == in_flight_.end()) continue;
+    pending item = std::move(it->second);
+    in_flight_.erase(it);
+    handle(std::move(item), result);
+  }
+  take_finished();
+  start_due();
+}
+
+void media_downloads::start_due() {
+  const auto now = settings_.now();
+  // A retry that is due goes before the files not tried yet.
+  for (auto it = retries_.begin(); it != retries_.end();) {
+    if (it->due <= now) {
+      queue_.push_front(std::move(*it));
+      it = retries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  bool started = false;
+  while (!queue_.empty() && in_flight_.size() < settings_.max_parallel) {
+    check_address(queue_.front());
+    pending item = std::move(queue_.front());
+    queue_.pop_front();
+    const auto id = http_.start({item.url, settings_.headers, std::nullopt, item.part}, settings_.stop);
+    in_flight_.emplace(id, std::move(item));
+    started = true;
+  }
+  if (started) report_saving();
+}
+
+void media_downloads::handle(pending item, const transfer_result& result) {
+  if (result.error) {
+    const auto why = result.error->why();
+    if (why == transport_error::reason::stopped) {
+      remove_quietly(item.part);
+      throw run_stopped{};
+    }
+    if (why == transport_error::reason::file_failed) {
+      remove_quietly(item.part);
+      throw run_error(error_kind::file_system, "Could not write " + utf8_from_path(item.part) + "; check the free disk space.");
+    }
+    if (result.error->retryable() && item.tries < settings_.max_tries) return retry(std::move(item));
+    remove_quietly(item.part);
+    if (settings_.log) *settings_.log << "network: " << item.name << ": " << result.error->what() << '\n';
+    throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the connection failed.");
+  }
+  const long status = result.response.status;
+  if (status >= 300 && status < 400 && !result.response.location.empty()) {
+    if (++item.redirects > settings_.max_redirects) {
+      remove_quietly(item.part);
+      throw run_error(error_kind::unavailable, "Could not download " + item.name + ": too many redirects.");
+    }
+    item.url = result.response.location;
+    queue_.push_front(std::move(item));
+    return;
+  }
+  if ((status >= 500 || status == 429) && item.tries < settings_.max_tries) return retry(std::move(item));
+  if (status < 200 || status >= 300) {
+    remove_quietly(item.part);
+    throw run_error(error_kind::unavailable,
+                    "Could not download " + item.name + ": the service answered HTTP " + std::to_string(status) + ".");
+  }
+  finisher_.add(item.part, item.target, item.taken_at, item.name);
+}
+
+void media_downloads::retry(pending item) {
+  const auto backoff = settings_.backoff[std::min<std::size_t>(static_cast<std::size_t>(item.tries), settings_.backoff.size() - 1)];
+  ++item.tries;
+  item.due = settings_.now() + backoff;
+  retries_.push_back(std::move(item));
+}
+
+// Nothing is in flight and every file left waits for a retry: wait for the first one. The wait
+// counts as time passed, so the files due by its end are started whatever the clock says.
+void media_downloads::wait_for_retry() {
+  const auto first = std::min_element(retries_.begin(), retries_.end(),
+                                      [](const pending& a, const pending& b) { return a.due < b.due; })->due;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - settings_.now());
+  if (left.count() > 0) settings_.wait(left, "A download failed; trying again");
+  if (left.count() > 0) {
+    for (auto& item : retries_) item.due -= left;
+  }
+  start_due();
+}
+
+void media_downloads::check_address(const pending& item) const {
+  const auto target = parse_url(item.url);
+  if (target && (target->scheme == "https" || target->same_origin(settings_.service))) return;
+  if (settings_.log) *settings_.log << "service: refused media address for " << item.name << ": " << item.url.substr(0, 300) << '\n';
+  throw run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " + item.name + ".");
+}
+
+void media_downloads::take_finished() { mark_finished(finisher_.take_finished()); }
+
+void media_downloads::mark_finished(const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    report({progress_event::type::file_saved, name, 0, 0, {}});
+    const auto it = post_of_file_.find(name);
+    if (it == post_of_file_.end()) continue;
+    if (--files_left_[it->second] == 0) {
+      ++posts_saved_;
+      report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(posts_saved_), 0, {}});
+    }
+    post_of_file_.erase(it);
+  }
+}
+
+void media_downloads::finish_files() { mark_finished(finisher_.finish_all()); }
+
+std::vector<std::size_t> media_downloads::saved_posts() const {
+  std::vector<std::size_t> saved;
+  for (std::size_t post = 0; post < files_left_.size(); ++post) {
+    if (files_left_[post] == 0) saved.push_back(post);
+  }
+  return saved;
+}
+
+// "alice_Cx9.jpg", or "3 files: alice_Cx9_2.jpg …" while several are in flight.
+void media_downloads::report_saving() {
+  if (in_flight_.empty()) return;
+  const auto first = std::min_element(in_flight_.begin(), in_flight_.end(),
+                                      [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text = first->second.name;
+  if (in_flight_.size() > 1) text = std::to_string(in_flight_.size()) + " files: " + text + " \u2026";
+  if (text == saving_) return;
+  saving_ = text;
+  report({progress_event::type::saving, text, 0, 0, {}});
+}
+
+void media_downloads::report(progress_event event) const {
+  if (settings_.progress) settings_.progress(event);
+}
+
+}  // namespace tagharvest
