@@ -197,6 +197,35 @@ INSTANTIATE_TEST_SUITE_P(faults, fault_table_test, ::testing::ValuesIn(fault_tab
                            return name;
                          });
 
+TEST(offline, a_service_that_cannot_be_reached_at_all_is_said_so_after_one_quick_retry) {
+  temp_folder folder;
+  working_directory cwd(folder.path());
+  std::string closed_port_url;
+  {
+    fake_service gone;  // its port is closed once it is gone
+    closed_port_url = gone.url();
+  }
+  std::vector<ms> waits;
+  scrape_options options;
+  options.service_url = closed_port_url;
+  options.pause = 0ms;
+  std::ostringstream out, log;
+  options.out = &out;
+  options.log = &log;
+  options.wait = [&](ms duration, std::stop_token) {
+    waits.push_back(duration);
+    return true;
+  };
+  try {
+    scrape_hashtag("sunset", "1", options);
+    ADD_FAILURE() << "the run succeeded";
+  } catch (const run_error& error) {
+    EXPECT_EQ(error.kind(), error_kind::unavailable);
+    EXPECT_EQ(std::string(error.what()), "Cannot reach the service. Check the connection and try again.");
+  }
+  EXPECT_EQ(waits, std::vector<ms>{2s});
+}
+
 TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
   temp_folder folder;
   working_directory cwd(folder.path());

@@ -432,6 +432,98 @@ TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
 }
 
+TEST_F(run_fixture, posts_are_fetched_together_and_keep_the_listing_order) {
+  // Later posts' media answer first; the rows still follow the listing.
+  service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"}), item({.code = "A3"})}, ""));
+  service.set_media_delay("/media/A1.jpg", 400ms);
+  service.set_media_delay("/media/A2.jpg", 200ms);
+  const auto result = run("sunset", "3");
+  EXPECT_EQ(result.posts, 3);
+  EXPECT_EQ(service.max_concurrent_media(), 3);  // one post does not wait for the one before it
+  std::vector<std::int64_t> saved;
+  for (const auto& e : events) {
+    if (e.what == progress_event::type::post_saved) saved.push_back(e.index);
+  }
+  EXPECT_EQ(saved, (std::vector<std::int64_t>{1, 2, 3}));
+  SKIP_REST_WITHOUT_SHEET_READER();
+  const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+  ASSERT_EQ(sheet.rows.size(), 4u);
+  EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
+  EXPECT_EQ(sheet.rows[2][0], "alice_A2.jpg");
+  EXPECT_EQ(sheet.rows[3][0], "alice_A3.jpg");
+}
+
+TEST_F(run_fixture, the_pause_counts_from_the_end_of_the_last_request_and_downloads_fill_it) {
+  // The clock moves a second with every media request the fake serves, and by each wait.
+  struct case_t {
+    const char* name;
+    int photos_on_the_first_page;
+    std::vector<std::chrono::milliseconds> waits;
+  } cases[] = {
+      {"downloads shorter than the pause", 2, {3s, 1s}},
+      {"downloads longer than the pause", 4, {3s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_folder here;
+    working_directory in_here(here.path());
+    std::vector<json> first;
+    for (int i = 1; i <= c.photos_on_the_first_page; ++i) first.push_back(item({.code = std::string(c.name).substr(0, 1) + "A" + std::to_string(i)}));
+    service.set_look_up(look_up_answer(first, "p2"));
+    service.set_sections_page("p2", sections_block({item({.code = std::string(c.name).substr(0, 1) + "B1"})}, ""));
+    auto media_served = [&] {
+      const auto requests = service.requests();
+      return std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path.starts_with("/media/"); });
+    };
+    const auto media_before = media_served();
+    std::chrono::milliseconds waited{0};
+    std::vector<std::chrono::milliseconds> seen;
+    auto o = options();
+    o.pause = 3s;
+    o.now = [&] { return std::chrono::system_clock::time_point(std::chrono::seconds(media_served() - media_before) + waited); };
+    o.wait = [&](std::chrono::milliseconds d, std::stop_token) {
+      seen.push_back(d);
+      waited += d;
+      return true;
+    };
+    EXPECT_EQ(scrape_hashtag("sunset", std::to_string(c.photos_on_the_first_page + 1), o).posts, c.photos_on_the_first_page + 1);
+    EXPECT_EQ(seen, c.waits);
+  }
+}
+
+TEST_F(run_fixture, a_failed_transfer_cancels_the_others_and_leaves_the_earlier_sheet) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  run("sunset", "1");
+  const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
+
+  service.set_look_up(look_up_answer({item({.code = "B1", .image_bytes = 8u << 20}), item({.code = "B2"})}, ""));
+  service.set_media_delay("/media/B1~8388608.jpg", 300ms);  // still arriving when B2 fails
+  service.push_answer("/media/B2.jpg", {403, "URL signature expired"});
+  fail("sunset", "2", error_kind::unavailable);
+  EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
+  EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/alice_A1.jpg", "images/#sunset/instagram_data.xlsx"}));
+}
+
+TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) {
+  service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"}), item({.code = "A3"})}, ""));
+  service.set_media_delay("/media/A2.jpg", 2s);
+  service.set_media_delay("/media/A3.jpg", 2s);
+  std::stop_source stop;
+  auto o = options();
+  o.stop = stop.get_token();
+  o.progress = [&](const progress_event& e) {
+    if (e.what == progress_event::type::post_saved) stop.request_stop();  // A1 is saved: stop
+  };
+  const auto result = scrape_hashtag("sunset", "3", o);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.posts, 1);  // the run did not wait for A2 and A3
+  EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/alice_A1.jpg", "images/#sunset/instagram_data.xlsx"}));
+  SKIP_REST_WITHOUT_SHEET_READER();
+  const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+  ASSERT_EQ(sheet.rows.size(), 2u);
+  EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
+}
+
 TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   run("sunset", "1");
