@@ -29,6 +29,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Static zlib: the MinGW sysroot also has it as a DLL, which curl's package would otherwise pick.
+set(ZLIB_USE_STATIC_LIBS ON)
+
 # pkg-config reads only our prefix's .pc files.
 set(ENV{PKG_CONFIG_LIBDIR} "${_cache}/deps/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")

@@ -25,6 +25,7 @@ if(WIN32)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tagharvest")
   set(CPACK_PACKAGE_FILE_NAME "Tagharvest-${PROJECT_VERSION}-win64")
   set(CPACK_GENERATOR NSIS ZIP)
+  set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-per-generator.cmake")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   # makensis makes a 32-bit installer unless told otherwise; a 64-bit-only system cannot start it.
   set(CPACK_NSIS_DEFINES "Target amd64-unicode")
@@ -38,18 +39,19 @@ if(WIN32)
   # The program writes into the folder it starts in: the shortcut starts it in the user's
   # Documents\Tagharvest, made here, never in the installation folder. A machine-wide install
   # puts the shortcut in every user's Start menu.
-  set(CPACK_NSIS_CREATE_ICONS_EXTRA [[
+  # (NSIS takes single quotes; a backslash is written four times to reach the script as one.)
+  set(CPACK_NSIS_CREATE_ICONS_EXTRA "
   SetShellVarContext current
-  CreateDirectory "$DOCUMENTS\Tagharvest"
-  SetOutPath "$DOCUMENTS\Tagharvest"
-  StrCmp $SV_ALLUSERS "AllUsers" 0 +2
+  CreateDirectory '$DOCUMENTS\\\\Tagharvest'
+  SetOutPath '$DOCUMENTS\\\\Tagharvest'
+  StrCmp $SV_ALLUSERS 'AllUsers' 0 +2
     SetShellVarContext all
-  CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Tagharvest.lnk" "$INSTDIR\bin\tagharvest.exe"
-  SetOutPath "$INSTDIR"
-]])
-  set(CPACK_NSIS_DELETE_ICONS_EXTRA [[
-  Delete "$SMPROGRAMS\$MUI_TEMP\Tagharvest.lnk"
-]])
+  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Tagharvest.lnk' '$INSTDIR\\\\bin\\\\tagharvest.exe'
+  SetOutPath '$INSTDIR'
+")
+  set(CPACK_NSIS_DELETE_ICONS_EXTRA "
+  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Tagharvest.lnk'
+")
 else()
   include(GNUInstallDirs)
   install(TARGETS tagharvest-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

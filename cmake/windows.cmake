@@ -8,8 +8,11 @@ if(NOT WIN32)
 endif()
 
 if(MINGW)
-  # libstdc++, libgcc and winpthread go into each program; nothing to ship beside it.
+  # libstdc++, libgcc and winpthread go into each program, and every library found is a static
+  # one (the platform's default would take an import library such as libz.dll.a first): nothing
+  # to ship beside a program but Windows' own DLLs.
   add_link_options(-static)
+  set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
 endif()
 # Windows 10 and later: the API level the code and cpp-httplib are built for.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00)

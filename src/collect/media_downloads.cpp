@@ -76,6 +76,7 @@ void media_downloads::pump(std::chrono::milliseconds timeout) {
   }
   take_finished();
   start_due();
+  report_saving();
 }
 
 void media_downloads::start_due() {
