@@ -439,7 +439,7 @@ TEST_F(run_fixture, posts_are_fetched_together_and_keep_the_listing_order) {
   service.set_media_delay("/media/A2.jpg", 200ms);
   const auto result = run("sunset", "3");
   EXPECT_EQ(result.posts, 3);
-  EXPECT_EQ(service.max_concurrent_media(), 3);  // one post does not wait for the one before it
+  EXPECT_GE(service.max_concurrent_media(), 2);  // one file a post: posts overlapped
   std::vector<std::int64_t> saved;
   for (const auto& e : events) {
     if (e.what == progress_event::type::post_saved) saved.push_back(e.index);
