@@ -108,6 +108,19 @@ std::chrono::milliseconds retry_after(const http_response& response, std::chrono
 }
 
 
+url_origin origin_of(const std::string& service_url) {
+  const auto origin = parse_url(service_url);
+  if (!origin) throw run_error(error_kind::bad_input, "The service address \"" + service_url + "\" is not an http or https address.");
+  return *origin;
+}
+
+// The options with the real wait and clock where a test has put none.
+client_options with_defaults(client_options options) {
+  if (!options.wait) options.wait = wait_interruptibly;
+  if (!options.now) options.now = [] { return std::chrono::system_clock::now(); };
+  return options;
+}
+
 }  // namespace
 
 bool wait_interruptibly(std::chrono::milliseconds duration, std::stop_token stop) {
@@ -178,18 +191,6 @@ void hashtag_listing::fetch_next_page() {
 }
 
 // ---- Client -----------------------------------------------------------------
-
-static url_origin origin_of(const std::string& service_url) {
-  const auto origin = parse_url(service_url);
-  if (!origin) throw run_error(error_kind::bad_input, "The service address \"" + service_url + "\" is not an http or https address.");
-  return *origin;
-}
-
-static client_options with_defaults(client_options options) {
-  if (!options.wait) options.wait = wait_interruptibly;
-  if (!options.now) options.now = [] { return std::chrono::system_clock::now(); };
-  return options;
-}
 
 service_client::service_client(client_options options)
     : options_(with_defaults(std::move(options))),
