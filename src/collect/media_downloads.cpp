@@ -3,6 +3,7 @@
 #include "collect/media_downloads.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
 
 #include "collect/run_error.hpp"
@@ -67,13 +68,21 @@ void media_downloads::pump(std::chrono::milliseconds timeout) {
     if (!retries_.empty()) wait_for_retry();
     return;
   }
+  // Every transfer that ended is taken, even after one has failed or stopped the run, so that
+  // the files that arrived complete beside it still get their final names.
+  std::exception_ptr first_failure;
   for (auto& [id, result] : http_.progress(timeout)) {
     const auto it = in_flight_.find(id);
     if (it == in_flight_.end()) continue;
     pending item = std::move(it->second);
     in_flight_.erase(it);
-    handle(std::move(item), result);
+    try {
+      handle(std::move(item), result);
+    } catch (...) {
+      if (!first_failure) first_failure = std::current_exception();
+    }
   }
+  if (first_failure) std::rethrow_exception(first_failure);
   take_finished();
   start_due();
   report_saving();
