@@ -1,6 +1,9 @@
-// sheet_bench ROWS PATH: writes ROWS rows of realistic values through the project's sheet writer.
-// The rows are built in memory first, as a run holds them, then written in one go.
+// sheet_bench [--unlinked] ROWS PATH: writes ROWS rows of realistic values through the project's
+// sheet writer. The rows are built in memory first, as a run holds them, then written in one go.
+// --unlinked gives the three addresses the scheme "hxxps", which the writer keeps as plain text:
+// the same bytes without links, to measure what the links cost.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,17 +36,28 @@ tagharvest::media_row realistic_row(long i) {
           "sunset, travel, photo, t" + std::to_string(i % 50)};
 }
 
+// "https://..." becomes "hxxps://...": the same length, and not a scheme the writer links.
+void make_unlinkable(std::string& address) { address.replace(0, 5, "hxxps"); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: sheet_bench ROWS PATH\n");
+  const bool unlinked = argc == 4 && std::strcmp(argv[1], "--unlinked") == 0;
+  if (argc != 3 && !unlinked) {
+    std::fprintf(stderr, "usage: sheet_bench [--unlinked] ROWS PATH\n");
     return 2;
   }
-  const long count = std::stol(argv[1]);
+  const long count = std::stol(argv[argc - 2]);
   std::vector<tagharvest::media_row> rows;
   rows.reserve(static_cast<std::size_t>(count));
-  for (long i = 0; i < count; ++i) rows.push_back(realistic_row(i));
-  tagharvest::write_spreadsheet(argv[2], rows);
+  for (long i = 0; i < count; ++i) {
+    rows.push_back(realistic_row(i));
+    if (unlinked) {
+      make_unlinkable(rows.back().profile_url);
+      make_unlinkable(rows.back().media_url);
+      make_unlinkable(rows.back().embed_url);
+    }
+  }
+  tagharvest::write_spreadsheet(argv[argc - 1], rows);
   return 0;
 }

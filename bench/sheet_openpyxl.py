@@ -1,10 +1,17 @@
-"""sheet_openpyxl.py ROWS PATH: the same rows as sheet_bench, written by openpyxl in write-only
-mode, for comparison. The rows are built in memory first, as sheet_bench does."""
+"""sheet_openpyxl.py [--plain] ROWS PATH: the same rows as sheet_bench, written by openpyxl in
+write-only mode with the same look (bold frozen header, filter, column widths, the three
+addresses as links), for comparison; --plain writes the values alone. The rows are built in
+memory first, as sheet_bench does."""
 import sys
 
 from openpyxl import Workbook
+from openpyxl.cell import WriteOnlyCell
+from openpyxl.styles import Font
+from openpyxl.utils import get_column_letter
 
 TITLES = ["Image Name", "Username", "Profile URL", "Media URL", "Embed URL", "Caption", "Hashtags"]
+WIDTHS = [34, 20, 42, 50, 48, 60, 30]
+LINK_COLUMNS = (2, 3, 4)
 
 
 def realistic_row(i):
@@ -21,13 +28,36 @@ def realistic_row(i):
 
 
 def main():
-    count, path = int(sys.argv[1]), sys.argv[2]
+    plain = sys.argv[1] == "--plain"
+    count, path = int(sys.argv[-2]), sys.argv[-1]
     rows = [realistic_row(i) for i in range(count)]
     book = Workbook(write_only=True)
     sheet = book.create_sheet("Posts")
-    sheet.append(TITLES)
+    if plain:
+        sheet.append(TITLES)
+        for row in rows:
+            sheet.append(row)
+        book.save(path)
+        return
+    for column, width in enumerate(WIDTHS, start=1):
+        sheet.column_dimensions[get_column_letter(column)].width = width
+    sheet.freeze_panes = "A2"
+    sheet.auto_filter.ref = f"A1:G{count + 1}"
+    bold = Font(bold=True)
+    header = []
+    for title in TITLES:
+        cell = WriteOnlyCell(sheet, value=title)
+        cell.font = bold
+        header.append(cell)
+    sheet.append(header)
     for row in rows:
-        sheet.append(row)
+        cells = list(row)
+        for column in LINK_COLUMNS:
+            cell = WriteOnlyCell(sheet, value=row[column])
+            cell.hyperlink = row[column]
+            cell.style = "Hyperlink"
+            cells[column] = cell
+        sheet.append(cells)
     book.save(path)
 
 
