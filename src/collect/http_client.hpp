@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <utility>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tagharvest {

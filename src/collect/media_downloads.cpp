@@ -49,7 +49,7 @@ void media_downloads::add_post(const std::vector<media_file>& files, const fs::p
     part += ".part";
     ++files_left_[post];
     post_of_file_[file.name] = post;
-    queue_.push_back({file.name, file.url, target, part, post, taken_at});
+    queue_.push_back({file.name, file.url, target, part, taken_at});
   }
   if (files_left_[post] == 0) {
     ++posts_saved_;
@@ -159,8 +159,8 @@ void media_downloads::wait_for_retry() {
   const auto first = std::min_element(retries_.begin(), retries_.end(),
                                       [](const pending& a, const pending& b) { return a.due < b.due; })->due;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - settings_.now());
-  if (left.count() > 0) settings_.wait(left, "A download failed; trying again");
   if (left.count() > 0) {
+    settings_.wait(left, "A download failed; trying again");
     for (auto& item : retries_) item.due -= left;
   }
   start_due();

@@ -88,7 +88,6 @@ class media_downloads {
     std::string url;
     std::filesystem::path target;
     std::filesystem::path part;
-    std::size_t post = 0;
     std::optional<std::int64_t> taken_at;
     int redirects = 0;
     int tries = 0;

@@ -30,9 +30,8 @@ bool flush_to_disk(const std::filesystem::path& file) {
 #endif
 }
 
-std::vector<std::string> utf8_arguments(int argc, char** argv) {
+std::vector<std::string> utf8_arguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #ifdef _WIN32
-  (void)argv;
   int count = 0;
   LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;
@@ -42,7 +41,6 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
     args.emplace_back(text.begin(), text.end());
   }
   LocalFree(wide);
-  (void)argc;
   return args;
 #else
   return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <ostream>
 #include <random>
-#include <set>
 
 #include <curl/curl.h>
 
