@@ -98,15 +98,22 @@ TEST(write_spreadsheet, addresses_that_cannot_be_links_stay_plain_text) {
   const fs::path path = folder.path() / "instagram_data.xlsx";
   const std::string too_long = "https://cdn/" + std::string(2080, 'a');
   const std::string longest = "https://cdn/" + std::string(2079 - 12, 'b');
+  // Excel reads "_x0041_" in a cell's text as "A"; a link's text would go out unescaped.
+  const std::string escape_like = "https://cdn/a_x0041_.jpg";
   write_spreadsheet(path, {{"a.jpg", "a", "p", too_long, "https://x/?q=external:y", std::nullopt, std::nullopt},
-                           {"b.jpg", "b", "https://cdn/with space", longest, "ftp://x/", std::nullopt, std::nullopt}});
+                           {"b.jpg", "b", "https://cdn/with space", longest, "ftp://x/", std::nullopt, std::nullopt},
+                           {"c.jpg", "c", "https://cdn/c/", escape_like, "https://cdn/p/c/", std::nullopt, std::nullopt}});
   SKIP_REST_WITHOUT_SHEET_READER();
   const auto look = read_sheet_look(path);
-  EXPECT_EQ(look["links"], (nlohmann::json{{"D3", {longest, longest}}}));
+  EXPECT_EQ(look["links"], (nlohmann::json{{"D3", {longest, longest}},
+                                           {"C4", {"https://cdn/c/", "https://cdn/c/"}},
+                                           {"E4", {"https://cdn/p/c/", "https://cdn/p/c/"}}}));
   const auto sheet = read_sheet(path);
-  ASSERT_EQ(sheet.rows.size(), 3u);
+  ASSERT_EQ(sheet.rows.size(), 4u);
   EXPECT_EQ(sheet.rows[1], (cells{"a.jpg", "a", "p", too_long, "https://x/?q=external:y", std::nullopt, std::nullopt}));
   EXPECT_EQ(sheet.rows[2], (cells{"b.jpg", "b", "https://cdn/with space", longest, "ftp://x/", std::nullopt, std::nullopt}));
+  // Stored escaped, as in any cell: openpyxl shows the escape, Excel and LibreOffice the address.
+  EXPECT_EQ(sheet.rows[3][3], "https://cdn/a_x005F_x0041_.jpg");
 }
 
 TEST(write_spreadsheet, links_beyond_excels_limit_per_sheet_stay_plain_text) {

@@ -137,14 +137,15 @@ constexpr std::size_t max_link_length = 2079;
 constexpr std::size_t max_links = 65530;
 
 // Whether `address` can be a link whose shown text is the address itself: an http or https
-// address that cell cleaning leaves as it is, within Excel's length once libxlsxwriter has
-// escaped it, and without the words by which libxlsxwriter would take it for a link into a
-// workbook.
+// address that cell cleaning leaves as it is (no character it replaces, no "_xHHHH_" it
+// escapes), within Excel's length once libxlsxwriter has escaped it, and without the words by
+// which libxlsxwriter would take it for a link into a workbook.
 bool linkable(std::string_view address) {
   if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
   if (address.find("internal:") != std::string_view::npos || address.find("external:") != std::string_view::npos) {
     return false;
   }
+  if (address.find("_x") != std::string_view::npos && escape_hex_codes(std::string(address)) != address) return false;
   std::size_t escaped_length = 0;
   for (const char c : address) {
     if (c <= ' ' || c > '~') return false;  // would be cleaned or escaped beyond recognition
