@@ -123,35 +123,34 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
   temp_folder folder;
   working_directory cwd(folder.path());
   fake_service service;
-  std::ostringstream out, log;
+  std::ostringstream log;
   std::vector<ms> waits;
-  scrape_options options;
+  run_options options;
   options.service_url = service.url();
   options.pause = 0ms;
-  options.out = &out;
-  options.log = &log;
   options.http.low_speed_time = 1s;  // a stalled transfer is noticed in a second
-  options.now = [] { return std::chrono::system_clock::time_point(test_now); };
-  options.wait = [&](ms duration, std::stop_token stop) {
+  run_context context;
+  context.log = [&](std::string_view line) { log << line << '\n'; };
+  context.clock = [] { return std::chrono::system_clock::time_point(test_now); };
+  context.sleep = [&](ms duration, std::stop_token stop) {
     waits.push_back(duration);
     return !stop.stop_requested();
   };
 
   // An earlier run leaves a sheet that a failed run must not touch.
   service.set_look_up(look_up_answer({api_item(service, {.code = "E1"})}, ""));
-  scrape_hashtag("faults", "1", options);
+  scrape_hashtag("faults", "1", options, context);
   const fs::path sheet = "images/#faults/instagram_data.xlsx";
   const auto earlier = file_bytes(sheet);
   ASSERT_TRUE(earlier);
   waits.clear();
-  out.str("");
 
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
   row.arrange(service);
   std::optional<run_error> failure;
-  std::optional<scrape_result> result;
+  std::optional<run_result> result;
   try {
-    result = scrape_hashtag("faults", "2", options);
+    result = scrape_hashtag("faults", "2", options, context);
   } catch (const run_error& error) {
     failure = error;
   }
@@ -161,7 +160,6 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
     EXPECT_EQ(failure->kind(), *row.failure) << failure->what();
     EXPECT_NE(std::string(failure->what()).find(row.words), std::string::npos) << failure->what();
     EXPECT_EQ(file_bytes(sheet), earlier);
-    EXPECT_EQ(out.str(), "");
     if (*row.failure == error_kind::bad_response) {
       EXPECT_NE(log.str().find("service: "), std::string::npos) << "the answer was not logged";
     }
@@ -206,18 +204,16 @@ TEST(offline, a_service_that_cannot_be_reached_at_all_is_said_so_after_one_quick
     closed_port_url = gone.url();
   }
   std::vector<ms> waits;
-  scrape_options options;
+  run_options options;
   options.service_url = closed_port_url;
   options.pause = 0ms;
-  std::ostringstream out, log;
-  options.out = &out;
-  options.log = &log;
-  options.wait = [&](ms duration, std::stop_token) {
+  run_context context;
+  context.sleep = [&](ms duration, std::stop_token) {
     waits.push_back(duration);
     return true;
   };
   try {
-    scrape_hashtag("sunset", "1", options);
+    scrape_hashtag("sunset", "1", options, context);
     ADD_FAILURE() << "the run succeeded";
   } catch (const run_error& error) {
     EXPECT_EQ(error.kind(), error_kind::unavailable);
@@ -238,11 +234,9 @@ TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
   std::ofstream("images/#faults/alice_Z9.jpg.part", std::ios::binary) << "partial of a post no longer listed";
   std::ofstream("images/#faults/instagram_data.xlsx.writing-123.tmp", std::ios::binary) << "PK";
 
-  scrape_options options;
+  run_options options;
   options.service_url = service.url();
   options.pause = 0ms;
-  std::ostringstream out;
-  options.out = &out;
   EXPECT_EQ(scrape_hashtag("faults", "2", options).posts, 2);
   EXPECT_EQ(service.count("/media/A1.jpg"), 0);  // complete under its final name: kept
   EXPECT_EQ(service.count("/media/A2.jpg"), 1);

@@ -23,27 +23,30 @@ class run_fixture : public ::testing::Test {
   temp_folder folder;
   working_directory cwd{folder.path()};
   fake_service service;
-  std::ostringstream out;
   std::ostringstream log;
   std::vector<std::chrono::milliseconds> waits;
   std::vector<progress_event> events;
 
-  scrape_options options() {
-    scrape_options o;
+  run_options options() {
+    run_options o;
     o.service_url = service.url();
     o.pause = 0ms;
-    o.out = &out;
-    o.log = &log;
-    o.wait = [this](std::chrono::milliseconds d, std::stop_token stop) {
-      waits.push_back(d);
-      return !stop.stop_requested();
-    };
-    o.progress = [this](const progress_event& e) { events.push_back(e); };
     return o;
   }
 
-  scrape_result run(std::string_view hashtag, std::string_view limit) {
-    return scrape_hashtag(hashtag, limit, options());
+  run_context context() {
+    run_context c;
+    c.log = [this](std::string_view line) { log << line << '\n'; };
+    c.sleep = [this](std::chrono::milliseconds d, std::stop_token stop) {
+      waits.push_back(d);
+      return !stop.stop_requested();
+    };
+    c.progress = [this](const progress_event& e) { events.push_back(e); };
+    return c;
+  }
+
+  run_result run(std::string_view hashtag, std::string_view limit) {
+    return scrape_hashtag(hashtag, limit, options(), context());
   }
 
   // Runs and expects a failure of `kind`; returns its message.
@@ -95,7 +98,6 @@ TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   EXPECT_FALSE(result.stopped);
   EXPECT_EQ(result.posts, 5);
   EXPECT_EQ(result.rows, 7u);
-  EXPECT_EQ(out.str(), "All images scraped and saved to images folder\n");
 
   const fs::path hashtag_folder = folder.path() / "images" / "#sunset";
   SKIP_REST_WITHOUT_SHEET_READER();
@@ -197,14 +199,12 @@ TEST_F(run_fixture, negative_limit_looks_up_then_fails_without_downloading) {
   EXPECT_TRUE(fs::is_directory("images"));
   EXPECT_EQ(service.count("/api/v1/tags/web_info/"), 1);
   EXPECT_EQ(service.count("/media/A1.jpg"), 0);
-  EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(run_fixture, zero_limit_fails_for_a_new_hashtag_and_empties_an_old_sheet) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   fail("sunset", "0", error_kind::file_system);
   EXPECT_FALSE(fs::exists("images/#sunset"));
-  EXPECT_EQ(out.str(), "");
 
   run("sunset", "1");
   if (can_read_sheets) {
@@ -288,11 +288,9 @@ TEST_F(run_fixture, refusals_give_their_class_and_keep_the_earlier_sheet) {
     SCOPED_TRACE(c.name);
     fs::remove("images/#sunset/alice_A1.jpg");
     for (const auto& [path, answer] : c.answers) service.push_answer(path, answer);
-    out.str("");
     const std::string message = fail("sunset", "1", c.kind);
     EXPECT_NE(message.find(c.words), std::string::npos) << message;
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
+      EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
     EXPECT_FALSE(fs::exists("images/#sunset/alice_A1.jpg.part"));
   }
 }
@@ -417,17 +415,16 @@ TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {
   service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
   service.push_answer("/media/A2.jpg", {503, ""});
   std::stop_source stop;
-  auto o = options();
-  o.stop = stop.get_token();
-  o.wait = [&](std::chrono::milliseconds, std::stop_token token) {
+  auto c = context();
+  c.stop = stop.get_token();
+  c.sleep = [&](std::chrono::milliseconds, std::stop_token token) {
     stop.request_stop();
     return !token.stop_requested();
   };
-  const auto result = scrape_hashtag("sunset", "2", o);
+  const auto result = scrape_hashtag("sunset", "2", options(), c);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.posts, 1);
   EXPECT_FALSE(fs::exists("images/#sunset/alice_A2.jpg.part"));
-  EXPECT_EQ(out.str(), "");
   SKIP_REST_WITHOUT_SHEET_READER();
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
 }
@@ -480,13 +477,15 @@ TEST_F(run_fixture, the_pause_counts_from_the_end_of_the_last_request_and_downlo
     std::vector<std::chrono::milliseconds> seen;
     auto o = options();
     o.pause = 3s;
-    o.now = [&] { return std::chrono::system_clock::time_point(std::chrono::seconds(media_served() - media_before) + waited); };
-    o.wait = [&](std::chrono::milliseconds d, std::stop_token) {
+    auto paced = context();
+    paced.clock = [&] { return std::chrono::system_clock::time_point(std::chrono::seconds(media_served() - media_before) + waited); };
+    paced.sleep = [&](std::chrono::milliseconds d, std::stop_token) {
       seen.push_back(d);
       waited += d;
       return true;
     };
-    EXPECT_EQ(scrape_hashtag("sunset", std::to_string(c.photos_on_the_first_page + 1), o).posts, c.photos_on_the_first_page + 1);
+    EXPECT_EQ(scrape_hashtag("sunset", std::to_string(c.photos_on_the_first_page + 1), o, paced).posts,
+              c.photos_on_the_first_page + 1);
     EXPECT_EQ(seen, c.waits);
   }
 }
@@ -509,12 +508,12 @@ TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) 
   service.set_media_delay("/media/A2.jpg", 2s);
   service.set_media_delay("/media/A3.jpg", 2s);
   std::stop_source stop;
-  auto o = options();
-  o.stop = stop.get_token();
-  o.progress = [&](const progress_event& e) {
+  auto c = context();
+  c.stop = stop.get_token();
+  c.progress = [&](const progress_event& e) {
     if (e.what == progress_event::type::post_saved) stop.request_stop();  // A1 is saved: stop
   };
-  const auto result = scrape_hashtag("sunset", "3", o);
+  const auto result = scrape_hashtag("sunset", "3", options(), c);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.posts, 1);  // the run did not wait for A2 and A3
   EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/alice_A1.jpg", "images/#sunset/instagram_data.xlsx"}));
@@ -530,9 +529,9 @@ TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
   const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
   std::stop_source stop;
   stop.request_stop();
-  auto o = options();
-  o.stop = stop.get_token();
-  const auto result = scrape_hashtag("sunset", "1", o);
+  auto c = context();
+  c.stop = stop.get_token();
+  const auto result = scrape_hashtag("sunset", "1", options(), c);
   EXPECT_TRUE(result.stopped);
   EXPECT_TRUE(result.sheet.empty());
   EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);

@@ -134,8 +134,8 @@ class window_fixture : public ::testing::Test {
 TEST_F(window_fixture, idle_window_has_title_size_and_every_item_in_place) {
   EXPECT_EQ(window.windowTitle(), "Tagharvest");
   EXPECT_EQ(window.size(), QSize(600, 800));
-  EXPECT_TRUE(window.download_limit_input->text().isEmpty());
-  EXPECT_TRUE(window.hashtag_input->text().isEmpty());
+  EXPECT_TRUE(window.download_limit_input()->text().isEmpty());
+  EXPECT_TRUE(window.hashtag_input()->text().isEmpty());
 
   const struct {
     const char* text;
@@ -165,19 +165,19 @@ TEST_F(window_fixture, idle_window_has_title_size_and_every_item_in_place) {
   const struct {
     QWidget* widget;
     QRectF geometry;
-  } widgets[] = {{window.download_limit_input, {100, 375, 150, 25}},
-                 {window.hashtag_input, {350, 375, 150, 25}},
-                 {window.start_button, {225, 537.5, 150, 25}},
-                 {window.training_button, {437.5, 762.5, 125, 25}}};
+  } widgets[] = {{window.download_limit_input(), {100, 375, 150, 25}},
+                 {window.hashtag_input(), {350, 375, 150, 25}},
+                 {window.start_button(), {225, 537.5, 150, 25}},
+                 {window.training_button(), {437.5, 762.5, 125, 25}}};
   for (const auto& w : widgets) {
     EXPECT_EQ(w.widget->graphicsProxyWidget()->sceneBoundingRect(), w.geometry);
     EXPECT_TRUE(w.widget->graphicsProxyWidget()->isVisible());
   }
-  EXPECT_EQ(window.start_button->text(), "START");
-  EXPECT_EQ(window.training_button->text(), "Training");
-  EXPECT_EQ(window.download_limit_input->alignment(), Qt::AlignCenter);
-  EXPECT_FALSE(window.stop_button->graphicsProxyWidget()->isVisible());
-  EXPECT_FALSE(window.progress_bar->graphicsProxyWidget()->isVisible());
+  EXPECT_EQ(window.start_button()->text(), "START");
+  EXPECT_EQ(window.training_button()->text(), "Training");
+  EXPECT_EQ(window.download_limit_input()->alignment(), Qt::AlignCenter);
+  EXPECT_FALSE(window.stop_button()->graphicsProxyWidget()->isVisible());
+  EXPECT_FALSE(window.progress_bar()->graphicsProxyWidget()->isVisible());
 
   // The background is the lowest item; the logo is centred on (300, 125).
   const auto items = window.canvas()->scene()->items(Qt::AscendingOrder);
@@ -190,7 +190,7 @@ TEST_F(window_fixture, focus_moves_through_the_widgets_in_creation_order) {
   QApplication::setActiveWindow(&window);
   window.canvas()->setFocus();
   QGraphicsScene* scene = window.canvas()->scene();
-  type_into(window, window.download_limit_input, "");  // a click into the first field
+  type_into(window, window.download_limit_input(), "");  // a click into the first field
   std::vector<QGraphicsItem*> order = {scene->focusItem()};
   for (int i = 0; i < 3; ++i) {
     auto* focused = static_cast<QGraphicsProxyWidget*>(scene->focusItem())->widget();
@@ -198,8 +198,8 @@ TEST_F(window_fixture, focus_moves_through_the_widgets_in_creation_order) {
     order.push_back(scene->focusItem());
   }
   EXPECT_EQ(order, (std::vector<QGraphicsItem*>{
-                       window.download_limit_input->graphicsProxyWidget(), window.hashtag_input->graphicsProxyWidget(),
-                       window.start_button->graphicsProxyWidget(), window.training_button->graphicsProxyWidget()}));
+                       window.download_limit_input()->graphicsProxyWidget(), window.hashtag_input()->graphicsProxyWidget(),
+                       window.start_button()->graphicsProxyWidget(), window.training_button()->graphicsProxyWidget()}));
 }
 
 TEST_F(window_fixture, grabbed_pixels_show_the_gradient_and_the_logo_corners) {
@@ -223,7 +223,7 @@ TEST_F(window_fixture, grabbed_pixels_show_the_gradient_and_the_logo_corners) {
 // The pixels of START between its border and its text: a strip along its left end.
 std::set<QRgb> start_fill(main_window& window) {
   const QImage image = grab(window);
-  const QRect button = window.canvas()->mapFromScene(window.start_button->graphicsProxyWidget()->sceneBoundingRect()).boundingRect();
+  const QRect button = window.canvas()->mapFromScene(window.start_button()->graphicsProxyWidget()->sceneBoundingRect()).boundingRect();
   std::set<QRgb> colours;
   for (int y = button.top() + 4; y <= button.bottom() - 4; ++y) {
     for (int x = button.left() + 4; x < button.left() + 30; ++x) colours.insert(image.pixel(x, y));
@@ -233,7 +233,7 @@ std::set<QRgb> start_fill(main_window& window) {
 
 TEST_F(window_fixture, start_is_drawn_flat_in_its_colour_and_dims_during_a_run) {
   EXPECT_EQ(start_fill(window), std::set<QRgb>{qRgb(0x35, 0xCD, 0xFF)});
-  window.start_button->setEnabled(false);
+  window.start_button()->setEnabled(false);
   const auto disabled = start_fill(window);
   ASSERT_EQ(disabled.size(), 1u);
   EXPECT_NE(*disabled.begin(), qRgb(0x35, 0xCD, 0xFF));
@@ -253,7 +253,7 @@ TEST_F(window_fixture, enlarging_the_window_moves_nothing) {
 TEST_F(window_fixture, training_hands_its_address_to_the_browser_at_once) {
   url_catcher catcher;
   QDesktopServices::setUrlHandler("https", &catcher, "handle");
-  click(window, window.training_button);
+  click(window, window.training_button());
   QDesktopServices::unsetUrlHandler("https");
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0].toString(), "https://go.sorvane.com/s/tagharvest");
@@ -262,27 +262,27 @@ TEST_F(window_fixture, training_hands_its_address_to_the_browser_at_once) {
 
 TEST(window, start_hands_the_exact_texts_to_the_run_and_shows_the_dialog) {
   std::string hashtag, limit;
-  main_window window([&](std::string_view h, std::string_view l, const scrape_options&) {
+  main_window window([&](std::string_view h, std::string_view l, const run_options&, const run_context&) {
     hashtag = h;
     limit = l;
-    return scrape_result{};
+    return run_result{};
   });
   window.show();
-  type_into(window, window.download_limit_input, " 5 ");
-  type_into(window, window.hashtag_input, "  sun set ");
-  const auto dialog = next_dialog([&] { click(window, window.start_button); });
+  type_into(window, window.download_limit_input(), " 5 ");
+  type_into(window, window.hashtag_input(), "  sun set ");
+  const auto dialog = next_dialog([&] { click(window, window.start_button()); });
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->title, "Tagharvest");
   EXPECT_EQ(dialog->text, "All images scraped and saved to images folder");
   EXPECT_EQ(dialog->icon, QMessageBox::Information);
   EXPECT_EQ(hashtag, "  sun set ");
   EXPECT_EQ(limit, " 5 ");
-  EXPECT_TRUE(window.start_button->isEnabled());
+  EXPECT_TRUE(window.start_button()->isEnabled());
 }
 
 TEST(window, failure_shows_a_warning_and_leaves_the_window_usable) {
   int runs = 0;
-  main_window window([&](std::string_view, std::string_view, const scrape_options&) -> scrape_result {
+  main_window window([&](std::string_view, std::string_view, const run_options&, const run_context&) -> run_result {
     ++runs;
     throw run_error(error_kind::login_required, "The service shows #x only to signed-in users right now.");
   });
@@ -292,8 +292,8 @@ TEST(window, failure_shows_a_warning_and_leaves_the_window_usable) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->icon, QMessageBox::Warning);
     EXPECT_EQ(dialog->text, "The service shows #x only to signed-in users right now.");
-    EXPECT_TRUE(window.start_button->isEnabled());
-    EXPECT_FALSE(window.hashtag_input->isReadOnly());
+    EXPECT_TRUE(window.start_button()->isEnabled());
+    EXPECT_FALSE(window.hashtag_input()->isReadOnly());
   }
   EXPECT_EQ(runs, 2);
 }
@@ -304,11 +304,11 @@ struct waiting_run {
   std::atomic<bool> stopped = false;
 
   run_function function() {
-    return [this](std::string_view, std::string_view, const scrape_options& options) {
-      options.progress({progress_event::type::waiting, "The service asks us to slow down", 0, 0, std::chrono::seconds(60)});
+    return [this](std::string_view, std::string_view, const run_options&, const run_context& context) {
+      context.report({progress_event::type::waiting, "The service asks us to slow down", 0, 0, std::chrono::seconds(60)});
       waiting = true;
-      scrape_result result;
-      result.stopped = !wait_interruptibly(std::chrono::seconds(60), options.stop);
+      run_result result;
+      result.stopped = !sleep_interruptibly(std::chrono::seconds(60), context.stop);
       stopped = result.stopped;
       return result;
     };
@@ -330,31 +330,31 @@ TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {
   main_window window(run.function());
   run.start(window);
   EXPECT_TRUE(window.running());
-  EXPECT_FALSE(window.start_button->isEnabled());
-  EXPECT_TRUE(window.hashtag_input->isReadOnly());
-  EXPECT_TRUE(window.stop_button->graphicsProxyWidget()->isVisible());
-  EXPECT_EQ(window.wait_label->text(), "The service asks us to slow down (60 s)");
+  EXPECT_FALSE(window.start_button()->isEnabled());
+  EXPECT_TRUE(window.hashtag_input()->isReadOnly());
+  EXPECT_TRUE(window.stop_button()->graphicsProxyWidget()->isVisible());
+  EXPECT_EQ(window.wait_label()->text(), "The service asks us to slow down (60 s)");
   // The wait counts down while it lasts.
   QElapsedTimer counting;
   counting.start();
-  while (window.wait_label->text().endsWith("(60 s)") && counting.elapsed() < 5000) {
+  while (window.wait_label()->text().endsWith("(60 s)") && counting.elapsed() < 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
-  EXPECT_EQ(window.wait_label->text(), "The service asks us to slow down (59 s)");
+  EXPECT_EQ(window.wait_label()->text(), "The service asks us to slow down (59 s)");
 
   // Training works during a run too.
   url_catcher catcher;
   QDesktopServices::setUrlHandler("https", &catcher, "handle");
-  click(window, window.training_button);
+  click(window, window.training_button());
   QDesktopServices::unsetUrlHandler("https");
   EXPECT_EQ(catcher.urls.size(), 1);
 
-  const auto dialog = next_dialog([&] { click(window, window.stop_button); }, 10000);
+  const auto dialog = next_dialog([&] { click(window, window.stop_button()); }, 10000);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->text, "Stopped before any post was saved.");
   EXPECT_TRUE(run.stopped);
   EXPECT_FALSE(window.running());
-  EXPECT_FALSE(window.stop_button->graphicsProxyWidget()->isVisible());
+  EXPECT_FALSE(window.stop_button()->graphicsProxyWidget()->isVisible());
 }
 
 TEST(window, closing_during_a_run_stops_it_before_the_program_ends) {
@@ -370,20 +370,20 @@ TEST(window, closing_during_a_run_stops_it_before_the_program_ends) {
 TEST(window, whole_run_against_the_fake_service_ends_with_the_dialog) {
   fake_service service;
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
-  scrape_options options;
+  run_options options;
   options.service_url = service.url();
   options.pause = std::chrono::milliseconds(0);
   main_window window(scrape_hashtag, options);  // built where the logo is
   window.show();
   temp_folder folder;
   working_directory cwd(folder.path());
-  window.hashtag_input->setText("sunset");
-  window.download_limit_input->setText("2");
-  const auto dialog = next_dialog([&] { click(window, window.start_button); });
+  window.hashtag_input()->setText("sunset");
+  window.download_limit_input()->setText("2");
+  const auto dialog = next_dialog([&] { click(window, window.start_button()); });
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->text, "All images scraped and saved to images folder");
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 3u);
-  EXPECT_EQ(window.progress_bar->value(), 2);
+  EXPECT_EQ(window.progress_bar()->value(), 2);
 }
 
 TEST(window, missing_logo_ends_start_up) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <ostream>
 
-#include "collect/run_error.hpp"
 #include "collect/scrape.hpp"
 
 namespace tagharvest {
@@ -36,7 +35,7 @@ constexpr std::string_view help_text =
     "says so.\n";
 
 struct command_line {
-  scrape_options options;
+  run_options options;
   std::vector<std::string> positional;
   bool help = false;
 };
@@ -100,7 +99,6 @@ progress_function progress_lines(std::ostream& err) {
         break;
       case type::post_saved:
       case type::saving:
-      case type::file_saved:
       case type::sheet_written:
         break;
     }
@@ -120,15 +118,14 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << usage << '\n' << help_text;
     return 0;
   }
-  line.options.out = &out;
-  line.options.log = &err;
-  line.options.progress = progress_lines(err);
+  run_context context;
+  context.progress = progress_lines(err);
+  context.log = [&err](std::string_view text) { err << text << '\n'; };
   try {
-    scrape_hashtag(line.positional[0], line.positional[1], line.options);
+    scrape_hashtag(line.positional[0], line.positional[1], line.options, context);
+    out << success_message << std::endl;
     return 0;
-  } catch (const run_error& error) {
-    err << "error: " << error.what() << '\n';
-  } catch (const std::exception& error) {
+  } catch (const std::exception& error) {  // a run_error, or a failure the run did not expect
     err << "error: " << error.what() << '\n';
   }
   return 1;

@@ -20,12 +20,8 @@ struct curl_slist_deleter {
 struct curl_multi_deleter {
   void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
-struct curl_url_deleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
 using curl_easy_ptr = std::unique_ptr<CURL, curl_easy_deleter>;
 using curl_slist_ptr = std::unique_ptr<curl_slist, curl_slist_deleter>;
-using curl_url_ptr = std::unique_ptr<CURLU, curl_url_deleter>;
 using curl_multi_ptr = std::unique_ptr<CURLM, curl_multi_deleter>;
 
 void global_init_once() {
@@ -103,7 +99,7 @@ transport_error transport_failure(CURLcode code, const transfer& t, const char* 
     case CURLE_ABORTED_BY_CALLBACK:
       return transport_error(reason::stopped, "stopped");
     case CURLE_WRITE_ERROR:
-      if (t.too_large) return transport_error(reason::too_large, "the answer is too large");
+      if (t.too_large) return transport_error(reason::too_large, "an answer passed " + std::to_string(t.max_body_bytes) + " bytes");
       return transport_error(reason::file_failed, "the file could not be written");
     case CURLE_OPERATION_TIMEDOUT:
       return transport_error(reason::timed_out, detail);
@@ -348,7 +344,7 @@ http_client::transfer_id http_client::start(const transfer_request& request, std
   return impl_->start(request, impl_->free_media_slot(), stop);
 }
 
-std::vector<std::pair<http_client::transfer_id, transfer_result>> http_client::progress(std::chrono::milliseconds timeout) {
+std::vector<std::pair<http_client::transfer_id, transfer_result>> http_client::pump_transfers(std::chrono::milliseconds timeout) {
   impl_->perform(impl_->ended.empty() ? timeout : std::chrono::milliseconds(0));
   return std::exchange(impl_->ended, {});
 }
@@ -379,43 +375,6 @@ void http_client::set_cookie(std::string_view host, std::string_view name, std::
   const std::string line = std::string(host) + "\tFALSE\t/\tFALSE\t0\t" + std::string(name) + "\t" +
                            std::string(value);
   curl_easy_setopt(impl_->handles[0].get(), CURLOPT_COOKIELIST, line.c_str());
-}
-
-std::string url_encode(std::string_view text) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 0x0F];
-    }
-  }
-  return out;
-}
-
-std::optional<url_origin> parse_url(std::string_view url) {
-  curl_url_ptr handle(curl_url());
-  if (!handle) return std::nullopt;
-  const std::string text(url);
-  if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
-  auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
-    char* value = nullptr;
-    if (curl_url_get(handle.get(), which, &value, flags) != CURLUE_OK || !value) return std::nullopt;
-    std::string result(value);
-    curl_free(value);
-    return result;
-  };
-  auto scheme = part(CURLUPART_SCHEME, 0);
-  auto host = part(CURLUPART_HOST, 0);
-  auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
-  auto path = part(CURLUPART_PATH, 0);
-  if (!scheme || !host || !port) return std::nullopt;
-  url_origin origin{lower(*scheme), lower(*host), std::stol(*port), path.value_or("/")};
-  if (origin.scheme != "http" && origin.scheme != "https") return std::nullopt;
-  return origin;
 }
 
 }  // namespace tagharvest

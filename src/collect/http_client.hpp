@@ -43,7 +43,8 @@ class transport_error : public std::runtime_error {
   transport_error(reason why, const std::string& message)
       : std::runtime_error(message), reason_(why) {}
   reason why() const noexcept { return reason_; }
-  /// True for failures that another try may cure: time-outs, resets, short bodies.
+  /// True for failures that another try may cure: no connection or no TLS session yet,
+  /// time-outs, resets, short bodies.
   bool retryable() const noexcept {
     return reason_ == reason::no_connection || reason_ == reason::unreachable ||
            reason_ == reason::timed_out || reason_ == reason::interrupted;
@@ -98,9 +99,9 @@ class http_client {
   /// response instead, and a body shorter than its Content-Length is an interrupted transfer.
   transfer_id start(const transfer_request& request, std::stop_token stop);
 
-  /// Moves the transfers in flight forward for at most `timeout`, returning early when one
-  /// ends, and gives the started transfers that have ended since the last call.
-  std::vector<std::pair<transfer_id, transfer_result>> progress(std::chrono::milliseconds timeout);
+  /// Pumps the transfers in flight for at most `timeout`, returning early when one ends, and
+  /// gives the started transfers that have ended since the last call.
+  std::vector<std::pair<transfer_id, transfer_result>> pump_transfers(std::chrono::milliseconds timeout);
 
   /// Ends a started transfer that has not ended yet; its file is closed as it stands.
   void cancel(transfer_id id);
@@ -115,22 +116,5 @@ class http_client {
   struct impl;
   std::unique_ptr<impl> impl_;
 };
-
-/// `text` percent-encoded for a URL path segment or query value (UTF-8, RFC 3986 unreserved kept).
-std::string url_encode(std::string_view text);
-
-/// The scheme, host and port of an absolute URL, lower-cased ("https://host:443" -> parts).
-struct url_origin {
-  std::string scheme;
-  std::string host;
-  long port = 0;
-  std::string path;  ///< the path, without query
-
-  bool same_origin(const url_origin& other) const {
-    return scheme == other.scheme && host == other.host && port == other.port;
-  }
-};
-/// Parses an absolute http or https URL; empty for anything else.
-std::optional<url_origin> parse_url(std::string_view url);
 
 }  // namespace tagharvest

@@ -1,11 +1,12 @@
-// Concurrent media downloads: the queue, the transfers in flight, their partial files, retries,
-// and the hand-over to the finishing thread.
+// The files of a post, and their concurrent downloads: the queue, the transfers in flight, their
+// partial files, retries, and the hand-over to the finishing thread.
 #include "collect/media_downloads.hpp"
 
 #include <algorithm>
 #include <exception>
-#include <ostream>
 
+#include "collect/media_rows.hpp"
+#include "collect/output_folders.hpp"
 #include "collect/run_error.hpp"
 #include "collect/utf8_path.hpp"
 
@@ -19,10 +20,38 @@ void remove_quietly(const fs::path& file) {
   fs::remove(file, ignored);
 }
 
+// How long the downloads run at a time while nothing else is left to do.
+constexpr auto download_slice = std::chrono::milliseconds(250);
+
+std::optional<std::int64_t> taken_at(const post_record& post) {
+  const auto taken = post.raw.find("taken_at_timestamp");
+  if (taken == post.raw.end() || !taken->is_number_integer()) return std::nullopt;
+  return taken->get<std::int64_t>();
+}
+
 }  // namespace
 
-media_downloads::media_downloads(http_client& http, download_settings settings)
-    : http_(http), settings_(std::move(settings)) {}
+std::vector<media_file> files_of_post(const post_record& post) {
+  std::vector<media_file> files;
+  for (const auto& item : media_items(post)) {
+    if (is_multi_media(post)) {
+      files.push_back({item.file_name, item.media_url});
+      if (item.video_url) files.push_back({item.video_file_name, *item.video_url});
+    } else if (post.is_video) {
+      if (!item.video_url) {
+        throw run_error(error_kind::bad_response, "The service listed the video " + post.shortcode +
+                                                      " without its video address, so it cannot be saved.");
+      }
+      files.push_back({item.file_name, *item.video_url});
+    } else {
+      files.push_back({item.file_name, item.media_url});
+    }
+  }
+  return files;
+}
+
+media_downloads::media_downloads(http_client& http, download_settings settings, const run_context& context)
+    : http_(http), settings_(std::move(settings)), context_(context) {}
 
 media_downloads::~media_downloads() {
   // The run ends early: what is in flight is cancelled and its partial file removed. Files
@@ -35,33 +64,46 @@ media_downloads::~media_downloads() {
   for (const auto& item : queue_) remove_quietly(item.part);  // a redirected file has one
 }
 
-void media_downloads::add_post(const std::vector<media_file>& files, const fs::path& folder,
-                               std::optional<std::int64_t> taken_at) {
+std::size_t media_downloads::add_post(const post_record& post, const fs::path& folder) {
+  create_hashtag_folder(folder);
+  const auto files = files_of_post(post);
+  add_files(files, folder, taken_at(post));
+  return files.size();
+}
+
+void media_downloads::add_files(const std::vector<media_file>& files, const fs::path& folder,
+                                std::optional<std::int64_t> taken_at) {
   const std::size_t post = files_left_.size();
   files_left_.push_back(0);
   for (const auto& file : files) {
     const fs::path target = folder / path_from_utf8(file.name);
-    if (fs::exists(target)) {  // saved whole by an earlier run
-      report({progress_event::type::file_saved, file.name, 0, 0, {}});
-      continue;
-    }
-    fs::path part = target;
-    part += ".part";
+    if (fs::exists(target)) continue;  // saved whole by an earlier run
     ++files_left_[post];
     post_of_file_[file.name] = post;
-    queue_.push_back({file.name, file.url, target, part, taken_at});
+    queue_.push_back({file.name, file.url, target, partial_path(target), taken_at});
   }
   if (files_left_[post] == 0) {
     ++posts_saved_;
-    report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(posts_saved_), 0, {}});
+    context_.report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(posts_saved_), 0, {}});
   }
   start_due();
 }
 
 bool media_downloads::busy() const { return !queue_.empty() || !retries_.empty() || !in_flight_.empty(); }
 
+bool media_downloads::work_for(std::chrono::milliseconds budget) {
+  if (!busy()) return false;
+  pump(budget);
+  return true;
+}
+
+void media_downloads::finish() {
+  while (busy()) pump(download_slice);
+  finish_files();
+}
+
 void media_downloads::pump(std::chrono::milliseconds timeout) {
-  if (settings_.stop.stop_requested()) throw run_stopped{};
+  if (context_.stop_requested()) throw run_stopped{};
   take_finished();
   start_due();
   if (in_flight_.empty()) {
@@ -71,7 +113,7 @@ void media_downloads::pump(std::chrono::milliseconds timeout) {
   // Every transfer that ended is taken, even after one has failed or stopped the run, so that
   // the files that arrived complete beside it still get their final names.
   std::exception_ptr first_failure;
-  for (auto& [id, result] : http_.progress(timeout)) {
+  for (auto& [id, result] : http_.pump_transfers(timeout)) {
     const auto it = in_flight_.find(id);
     if (it == in_flight_.end()) continue;
     pending item = std::move(it->second);
@@ -89,7 +131,7 @@ void media_downloads::pump(std::chrono::milliseconds timeout) {
 }
 
 void media_downloads::start_due() {
-  const auto now = settings_.now();
+  const auto now = context_.now();
   // A retry that is due goes before the files not tried yet.
   for (auto it = retries_.begin(); it != retries_.end();) {
     if (it->due <= now) {
@@ -104,7 +146,7 @@ void media_downloads::start_due() {
     check_address(queue_.front());
     pending item = std::move(queue_.front());
     queue_.pop_front();
-    const auto id = http_.start({item.url, settings_.headers, std::nullopt, item.part}, settings_.stop);
+    const auto id = http_.start({item.url, settings_.headers, std::nullopt, item.part}, context_.stop);
     in_flight_.emplace(id, std::move(item));
     started = true;
   }
@@ -124,7 +166,7 @@ void media_downloads::handle(pending item, const transfer_result& result) {
     }
     if (result.error->retryable() && item.tries < settings_.max_tries) return retry(std::move(item));
     remove_quietly(item.part);
-    if (settings_.log) *settings_.log << "network: " << item.name << ": " << result.error->what() << '\n';
+    context_.note("network: " + item.name + ": " + result.error->what());
     throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the connection failed.");
   }
   const long status = result.response.status;
@@ -149,7 +191,7 @@ void media_downloads::handle(pending item, const transfer_result& result) {
 void media_downloads::retry(pending item) {
   const auto backoff = settings_.backoff[std::min<std::size_t>(static_cast<std::size_t>(item.tries), settings_.backoff.size() - 1)];
   ++item.tries;
-  item.due = settings_.now() + backoff;
+  item.due = context_.now() + backoff;
   retries_.push_back(std::move(item));
 }
 
@@ -158,9 +200,9 @@ void media_downloads::retry(pending item) {
 void media_downloads::wait_for_retry() {
   const auto first = std::min_element(retries_.begin(), retries_.end(),
                                       [](const pending& a, const pending& b) { return a.due < b.due; })->due;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - settings_.now());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - context_.now());
   if (left.count() > 0) {
-    settings_.wait(left, "A download failed; trying again");
+    context_.wait_or_stop(left, "A download failed; trying again");
     for (auto& item : retries_) item.due -= left;
   }
   start_due();
@@ -169,7 +211,7 @@ void media_downloads::wait_for_retry() {
 void media_downloads::check_address(const pending& item) const {
   const auto target = parse_url(item.url);
   if (target && (target->scheme == "https" || target->same_origin(settings_.service))) return;
-  if (settings_.log) *settings_.log << "service: refused media address for " << item.name << ": " << item.url.substr(0, 300) << '\n';
+  context_.note("service: refused media address for " + item.name + ": " + item.url.substr(0, 300));
   throw run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " + item.name + ".");
 }
 
@@ -177,12 +219,11 @@ void media_downloads::take_finished() { mark_finished(finisher_.take_finished())
 
 void media_downloads::mark_finished(const std::vector<std::string>& names) {
   for (const auto& name : names) {
-    report({progress_event::type::file_saved, name, 0, 0, {}});
     const auto it = post_of_file_.find(name);
     if (it == post_of_file_.end()) continue;
     if (--files_left_[it->second] == 0) {
       ++posts_saved_;
-      report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(posts_saved_), 0, {}});
+      context_.report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(posts_saved_), 0, {}});
     }
     post_of_file_.erase(it);
   }
@@ -207,11 +248,7 @@ void media_downloads::report_saving() {
   if (in_flight_.size() > 1) text = std::to_string(in_flight_.size()) + " files: " + text + " \u2026";
   if (text == saving_) return;
   saving_ = text;
-  report({progress_event::type::saving, text, 0, 0, {}});
-}
-
-void media_downloads::report(progress_event event) const {
-  if (settings_.progress) settings_.progress(event);
+  context_.report({progress_event::type::saving, text, 0, 0, {}});
 }
 
 }  // namespace tagharvest

@@ -22,6 +22,15 @@ std::optional<std::string> joined_hashtags(const post_record& post) {
   return joined;
 }
 
+// The "video_url" of a raw record that is a video, when it is a text.
+std::optional<std::string> video_url_of(const nlohmann::json& record) {
+  const auto is_video = record.find("is_video");
+  const auto video = record.find("video_url");
+  if (is_video == record.end() || !is_video->is_boolean() || !is_video->get<bool>()) return std::nullopt;
+  if (video == record.end() || !video->is_string()) return std::nullopt;
+  return video->get<std::string>();
+}
+
 const nlohmann::json& required_key(const nlohmann::json& record, const char* key,
                                    const post_record& post) {
   if (!record.is_object() || !record.contains(key)) {
@@ -48,8 +57,10 @@ std::vector<media_item> sidecar_items(const post_record& post, const std::string
       throw run_error(error_kind::bad_response, "The service sent the multi-media post " +
                                                     post.shortcode + " with a malformed address.");
     }
-    items.push_back({stem + "_" + std::to_string(items.size() + 1) + ".jpg",
-                     url.get<std::string>(), &node});
+    const std::string item_stem = stem + "_" + std::to_string(items.size() + 1);
+    const auto video_url = video_url_of(node);
+    items.push_back({item_stem + ".jpg", url.get<std::string>(), video_url,
+                     video_url ? item_stem + ".mp4" : std::string{}});
   }
   return items;
 }
@@ -65,7 +76,11 @@ std::string file_name_user(const post_record& post) {
 std::vector<media_item> media_items(const post_record& post) {
   const std::string stem = file_name_user(post) + "_" + post.shortcode;
   if (is_multi_media(post)) return sidecar_items(post, stem);
-  return {{stem + (post.is_video ? ".mp4" : ".jpg"), post.media_url, nullptr}};
+  if (!post.is_video) return {{stem + ".jpg", post.media_url, std::nullopt, {}}};
+  const auto video = post.raw.find("video_url");
+  std::optional<std::string> video_url;
+  if (video != post.raw.end() && video->is_string()) video_url = video->get<std::string>();
+  return {{stem + ".mp4", post.media_url, video_url, {}}};
 }
 
 std::vector<media_row> rows_of_post(const post_record& post, std::string_view service_url) {

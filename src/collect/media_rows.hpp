@@ -24,11 +24,15 @@ struct media_row {
   bool operator==(const media_row&) const = default;
 };
 
-/// One media item of a post: its file name in the hashtag's folder and its display address.
+/// One media item of a post: the file that its row names, and the addresses to fetch it from.
 struct media_item {
-  std::string file_name;
-  std::string media_url;
-  const nlohmann::json* node = nullptr;  ///< the child's raw record in a multi-media post
+  std::string file_name;  ///< in the hashtag's folder, as the row lists it
+  std::string media_url;  ///< the display address: a picture, or a video's preview picture
+  /// The video's address, when the item is a video and the service gave one.
+  std::optional<std::string> video_url;
+  /// Where the video of a multi-media post's item is saved beside its picture ("<name>.mp4");
+  /// empty for a single-media post, whose one file is the video itself.
+  std::string video_file_name;
 };
 
 /// True when the post holds several media items (type name exactly "GraphSidecar").
@@ -39,7 +43,8 @@ bool is_multi_media(const post_record& post);
 std::string file_name_user(const post_record& post);
 
 /// The post's media items in order. A single photo is "<user>_<code>.jpg", a video
-/// "<user>_<code>.mp4"; a multi-media post's items are "<user>_<code>_<i>.jpg" from i = 1.
+/// "<user>_<code>.mp4"; a multi-media post's items are "<user>_<code>_<i>.jpg" from i = 1, and
+/// a video among them has its video saved as "<user>_<code>_<i>.mp4".
 /// Throws run_error (bad response) when a multi-media post's raw record lacks the keys
 /// "edge_sidecar_to_children" -> "edges" -> "node" -> "display_url".
 std::vector<media_item> media_items(const post_record& post);

@@ -1,9 +1,11 @@
-// The collection run, step by step.
+// The collection run, step by step: the inputs, the listing, the downloads, the sheet.
 #include "collect/scrape.hpp"
 
-#include <iostream>
+#include <vector>
 
+#include "collect/hashtag_listing.hpp"
 #include "collect/inputs.hpp"
+#include "collect/media_downloads.hpp"
 #include "collect/media_rows.hpp"
 #include "collect/run_error.hpp"
 #include "collect/service_client.hpp"
@@ -14,87 +16,94 @@
 namespace tagharvest {
 namespace {
 
-namespace fs = std::filesystem;
-
-client_options client_options_of(const scrape_options& options) {
-  client_options client;
-  client.service_url = options.service_url.empty() ? std::string(protocol::service_url) : options.service_url;
-  client.pause = options.pause;
-  client.progress = options.progress;
-  client.wait = options.wait;
-  client.now = options.now;
-  client.stop = options.stop;
-  client.log = options.log ? options.log : &std::cerr;
-  client.http = options.http;
-  return client;
+http_options http_options_of(const run_options& options) {
+  http_options http = options.http;
+  http.user_agent = std::string(protocol::user_agent);
+  return http;
 }
 
-void create_main_folder() {
-  std::error_code error;
-  fs::create_directory(path_from_utf8(main_folder), error);
-  if (error || !fs::is_directory(path_from_utf8(main_folder))) {
-    throw run_error(error_kind::file_system,
-                    "Could not create the folder \"images\" in the working directory" +
-                        (error ? ": " + error.message() : std::string(": a file has that name")) + ".");
+service_settings service_settings_of(const run_options& options) {
+  return {options.service_url.empty() ? std::string(protocol::service_url) : options.service_url, options.pause};
+}
+
+// Media requests look like the service's own pages' and retry as its API requests do.
+download_settings download_settings_of(const service_client& client) {
+  download_settings settings;
+  settings.headers = client.media_headers();
+  settings.service = client.service_address();
+  settings.backoff.assign(transient_backoff.begin(), transient_backoff.end());
+  settings.max_tries = max_transient_retries;
+  return settings;
+}
+
+// Each post taken: its rows, and how many files it has.
+struct taken_posts {
+  std::vector<std::vector<media_row>> rows;
+  std::vector<std::size_t> files;
+};
+
+// The rows of the posts whose files were all saved, in listing order, counted into `result`.
+std::vector<media_row> rows_of_saved_posts(taken_posts& taken, const std::vector<std::size_t>& saved,
+                                           run_result& result) {
+  std::vector<media_row> rows;
+  for (const std::size_t post : saved) {
+    std::move(taken.rows[post].begin(), taken.rows[post].end(), std::back_inserter(rows));
+    result.files += taken.files[post];
+    ++result.posts;
   }
-}
-
-void report(const scrape_options& options, progress_event event) {
-  if (options.progress) options.progress(event);
+  return rows;
 }
 
 }  // namespace
 
-scrape_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text,
-                             const scrape_options& options) {
-  const client_options client_settings = client_options_of(options);
-  service_client client(client_settings);
+run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text,
+                          const run_options& options, const run_context& context) {
+  // One HTTP client for the run: the API requests and the downloads share its connections.
+  http_client http(http_options_of(options));
+  service_client client(http, service_settings_of(options), context);
+  media_downloads downloads(http, download_settings_of(client), context);
+  // The downloads go on while the client pauses between its requests.
+  client.while_waiting([&](std::chrono::milliseconds budget) { return downloads.work_for(budget); });
 
-  scrape_result result;
+  run_result result;
   result.hashtag = clean_hashtag(hashtag_text);
   const std::int64_t limit = parse_download_limit(limit_text);
   check_hashtag_folder_name(result.hashtag);
-  result.folder = path_from_utf8(main_folder) / path_from_utf8("#" + result.hashtag);
+  result.folder = hashtag_folder(result.hashtag);
   create_main_folder();
 
   // Each post's rows are made when it is taken from the listing; its files arrive later, while
   // the listing goes on. The sheet gets the rows of the posts whose files were all saved.
-  std::vector<std::vector<media_row>> rows_by_post;
-  std::vector<std::size_t> files_by_post;
+  taken_posts taken;
   try {
-    hashtag_listing listing = client.look_up(result.hashtag);
+    hashtag_listing listing = hashtag_listing::look_up(client, result.hashtag);
+    context.report({progress_event::type::looked_up, listing.tag(), 0, 0, {}});
     if (limit < 0) {
       throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
     }
     // A run killed earlier may have left partial files; what they stood for is fetched again.
-    service_client::remove_partial_downloads(result.folder);
+    remove_partial_downloads(result.folder);
     remove_spreadsheet_leftovers(result.folder / path_from_utf8(sheet_name));
     for (std::int64_t index = 0; index < limit; ++index) {
       std::optional<post_record> post = listing.next();
       if (!post) break;
-      report(options, {progress_event::type::post_started, post->shortcode, index + 1, limit, {}});
-      rows_by_post.push_back(rows_of_post(*post, client_settings.service_url));
-      files_by_post.push_back(client.queue_download(*post, result.folder));
+      context.report({progress_event::type::post_started, post->shortcode, index + 1, limit, {}});
+      taken.rows.push_back(rows_of_post(*post, client.service_url()));
+      taken.files.push_back(downloads.add_post(*post, result.folder));
     }
-    client.finish_downloads();
+    downloads.finish();
   } catch (const run_stopped&) {
     result.stopped = true;
-    client.finish_files();  // what was complete keeps its final name
+    downloads.finish_files();  // what was complete keeps its final name
   }
 
-  std::vector<media_row> rows;
-  for (const std::size_t post : client.saved_posts()) {
-    std::move(rows_by_post[post].begin(), rows_by_post[post].end(), std::back_inserter(rows));
-    result.files += files_by_post[post];
-    ++result.posts;
-  }
+  const std::vector<media_row> rows = rows_of_saved_posts(taken, downloads.saved_posts(), result);
   if (result.stopped && result.posts == 0) return result;  // nothing completed: an earlier sheet stays
 
   result.sheet = result.folder / path_from_utf8(sheet_name);
   write_spreadsheet(result.sheet, rows);
   result.rows = rows.size();
-  report(options, {progress_event::type::sheet_written, utf8_from_path(result.sheet), 0, 0, {}});
-  if (!result.stopped) (options.out ? *options.out : std::cout) << success_message << std::endl;
+  context.report({progress_event::type::sheet_written, utf8_from_path(result.sheet), 0, 0, {}});
   return result;
 }
 

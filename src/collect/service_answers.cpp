@@ -7,6 +7,7 @@
 #include "collect/run_error.hpp"
 #include "collect/service_protocol.hpp"
 #include "collect/text.hpp"
+#include "collect/url.hpp"
 
 namespace tagharvest {
 namespace {

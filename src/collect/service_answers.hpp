@@ -30,8 +30,10 @@ struct judged_answer {
   nlohmann::json json;
 };
 
-/// Judges an answer. With `expect_json` false (the home page), only the status and
-/// redirects count. Rows are tried in order; the first that matches wins.
+/// Judges an answer. A redirect is judged by its target; a refusal in a JSON body (blocked,
+/// login) wins over the status; then the status decides (429, 404, 5xx, other non-2xx). With
+/// `expect_json` false (the home page) a 2xx answer is ok whatever its body; otherwise a body
+/// that is not JSON means a login page (HTML) or an unusable answer.
 judged_answer judge_answer(const http_response& response, bool expect_json);
 
 /// One page of a hashtag's listing and how to ask for the next.

@@ -1,4 +1,4 @@
-// The main window: a fixed 600 x 800 canvas, and runs on a worker thread so it never freezes.
+// The main window: a fixed 600 x 800 canvas, its items, and what a run shows on it.
 #include "ui/main_window.hpp"
 
 #include <iostream>
@@ -54,8 +54,10 @@ QFont fitted_font(const QString& text, int point_size, bool bold, int max_width)
 
 }  // namespace
 
-main_window::main_window(run_function run, scrape_options options)
-    : run_(std::move(run)), options_(std::move(options)) {
+main_window::main_window(run_function run, run_options options)
+    : runs_(new run_controller(std::move(run), std::move(options), this)) {
+  connect(runs_, &run_controller::progressed, this, &main_window::show_progress);
+  connect(runs_, &run_controller::finished, this, &main_window::finish);
   setWindowTitle(window_title);
   resize(canvas_width, canvas_height);
   setup_scene();
@@ -69,7 +71,7 @@ main_window::main_window(run_function run, scrape_options options)
 
 main_window::~main_window() {
   closing_ = true;
-  join_worker();
+  runs_->stop_and_wait();
 }
 
 void main_window::setup_scene() {
@@ -123,30 +125,30 @@ void main_window::place_texts() {
 void main_window::place_inputs() {
   place_text(QStringLiteral("Download Limit"), 175, 325, 16, true, Qt::white, column_width);
   place_text(QStringLiteral("Number of images to download"), 175, 350, 10, false, Qt::white, column_width);
-  download_limit_input = new QLineEdit;
-  download_limit_input->setAlignment(Qt::AlignCenter);
-  place_widget(download_limit_input, 175, 387.5, 150, 25);
+  download_limit_input_ = new QLineEdit;
+  download_limit_input_->setAlignment(Qt::AlignCenter);
+  place_widget(download_limit_input_, 175, 387.5, 150, 25);
 
   place_text(QStringLiteral("Hashtag Term To Search"), 425, 325, 16, true, Qt::white, column_width);
   place_text(QStringLiteral("Do not include the #"), 425, 350, 10, false, Qt::white, column_width);
-  hashtag_input = new QLineEdit;
-  hashtag_input->setAlignment(Qt::AlignCenter);
-  place_widget(hashtag_input, 425, 387.5, 150, 25);
+  hashtag_input_ = new QLineEdit;
+  hashtag_input_->setAlignment(Qt::AlignCenter);
+  place_widget(hashtag_input_, 425, 387.5, 150, 25);
 }
 
 void main_window::place_buttons() {
-  start_button = new QPushButton(QStringLiteral("START"));
+  start_button_ = new QPushButton(QStringLiteral("START"));
   // Flat, with its own border, so that no platform style shades the colour; dimmed during a run.
-  start_button->setStyleSheet(QStringLiteral(
+  start_button_->setStyleSheet(QStringLiteral(
       "QPushButton { background-color: #35CDFF; color: #000818; border: 1px solid #1C8FB8; }"
       "QPushButton:pressed { background-color: #1FB3E8; }"
       "QPushButton:disabled { background-color: #A9C7D3; color: #5B6B73; border-color: #8AA5B0; }"));
-  connect(start_button, &QPushButton::clicked, this, &main_window::start);
-  place_widget(start_button, 300, 550, 150, 25);
+  connect(start_button_, &QPushButton::clicked, this, &main_window::start);
+  place_widget(start_button_, 300, 550, 150, 25);
 
-  training_button = new QPushButton(QStringLiteral("Training"));
-  connect(training_button, &QPushButton::clicked, this, [] { open_url_training(); });
-  place_widget(training_button, 500, 775, 125, 25);
+  training_button_ = new QPushButton(QStringLiteral("Training"));
+  connect(training_button_, &QPushButton::clicked, this, [] { open_url_training(); });
+  place_widget(training_button_, 500, 775, 125, 25);
 }
 
 // What a run shows: below START, hidden while idle so the idle window is the plain one.
@@ -160,101 +162,79 @@ void main_window::place_progress() {
     place_widget(text, 300, y, 460, 22)->setVisible(false);
     return text;
   };
-  step_label = label(600);
-  progress_bar = new QProgressBar;
-  progress_bar->setTextVisible(true);
-  place_widget(progress_bar, 300, 630, 400, 20)->setVisible(false);
-  file_label = label(660);
-  wait_label = label(690);
+  step_label_ = label(600);
+  progress_bar_ = new QProgressBar;
+  progress_bar_->setTextVisible(true);
+  place_widget(progress_bar_, 300, 630, 400, 20)->setVisible(false);
+  file_label_ = label(660);
+  wait_label_ = label(690);
   wait_timer_ = new QTimer(this);
   wait_timer_->setInterval(1000);
   wait_timer_->setTimerType(Qt::PreciseTimer);
   connect(wait_timer_, &QTimer::timeout, this, &main_window::show_wait);
-  stop_button = new QPushButton(QStringLiteral("Stop"));
-  connect(stop_button, &QPushButton::clicked, this, &main_window::stop);
-  place_widget(stop_button, 300, 725, 150, 25)->setVisible(false);
+  stop_button_ = new QPushButton(QStringLiteral("Stop"));
+  connect(stop_button_, &QPushButton::clicked, this, &main_window::stop);
+  place_widget(stop_button_, 300, 725, 150, 25)->setVisible(false);
 }
 
 void main_window::set_running(bool running) {
-  running_ = running;
-  start_button->setEnabled(!running);
-  download_limit_input->setReadOnly(running);
-  hashtag_input->setReadOnly(running);
-  stop_button->setEnabled(running);
-  for (QWidget* widget : std::initializer_list<QWidget*>{step_label, progress_bar, file_label, wait_label, stop_button}) {
+  start_button_->setEnabled(!running);
+  download_limit_input_->setReadOnly(running);
+  hashtag_input_->setReadOnly(running);
+  stop_button_->setEnabled(running);
+  for (QWidget* widget : std::initializer_list<QWidget*>{step_label_, progress_bar_, file_label_, wait_label_, stop_button_}) {
     widget->graphicsProxyWidget()->setVisible(running);
   }
 }
 
 void main_window::start() {
-  if (running_) return;
-  join_worker();
-  const std::string hashtag_text = hashtag_input->text().toStdString();
-  const std::string limit_text = download_limit_input->text().toStdString();
-  step_label->setText(QStringLiteral("Looking up #") + QString::fromStdString(clean_hashtag(hashtag_text)));
-  file_label->clear();
+  if (runs_->running()) return;
+  const std::string hashtag_text = hashtag_input_->text().toStdString();
+  const std::string limit_text = download_limit_input_->text().toStdString();
+  step_label_->setText(QStringLiteral("Looking up #") + QString::fromStdString(clean_hashtag(hashtag_text)));
+  file_label_->clear();
   end_wait();
-  progress_bar->setRange(0, 0);  // busy until the number of posts is known
+  progress_bar_->setRange(0, 0);  // busy until the number of posts is known
   set_running(true);
-
-  scrape_options options = options_;
-  options.progress = [this](const progress_event& event) {
-    QMetaObject::invokeMethod(this, [this, event] { show_progress(event); }, Qt::QueuedConnection);
-  };
-  worker_ = std::jthread([this, options, run = run_, hashtag_text, limit_text](std::stop_token stop) mutable {
-    options.stop = stop;
-    run_outcome outcome;
-    try {
-      outcome.result = run(hashtag_text, limit_text, options);
-    } catch (const run_error& error) {
-      outcome.kind = error.kind();
-      outcome.message = error.what();
-    } catch (const std::exception& error) {
-      outcome.kind = error_kind::file_system;
-      outcome.message = error.what();
-    }
-    QMetaObject::invokeMethod(this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
-  });
+  runs_->start(hashtag_text, limit_text);
 }
 
 void main_window::stop() {
-  if (!running_) return;
-  worker_.request_stop();
-  step_label->setText(QStringLiteral("Stopping"));
-  stop_button->setEnabled(false);
+  if (!runs_->running()) return;
+  runs_->stop();
+  step_label_->setText(QStringLiteral("Stopping"));
+  stop_button_->setEnabled(false);
 }
 
 void main_window::show_progress(const progress_event& event) {
   using type = progress_event::type;
   switch (event.what) {
     case type::looked_up:
-      step_label->setText(QStringLiteral("Found #") + qt_text(event.text));
+      step_label_->setText(QStringLiteral("Found #") + qt_text(event.text));
       break;
     case type::post_started:
       // The bar counts the posts whose files are all saved, out of the limit.
       if (event.index == 1 && event.total < std::numeric_limits<int>::max()) {
-        progress_bar->setRange(0, static_cast<int>(event.total));
-        progress_bar->setValue(0);
+        progress_bar_->setRange(0, static_cast<int>(event.total));
+        progress_bar_->setValue(0);
       }
-      if (progress_bar->maximum() == 0) step_label->setText(QStringLiteral("Saving posts"));
+      if (progress_bar_->maximum() == 0) step_label_->setText(QStringLiteral("Saving posts"));
       break;
     case type::post_saved:
-      if (progress_bar->maximum() > 0) {
-        progress_bar->setValue(static_cast<int>(event.index));
-        step_label->setText(QStringLiteral("Saved %1 of at most %2 posts").arg(event.index).arg(progress_bar->maximum()));
+      if (progress_bar_->maximum() > 0) {
+        progress_bar_->setValue(static_cast<int>(event.index));
+        step_label_->setText(QStringLiteral("Saved %1 of at most %2 posts").arg(event.index).arg(progress_bar_->maximum()));
       } else {
-        step_label->setText(QStringLiteral("Saved %1 posts").arg(event.index));
+        step_label_->setText(QStringLiteral("Saved %1 posts").arg(event.index));
       }
       break;
     case type::saving:
-      file_label->setText(qt_text(event.text));
+      file_label_->setText(qt_text(event.text));
       end_wait();
       break;
-    case type::file_saved:
-      break;
     case type::sheet_written:
-      if (progress_bar->maximum() > 0) progress_bar->setValue(progress_bar->maximum());
-      step_label->setText(QStringLiteral("Writing the spreadsheet"));
+      if (progress_bar_->maximum() > 0) progress_bar_->setValue(progress_bar_->maximum());
+      step_label_->setText(QStringLiteral("Spreadsheet written"));
       break;
     case type::waiting:
       wait_reason_ = qt_text(event.text);
@@ -272,25 +252,25 @@ void main_window::show_wait() {
     end_wait();
     return;
   }
-  wait_label->setText(wait_reason_ + QStringLiteral(" (%1 s)").arg(left));
+  wait_label_->setText(wait_reason_ + QStringLiteral(" (%1 s)").arg(left));
 }
 
 void main_window::end_wait() {
   wait_timer_->stop();
-  wait_label->clear();
+  wait_label_->clear();
 }
 
 void main_window::finish(const run_outcome& outcome) {
-  join_worker();
   end_wait();
   set_running(false);
   if (closing_) return;
-  if (outcome.kind) {
-    std::cerr << kind_name(*outcome.kind) << ": " << outcome.message << std::endl;
+  if (outcome.failed()) {
+    std::cerr << (outcome.kind ? kind_name(*outcome.kind) : std::string_view("unexpected")) << ": "
+              << outcome.message << std::endl;
     QMessageBox::warning(this, window_title, qt_text(outcome.message));
     return;
   }
-  const scrape_result& result = *outcome.result;
+  const run_result& result = *outcome.result;
   if (result.stopped) {
     const QString where = QString::fromStdU16String(result.folder.u16string());
     QMessageBox::information(
@@ -302,20 +282,16 @@ void main_window::finish(const run_outcome& outcome) {
                                 .arg(where));
     return;
   }
+  // The console line and the dialog say the same.
+  std::cout << success_message << std::endl;
   QMessageBox::information(this, window_title, qt_text(success_message));
-}
-
-void main_window::join_worker() {
-  if (!worker_.joinable()) return;
-  worker_.request_stop();
-  worker_.join();
 }
 
 void main_window::closeEvent(QCloseEvent* event) {
   // A run in progress stops as with Stop (the sheet keeps the posts completed), then the
   // program ends.
   closing_ = true;
-  join_worker();
+  runs_->stop_and_wait();
   event->accept();
 }
 

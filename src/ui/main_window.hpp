@@ -2,18 +2,12 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
-#include <optional>
-#include <stop_token>
-#include <string>
-#include <thread>
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
-#include "collect/run_error.hpp"
-#include "collect/scrape.hpp"
+#include "ui/run_controller.hpp"
 
 class QGraphicsScene;
 class QGraphicsView;
@@ -26,17 +20,6 @@ class QTimer;
 
 namespace tagharvest {
 
-/// The collection behind START; the real one is scrape_hashtag. Tests put a fake in its place.
-using run_function =
-    std::function<scrape_result(std::string_view hashtag_text, std::string_view limit_text, const scrape_options&)>;
-
-/// How a run ended, handed from the worker thread to the window.
-struct run_outcome {
-  std::optional<scrape_result> result;  ///< set when the run returned
-  std::optional<error_kind> kind;       ///< set when it failed
-  std::string message;                  ///< the failure's plain message
-};
-
 /// The main window. Builds every item at once; the logo comes from
 /// resource_path("assets/kestrova-transparent.png").
 /// Throws std::runtime_error when the logo cannot be opened.
@@ -44,21 +27,21 @@ class main_window : public QWidget {
   Q_OBJECT
 
  public:
-  explicit main_window(run_function run = scrape_hashtag, scrape_options options = {});
+  explicit main_window(run_function run = scrape_hashtag, run_options options = {});
   ~main_window() override;
 
   QGraphicsView* canvas() const { return canvas_; }
-  bool running() const { return running_; }
+  bool running() const { return runs_->running(); }
 
-  QLineEdit* download_limit_input = nullptr;
-  QLineEdit* hashtag_input = nullptr;
-  QPushButton* start_button = nullptr;
-  QPushButton* training_button = nullptr;
-  QPushButton* stop_button = nullptr;
-  QProgressBar* progress_bar = nullptr;
-  QLabel* step_label = nullptr;
-  QLabel* file_label = nullptr;
-  QLabel* wait_label = nullptr;
+  QLineEdit* download_limit_input() const { return download_limit_input_; }
+  QLineEdit* hashtag_input() const { return hashtag_input_; }
+  QPushButton* start_button() const { return start_button_; }
+  QPushButton* training_button() const { return training_button_; }
+  QPushButton* stop_button() const { return stop_button_; }
+  QProgressBar* progress_bar() const { return progress_bar_; }
+  QLabel* step_label() const { return step_label_; }
+  QLabel* file_label() const { return file_label_; }
+  QLabel* wait_label() const { return wait_label_; }
 
  public slots:
   /// Starts a run with the two fields' texts exactly as typed.
@@ -86,10 +69,8 @@ class main_window : public QWidget {
   void show_wait();
   void end_wait();
   void finish(const run_outcome& outcome);
-  void join_worker();
 
-  run_function run_;
-  scrape_options options_;
+  run_controller* runs_ = nullptr;
   QGraphicsScene* scene_ = nullptr;
   QGraphicsView* canvas_ = nullptr;
   QImage background_;
@@ -97,9 +78,16 @@ class main_window : public QWidget {
   QTimer* wait_timer_ = nullptr;
   QString wait_reason_;
   std::chrono::steady_clock::time_point wait_end_;
-  std::jthread worker_;
-  bool running_ = false;
   bool closing_ = false;
+  QLineEdit* download_limit_input_ = nullptr;
+  QLineEdit* hashtag_input_ = nullptr;
+  QPushButton* start_button_ = nullptr;
+  QPushButton* training_button_ = nullptr;
+  QPushButton* stop_button_ = nullptr;
+  QProgressBar* progress_bar_ = nullptr;
+  QLabel* step_label_ = nullptr;
+  QLabel* file_label_ = nullptr;
+  QLabel* wait_label_ = nullptr;
 };
 
 }  // namespace tagharvest

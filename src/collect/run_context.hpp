@@ -1,0 +1,79 @@
+// What a run reports while it works, how it waits, where its diagnostics go, and how a front end
+// stops it: one context that the front end fills and the run's parts share by reference.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+namespace tagharvest {
+
+/// One step of a run, as it happens.
+struct progress_event {
+  enum class type {
+    looked_up,      ///< the service knows the hashtag; `text` is the hashtag
+    post_started,   ///< post `index` (from 1) of at most `total` is taken from the listing
+    post_saved,     ///< `index` posts have all their files saved, this one the last of them
+    saving,         ///< `text` says which files are being fetched ("3 files: a.jpg …")
+    sheet_written,  ///< `text` is the sheet's path
+    waiting,        ///< a wait of `wait` begins; `text` says why
+  };
+  type what = type::looked_up;
+  std::string text;
+  std::int64_t index = 0;
+  std::int64_t total = 0;  ///< the limit; INT64_MAX when it means "every post"
+  std::chrono::milliseconds wait{0};
+};
+
+using progress_function = std::function<void(const progress_event&)>;
+
+/// Sleeps for `duration` unless `stop` is requested first; returns false when it was stopped.
+using sleep_function = std::function<bool(std::chrono::milliseconds duration, std::stop_token stop)>;
+
+/// The time now; tests put a fixed clock in its place.
+using clock_function = std::function<std::chrono::system_clock::time_point()>;
+
+/// Takes one line of diagnostics for the developer (no line break at its end).
+using log_function = std::function<void(std::string_view line)>;
+
+/// The real sleep: returns after `duration`, or at once on a stop request.
+bool sleep_interruptibly(std::chrono::milliseconds duration, std::stop_token stop);
+
+/// Thrown inside a run when a stop request ends it; the run itself catches it.
+struct run_stopped {};
+
+/// The front end's side of a run. Every member may stay empty: no progress is reported, the
+/// real sleep and clock are used, the run cannot be stopped and diagnostics are dropped. The
+/// core never writes to the standard streams itself.
+///
+///     run_context context;
+///     context.progress = [&](const progress_event& event) { show(event); };
+///     context.log = [&](std::string_view line) { std::cerr << line << '\n'; };
+///     context.stop = worker.get_stop_token();
+struct run_context {
+  progress_function progress;
+  sleep_function sleep;  ///< empty means sleep_interruptibly
+  clock_function clock;  ///< empty means the system clock
+  std::stop_token stop;
+  log_function log;
+
+  void report(const progress_event& event) const {
+    if (progress) progress(event);
+  }
+  void note(std::string_view line) const {
+    if (log) log(line);
+  }
+  std::chrono::system_clock::time_point now() const {
+    return clock ? clock() : std::chrono::system_clock::now();
+  }
+  bool stop_requested() const { return stop.stop_requested(); }
+
+  /// Reports a wait of `duration` for the reason `why`, then sleeps; throws run_stopped when a
+  /// stop request ends the sleep.
+  void wait_or_stop(std::chrono::milliseconds duration, const std::string& why) const;
+};
+
+}  // namespace tagharvest

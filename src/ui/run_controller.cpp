@@ -1,0 +1,73 @@
+// The window's runs on a worker thread, and how each way a run can end is told.
+#include "ui/run_controller.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <new>
+
+#include "collect/utf8_path.hpp"
+
+namespace tagharvest {
+
+run_outcome outcome_of(const std::function<run_result()>& run) {
+  run_outcome outcome;
+  try {
+    outcome.result = run();
+  } catch (const run_error& error) {
+    outcome.kind = error.kind();
+    outcome.message = error.what();
+  } catch (const std::bad_alloc&) {
+    outcome.message = "The computer ran out of memory during the run. Close other programs and try again.";
+  } catch (const std::filesystem::filesystem_error& error) {
+    outcome.kind = error_kind::file_system;
+    outcome.message = "Could not use " + utf8_from_path(error.path1()) + ": " + error.code().message() + ".";
+  } catch (const std::exception& error) {
+    outcome.message = std::string("The run failed unexpectedly: ") + error.what();
+  }
+  return outcome;
+}
+
+run_controller::run_controller(run_function run, run_options options, QObject* parent)
+    : QObject(parent), run_(std::move(run)), options_(std::move(options)) {}
+
+run_controller::~run_controller() { join_worker(); }
+
+void run_controller::start(const std::string& hashtag_text, const std::string& limit_text) {
+  if (running_) return;
+  join_worker();
+  running_ = true;
+
+  run_context context;
+  context.progress = [this](const progress_event& event) {
+    QMetaObject::invokeMethod(this, [this, event] { emit progressed(event); }, Qt::QueuedConnection);
+  };
+  // The window has no console of its own to show details in: they go to standard error.
+  context.log = [](std::string_view line) { std::cerr << line << std::endl; };
+  worker_ = std::jthread([this, context, run = run_, options = options_, hashtag_text,
+                          limit_text](std::stop_token stop) mutable {
+    context.stop = stop;
+    const run_outcome outcome = outcome_of([&] { return run(hashtag_text, limit_text, options, context); });
+    QMetaObject::invokeMethod(
+        this,
+        [this, outcome] {
+          join_worker();
+          running_ = false;
+          emit finished(outcome);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void run_controller::stop() {
+  if (running_) worker_.request_stop();
+}
+
+void run_controller::stop_and_wait() { join_worker(); }
+
+void run_controller::join_worker() {
+  if (!worker_.joinable()) return;
+  worker_.request_stop();
+  worker_.join();
+}
+
+}  // namespace tagharvest

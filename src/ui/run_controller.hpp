@@ -1,0 +1,76 @@
+// Runs a collection on a worker thread for the window, so that the window never freezes, and
+// tells it what happens through signals on the window's thread.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include <QObject>
+
+#include "collect/run_error.hpp"
+#include "collect/scrape.hpp"
+
+namespace tagharvest {
+
+/// The collection behind START; the real one is scrape_hashtag. Tests put a fake in its place.
+using run_function = std::function<run_result(std::string_view hashtag_text, std::string_view limit_text,
+                                              const run_options& options, const run_context& context)>;
+
+/// How a run ended.
+struct run_outcome {
+  std::optional<run_result> result;  ///< set when the run returned, stopped or not
+  std::optional<error_kind> kind;    ///< the kind of a run_error; empty for any other failure
+  std::string message;               ///< a failure's plain message
+
+  bool failed() const { return !result; }
+};
+
+/// The outcome of `run()`: its result, or its failure in a person's words. A run_error keeps
+/// its kind and message; running out of memory and a file-system failure the run did not
+/// expect get their own messages; any other failure is called unexpected.
+run_outcome outcome_of(const std::function<run_result()>& run);
+
+/// One run at a time, on a thread of its own:
+///
+///     run_controller runs(scrape_hashtag, {});
+///     connect(&runs, &run_controller::progressed, this, &window::show_progress);
+///     connect(&runs, &run_controller::finished, this, &window::finish);
+///     runs.start(hashtag_text, limit_text);
+class run_controller : public QObject {
+  Q_OBJECT
+
+ public:
+  run_controller(run_function run, run_options options, QObject* parent = nullptr);
+  /// Stops a run in progress and waits for its end.
+  ~run_controller() override;
+
+  bool running() const { return running_; }
+
+  /// Starts a run with the two texts as typed; does nothing while a run goes on.
+  void start(const std::string& hashtag_text, const std::string& limit_text);
+
+  /// Asks the run to stop; it ends within about a second, keeping the posts completed.
+  void stop();
+
+  /// Asks the run to stop and waits until it has ended. Its `finished` still follows.
+  void stop_and_wait();
+
+ signals:
+  /// A step of the run, on the controller's thread.
+  void progressed(const tagharvest::progress_event& event);
+  /// The run has ended; the controller is idle again.
+  void finished(const tagharvest::run_outcome& outcome);
+
+ private:
+  void join_worker();
+
+  run_function run_;
+  run_options options_;
+  std::jthread worker_;
+  bool running_ = false;
+};
+
+}  // namespace tagharvest
