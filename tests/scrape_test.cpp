@@ -335,6 +335,22 @@ TEST_F(run_fixture, hostile_values_from_the_service_are_refused) {
   EXPECT_FALSE(fs::exists(folder.path().parent_path() / "x_A1.jpg"));
 }
 
+TEST_F(run_fixture, the_run_itself_writes_nothing_to_the_standard_streams) {
+  // A run with an empty context: its success, and a failure whose answer would be logged.
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  scrape_hashtag("sunset", "1", options());
+  service.push_answer("/api/v1/tags/web_info/", {200, "{\"data\": {"});
+  EXPECT_THROW(scrape_hashtag("sunset", "1", options()), run_error);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  // With a log, the same unreadable answer is there.
+  service.push_answer("/api/v1/tags/web_info/", {200, "{\"data\": {"});
+  fail("sunset", "1", error_kind::bad_response);
+  EXPECT_NE(log.str().find("service: unreadable answer"), std::string::npos);
+}
+
 TEST_F(run_fixture, failure_midway_keeps_saved_media_and_the_earlier_sheet) {
   service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
   run("sunset", "1");

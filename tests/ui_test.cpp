@@ -280,6 +280,36 @@ TEST(window, start_hands_the_exact_texts_to_the_run_and_shows_the_dialog) {
   EXPECT_TRUE(window.start_button()->isEnabled());
 }
 
+TEST(run_outcome, each_way_a_run_ends_has_its_own_kind_and_message) {
+  struct {
+    const char* name;
+    std::function<run_result()> run;
+    bool failed;
+    std::optional<error_kind> kind;
+    std::string message;
+  } cases[] = {
+      {"returned", [] { return run_result{.posts = 3}; }, false, std::nullopt, ""},
+      {"run error", [] () -> run_result { throw run_error(error_kind::blocked, "flagged"); }, true, error_kind::blocked, "flagged"},
+      {"out of memory", [] () -> run_result { throw std::bad_alloc(); }, true, std::nullopt,
+       "The computer ran out of memory during the run. Close other programs and try again."},
+      {"file system", [] () -> run_result {
+         throw std::filesystem::filesystem_error("rename", "images/#a/b.jpg", std::make_error_code(std::errc::permission_denied));
+       }, true, error_kind::file_system, "Could not use images/#a/b.jpg: Permission denied."},
+      {"anything else", [] () -> run_result { throw std::logic_error("bad index"); }, true, std::nullopt,
+       "The run failed unexpectedly: bad index"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const run_outcome outcome = outcome_of(c.run);
+    EXPECT_EQ(outcome.failed(), c.failed);
+    EXPECT_EQ(outcome.kind, c.kind);
+    EXPECT_EQ(outcome.message, c.message);
+    if (!c.failed) {
+      EXPECT_EQ(outcome.result->posts, 3);
+    }
+  }
+}
+
 TEST(window, failure_shows_a_warning_and_leaves_the_window_usable) {
   int runs = 0;
   main_window window([&](std::string_view, std::string_view, const run_options&, const run_context&) -> run_result {
