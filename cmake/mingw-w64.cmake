@@ -1,9 +1,9 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (posix thread model, so std::thread,
 # std::jthread and std::filesystem work). The libraries come from scripts/windows-deps, which
-# builds them from Debian's source packages into a cache outside the checkout:
-#   ${XDG_CACHE_HOME:-~/.cache}/tagharvest/windows/deps   curl, utf8proc, libxlsxwriter, gtest, ...
-#   ${XDG_CACHE_HOME:-~/.cache}/tagharvest/windows/qt     Qt Widgets, static (packaging only)
-# TAGHARVEST_WINDOWS_CACHE overrides that folder.
+# builds them from Debian's source packages into the cache that scripts/windows/env names
+# (TAGHARVEST_WINDOWS_CACHE; source that file before configuring):
+#   deps/   curl, utf8proc, libxlsxwriter, gtest, ...
+#   qt/     Qt Widgets, static (packaging only)
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -13,13 +13,16 @@ set(CMAKE_C_COMPILER ${_triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${_triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${_triple}-windres)
 
+# Kept in the CMake cache, so that a later re-configure (started by the build) and CMake's
+# own test projects find the folder without the environment.
 if(DEFINED ENV{TAGHARVEST_WINDOWS_CACHE})
-  set(_cache "$ENV{TAGHARVEST_WINDOWS_CACHE}")
-elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(_cache "$ENV{XDG_CACHE_HOME}/tagharvest/windows")
-else()
-  set(_cache "$ENV{HOME}/.cache/tagharvest/windows")
+  set(TAGHARVEST_WINDOWS_CACHE "$ENV{TAGHARVEST_WINDOWS_CACHE}" CACHE PATH "The Windows libraries' cache")
 endif()
+if(NOT TAGHARVEST_WINDOWS_CACHE)
+  message(FATAL_ERROR "TAGHARVEST_WINDOWS_CACHE is not set: run '. scripts/windows/env' first.")
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TAGHARVEST_WINDOWS_CACHE)
+set(_cache "${TAGHARVEST_WINDOWS_CACHE}")
 
 # Headers and libraries only from the MinGW sysroot and our own prefixes, never from /usr.
 set(CMAKE_FIND_ROOT_PATH /usr/${_triple} "${_cache}/deps" "${_cache}/qt")

@@ -1,13 +1,10 @@
 # Strict warnings for the project's own targets; third-party headers are included as system headers.
+# The compilers are GCC (Linux and MinGW-w64) and clang (the fuzzing build).
 
 function(tagharvest_warnings target)
-  if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX /utf-8)
-  else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-      # GCC 12 at -O3 reports std::string concatenation as overlapping memcpy (GCC bug 105329).
-      target_compile_options(${target} PRIVATE -Wno-restrict)
-    endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 at -O3 reports std::string concatenation as overlapping memcpy (GCC bug 105329).
+    target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
 endfunction()
