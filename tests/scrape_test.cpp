@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "collect/run_error.hpp"
+#include "collect/utf8_path.hpp"
 #include "support/fake_service.hpp"
+#include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"
 
 namespace {
@@ -47,6 +49,17 @@ class run_fixture : public ::testing::Test {
 
   run_result run(std::string_view hashtag, std::string_view limit) {
     return scrape_hashtag(hashtag, limit, options(), context());
+  }
+
+  // A context whose run finds, once its downloads have begun, a folder in the sheet's place:
+  // something that cannot be replaced, as a sheet opened in another program meanwhile.
+  run_context blocked_sheet_context(const fs::path& sheet) {
+    run_context c = context();
+    c.progress = [this, sheet](const progress_event& e) {
+      if (e.what == progress_event::type::post_started) fs::create_directories(sheet / "held");
+      events.push_back(e);
+    };
+    return c;
   }
 
   // Runs and expects a failure of `kind`; returns its message.
@@ -349,6 +362,46 @@ TEST_F(run_fixture, the_run_itself_writes_nothing_to_the_standard_streams) {
   service.push_answer("/api/v1/tags/web_info/", {200, "{\"data\": {"});
   fail("sunset", "1", error_kind::bad_response);
   EXPECT_NE(log.str().find("service: unreadable answer"), std::string::npos);
+}
+
+TEST_F(run_fixture, a_sheet_that_cannot_be_replaced_at_the_end_keeps_the_rows_for_a_retry) {
+  service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
+  const fs::path sheet = "images/#sunset/instagram_data.xlsx";
+  std::vector<std::string> asked;
+  auto c = blocked_sheet_context(sheet);
+  c.retry_sheet = [&](const run_error& failure) {
+    asked.push_back(failure.what());
+    if (asked.size() == 2) fs::remove_all(sheet);  // the second time, the way is clear
+    return true;
+  };
+  const auto result = scrape_hashtag("sunset", "2", options(), c);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_NE(asked[0].find("Could not replace the spreadsheet " + utf8_from_path(fs::absolute(sheet))), std::string::npos)
+      << asked[0];
+  EXPECT_EQ(result.rows, 2u);
+  SKIP_REST_WITHOUT_SHEET_READER();
+  EXPECT_EQ(read_sheet(sheet).rows.size(), 3u);
+}
+
+TEST_F(run_fixture, giving_up_on_the_sheet_keeps_the_files_and_says_they_are_not_listed) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  const fs::path sheet = "images/#sunset/instagram_data.xlsx";
+  auto c = blocked_sheet_context(sheet);
+  c.retry_sheet = [](const run_error&) { return false; };
+  const auto error = run_error_of([&] { scrape_hashtag("sunset", "1", options(), c); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind(), error_kind::file_system);
+  EXPECT_NE(std::string(error->what()).find("are not listed in it. A later run for the same hashtag lists them."),
+            std::string::npos)
+      << error->what();
+  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));
+  EXPECT_TRUE(fs::is_directory(sheet / "held"));
+  // Without anyone to ask, the same failure ends the run with its own cause.
+  fs::remove_all(sheet);
+  c.retry_sheet = nullptr;
+  const auto plain = run_error_of([&] { scrape_hashtag("sunset", "1", options(), c); });
+  ASSERT_TRUE(plain);
+  EXPECT_NE(std::string(plain->what()).find("Could not replace the spreadsheet"), std::string::npos) << plain->what();
 }
 
 TEST_F(run_fixture, failure_midway_keeps_saved_media_and_the_earlier_sheet) {

@@ -1,24 +1,15 @@
 // The finishing thread: flush, rename, time stamp.
 #include "collect/file_finisher.hpp"
 
-#include <chrono>
 #include <utility>
 
+#include "collect/output_folders.hpp"
 #include "collect/platform.hpp"
-#include "collect/run_error.hpp"
-#include "collect/utf8_path.hpp"
 
 namespace tagharvest {
 namespace {
 
 namespace fs = std::filesystem;
-
-void set_modification_time(const fs::path& file, std::optional<std::int64_t> taken_at) {
-  if (!taken_at) return;
-  const std::chrono::sys_seconds taken{std::chrono::seconds(*taken_at)};
-  std::error_code ignored;  // the time stamp is a courtesy; a file system without it is fine
-  fs::last_write_time(file, std::chrono::file_clock::from_sys(taken), ignored);
-}
 
 }  // namespace
 
@@ -81,19 +72,20 @@ void file_finisher::work() {
   }
 }
 
+// Antivirus, a sync client or the search indexer may hold a file for a moment right after it is
+// written: the flush and the rename are tried again for a short while before they fail.
 void file_finisher::finish(const job& file) {
-  std::error_code error;
-  if (!flush_to_disk(file.part)) {
-    fs::remove(file.part, error);
-    throw run_error(error_kind::file_system, "Could not write " + utf8_from_path(file.part) + "; check the free disk space.");
+  std::error_code ignored;
+  if (const auto error = flush_to_disk_patiently(file.part)) {
+    fs::remove(file.part, ignored);
+    file_step_failed("write", file.part, error);
   }
-  fs::rename(file.part, file.target, error);
-  if (error) {
-    const std::string why = error.message();
-    fs::remove(file.part, error);
-    throw run_error(error_kind::file_system, "Could not save " + utf8_from_path(file.target) + ": " + why + ".");
+  if (const auto error = replace_file_patiently(file.part, file.target)) {
+    fs::remove(file.part, ignored);
+    file_step_failed("save", file.target, error);
   }
-  set_modification_time(file.target, file.taken_at);
+  // The time stamp is a courtesy: a file system without it is fine.
+  if (file.taken_at) set_modification_time(file.target, *file.taken_at);
 }
 
 }  // namespace tagharvest

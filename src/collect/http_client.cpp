@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <mutex>
 
@@ -45,6 +46,7 @@ struct transfer {
   std::stop_token stop;
   bool too_large = false;
   bool file_failed = false;
+  std::error_code file_error;  // what the system said when the file failed
 
   bool body_to_file() const {
     long status = 0;
@@ -57,9 +59,11 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   auto& t = *static_cast<transfer*>(user);
   const std::size_t length = size * count;
   if (t.body_to_file()) {
+    errno = 0;
     t.file->write(data, static_cast<std::streamsize>(length));
     if (!*t.file) {
       t.file_failed = true;
+      t.file_error = std::error_code(errno, std::generic_category());
       return 0;
     }
     t.response.bytes_saved += length;
@@ -100,7 +104,7 @@ transport_error transport_failure(CURLcode code, const transfer& t, const char* 
       return transport_error(reason::stopped, "stopped");
     case CURLE_WRITE_ERROR:
       if (t.too_large) return transport_error(reason::too_large, "an answer passed " + std::to_string(t.max_body_bytes) + " bytes");
-      return transport_error(reason::file_failed, "the file could not be written");
+      return transport_error(reason::file_failed, "the file could not be written", t.file_error);
     case CURLE_OPERATION_TIMEDOUT:
       return transport_error(reason::timed_out, detail);
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -181,8 +185,12 @@ struct http_client::impl {
     t.stop = stop;
     const bool streamed = !request.file.empty();
     if (streamed) {
+      errno = 0;
       active->file = std::make_unique<std::ofstream>(request.file, std::ios::binary | std::ios::trunc);
-      if (!*active->file) t.file_failed = true;
+      if (!*active->file) {
+        t.file_failed = true;
+        t.file_error = std::error_code(errno, std::generic_category());
+      }
       t.file = active->file.get();
     }
     curl_slist* list = nullptr;
@@ -221,7 +229,11 @@ struct http_client::impl {
     CURL* h = active.state.handle;
     transfer& t = active.state;
     transfer_result result;
-    if (active.file) active.file->close();
+    if (active.file) {
+      errno = 0;
+      active.file->close();
+      if (!*active.file && !t.file_error) t.file_error = std::error_code(errno, std::generic_category());
+    }
     if (code == CURLE_OK && (t.file_failed || (active.file && !*active.file))) code = CURLE_WRITE_ERROR;
     if (code != CURLE_OK) {
       result.error = transport_failure(code, t, active.error_buffer);

@@ -14,6 +14,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -40,9 +41,11 @@ class transport_error : public std::runtime_error {
     file_failed,  ///< the download file could not be written
     stopped,      ///< a stop request ended the transfer
   };
-  transport_error(reason why, const std::string& message)
-      : std::runtime_error(message), reason_(why) {}
+  transport_error(reason why, const std::string& message, std::error_code file_error = {})
+      : std::runtime_error(message), reason_(why), file_error_(file_error) {}
   reason why() const noexcept { return reason_; }
+  /// For `file_failed`: what the system said when the download file could not be written.
+  std::error_code file_error() const noexcept { return file_error_; }
   /// True for failures that another try may cure: no connection or no TLS session yet,
   /// time-outs, resets, short bodies.
   bool retryable() const noexcept {
@@ -52,6 +55,7 @@ class transport_error : public std::runtime_error {
 
  private:
   reason reason_;
+  std::error_code file_error_;
 };
 
 /// One transfer: an answer kept in memory, or a body streamed to `file`.

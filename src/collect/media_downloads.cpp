@@ -7,6 +7,7 @@
 
 #include "collect/media_rows.hpp"
 #include "collect/output_folders.hpp"
+#include "collect/platform.hpp"
 #include "collect/run_error.hpp"
 #include "collect/utf8_path.hpp"
 
@@ -162,7 +163,10 @@ void media_downloads::handle(pending item, const transfer_result& result) {
     }
     if (why == transport_error::reason::file_failed) {
       remove_quietly(item.part);
-      throw run_error(error_kind::file_system, "Could not write " + utf8_from_path(item.part) + "; check the free disk space.");
+      // The stream may not have kept the system's word for it; the folder then tells.
+      auto cause = result.error->file_error();
+      if (!cause) cause = check_takes_files(item.part.parent_path());
+      file_step_failed("write", item.part, cause);
     }
     if (result.error->retryable() && item.tries < settings_.max_tries) return retry(std::move(item));
     remove_quietly(item.part);

@@ -1,8 +1,11 @@
-// The output folder layout on disk.
+// The output folder layout on disk, and the plain messages of its failures.
 #include "collect/output_folders.hpp"
 
-#include <string>
+#include <array>
+#include <chrono>
+#include <thread>
 
+#include "collect/platform.hpp"
 #include "collect/run_error.hpp"
 #include "collect/utf8_path.hpp"
 
@@ -10,31 +13,93 @@ namespace tagharvest {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr std::string_view partial_suffix = ".part";
 
+// The waits before each new try of a step whose failure may pass soon: about 1.5 s in all.
+constexpr std::array patience = {50ms, 100ms, 200ms, 400ms, 800ms};
+
+template <typename Step>
+std::error_code patiently(Step step) {
+  std::error_code error = step();
+  for (const auto wait : patience) {
+    if (!error || !may_pass_soon(error)) break;
+    std::this_thread::sleep_for(wait);
+    error = step();
+  }
+  return error;
+}
+
+std::string full_path(const fs::path& path) {
+  std::error_code ignored;
+  const fs::path absolute = fs::absolute(path, ignored);
+  return utf8_from_path(absolute.empty() ? path : absolute.lexically_normal());
+}
+
+std::string cause_of(const std::error_code& error, const fs::path& path) {
+  if (!error) return "the system did not say why.";
+  switch (classify_file_failure(error, path)) {
+    case file_failure::permission_denied:
+      return "permission denied. Start Tagharvest from a folder that you can write to, such as your "
+             "Documents folder.";
+    case file_failure::path_too_long:
+      return "the path is too long for the system. Use a shorter hashtag, or start Tagharvest from a "
+             "folder nearer the top of the drive.";
+    case file_failure::disk_full:
+      return "the disk is full. Check the free disk space, then start again.";
+    case file_failure::in_use:
+      return utf8_from_path(path.filename()) + " is open in another program; close it and start again.";
+    case file_failure::other:
+      break;
+  }
+  return error.message() + ".";
+}
+
 }  // namespace
+
+std::string file_failure_message(std::string_view doing, const fs::path& path, const std::error_code& error) {
+  return "Could not " + std::string(doing) + " " + full_path(path) + ": " + cause_of(error, path);
+}
+
+void file_step_failed(std::string_view doing, const fs::path& path, const std::error_code& error) {
+  throw run_error(error_kind::file_system, file_failure_message(doing, path, error));
+}
 
 fs::path hashtag_folder(std::string_view hashtag) {
   return path_from_utf8(main_folder) / path_from_utf8("#" + std::string(hashtag));
 }
 
 void create_main_folder() {
+  const fs::path folder = path_from_utf8(main_folder);
   std::error_code error;
-  fs::create_directory(path_from_utf8(main_folder), error);
-  if (error || !fs::is_directory(path_from_utf8(main_folder))) {
-    throw run_error(error_kind::file_system,
-                    "Could not create the folder \"images\" in the working directory" +
-                        (error ? ": " + error.message() : std::string(": a file has that name")) + ".");
+  fs::create_directory(folder, error);
+  if (error) file_step_failed("create the folder", folder, error);
+  if (!fs::is_directory(folder)) {
+    throw run_error(error_kind::file_system, "Could not create the folder " + full_path(folder) +
+                                                 ": a file has that name. Move or rename that file, then start again.");
   }
 }
 
 void create_hashtag_folder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error || !fs::is_directory(folder)) {
-    throw run_error(error_kind::file_system, "Could not create the folder " + utf8_from_path(folder) + ": " + error.message() + ".");
+  if (error) file_step_failed("create the folder", folder, error);
+  if (!fs::is_directory(folder)) {
+    throw run_error(error_kind::file_system, "Could not create the folder " + full_path(folder) +
+                                                 ": a file has that name. Move or rename that file, then start again.");
   }
+}
+
+void check_run_can_write(const fs::path& folder, const fs::path& sheet) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) {
+    if (const auto refused = check_takes_files(folder)) file_step_failed("save files in the folder", folder, refused);
+  } else {
+    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+    if (const auto refused = check_takes_files(parent)) file_step_failed("create a folder in", parent, refused);
+  }
+  if (const auto held = check_replaceable(sheet)) file_step_failed("replace", sheet, held);
 }
 
 fs::path partial_path(const fs::path& target) {
@@ -51,6 +116,14 @@ void remove_partial_downloads(const fs::path& folder) {
       fs::remove(it->path(), ignored);
     }
   }
+}
+
+std::error_code replace_file_patiently(const fs::path& from, const fs::path& to) {
+  return patiently([&] { return replace_file(from, to); });
+}
+
+std::error_code flush_to_disk_patiently(const fs::path& file) {
+  return patiently([&] { return flush_to_disk(file); });
 }
 
 }  // namespace tagharvest

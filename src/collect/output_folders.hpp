@@ -1,9 +1,12 @@
-// Where a run's files go: images/ in the working directory, a folder per hashtag in it, and the
-// ".part" names that downloads carry until they are complete.
+// Where a run's files go, and the file-system steps around them: images/ in the working
+// directory, a folder per hashtag in it, the ".part" names that downloads carry until they are
+// complete, and what a person reads when one of these steps fails.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tagharvest {
 
@@ -21,11 +24,32 @@ void create_main_folder();
 /// Creates a hashtag's folder when it is missing. Throws run_error (file system).
 void create_hashtag_folder(const std::filesystem::path& folder);
 
+/// Makes sure that a run can save its files before it fetches any: `folder` takes new files
+/// (or, while it is missing, its parent takes a new folder), and `sheet`, when it exists, can
+/// be replaced now. Throws run_error (file system) naming the path, the cause and what to do.
+void check_run_can_write(const std::filesystem::path& folder, const std::filesystem::path& sheet);
+
 /// The name a download of `target` carries until it is complete: "<target>.part".
 std::filesystem::path partial_path(const std::filesystem::path& target);
 
 /// Removes the ".part" files that an interrupted earlier run left in `folder`; the files they
 /// stood for are fetched again when asked for. A missing folder is fine.
 void remove_partial_downloads(const std::filesystem::path& folder);
+
+/// Moves `from` over `to` (replace_file), trying again for about two seconds while the failure
+/// may pass soon (a file that antivirus or a sync client holds for a moment after it is written).
+std::error_code replace_file_patiently(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Flushes `file` to the disk (flush_to_disk), with the same patience.
+std::error_code flush_to_disk_patiently(const std::filesystem::path& file);
+
+/// "Could not <doing> <full path>: <cause>." with what the person can do about the cause:
+/// permission denied, a path too long, a full disk, a file open in another program.
+std::string file_failure_message(std::string_view doing, const std::filesystem::path& path,
+                                 const std::error_code& error);
+
+/// Throws run_error (file system) with file_failure_message().
+[[noreturn]] void file_step_failed(std::string_view doing, const std::filesystem::path& path,
+                                   const std::error_code& error);
 
 }  // namespace tagharvest

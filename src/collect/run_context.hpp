@@ -39,6 +39,12 @@ using clock_function = std::function<std::chrono::system_clock::time_point()>;
 /// Takes one line of diagnostics for the developer (no line break at its end).
 using log_function = std::function<void(std::string_view line)>;
 
+class run_error;
+
+/// Asked on the run's thread when the sheet cannot be written at the end of a run, with the
+/// failure; returns true to try again (the person has closed the sheet in another program).
+using sheet_retry_function = std::function<bool(const run_error& failure)>;
+
 /// The real sleep: returns after `duration`, or at once on a stop request.
 bool sleep_interruptibly(std::chrono::milliseconds duration, std::stop_token stop);
 
@@ -59,6 +65,7 @@ struct run_context {
   clock_function clock;  ///< empty means the system clock
   std::stop_token stop;
   log_function log;
+  sheet_retry_function retry_sheet;  ///< empty: a sheet that cannot be written fails the run
 
   void report(const progress_event& event) const {
     if (progress) progress(event);

@@ -54,6 +54,26 @@ std::vector<media_row> rows_of_saved_posts(taken_posts& taken, const std::vector
   return rows;
 }
 
+// Writes the sheet. When that fails in an existing folder (the sheet was opened in another
+// program meanwhile), the front end may have the person clear the way and try again; the rows
+// are kept until then.
+void write_sheet(const std::filesystem::path& sheet, const std::vector<media_row>& rows, const run_context& context) {
+  for (;;) {
+    try {
+      write_spreadsheet(sheet, rows);
+      return;
+    } catch (const run_error& failure) {
+      if (!context.retry_sheet || !std::filesystem::is_directory(sheet.parent_path())) throw;
+      if (!context.retry_sheet(failure)) {
+        throw run_error(error_kind::file_system,
+                        "This run's files are saved in " + utf8_from_path(sheet.parent_path()) +
+                            ", but the spreadsheet there was not replaced, so they are not listed in it. "
+                            "A later run for the same hashtag lists them.");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text,
@@ -81,6 +101,8 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     if (limit < 0) {
       throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
     }
+    // Nothing is fetched that could not be saved or listed.
+    check_run_can_write(result.folder, result.folder / path_from_utf8(sheet_name));
     // A run killed earlier may have left partial files; what they stood for is fetched again.
     remove_partial_downloads(result.folder);
     remove_spreadsheet_leftovers(result.folder / path_from_utf8(sheet_name));
@@ -101,7 +123,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   if (result.stopped && result.posts == 0) return result;  // nothing completed: an earlier sheet stays
 
   result.sheet = result.folder / path_from_utf8(sheet_name);
-  write_spreadsheet(result.sheet, rows);
+  write_sheet(result.sheet, rows, context);
   result.rows = rows.size();
   context.report({progress_event::type::sheet_written, utf8_from_path(result.sheet), 0, 0, {}});
   return result;

@@ -8,6 +8,7 @@
 
 #include <xlsxwriter.h>
 
+#include "collect/output_folders.hpp"
 #include "collect/platform.hpp"
 #include "collect/run_error.hpp"
 #include "collect/utf8_path.hpp"
@@ -273,13 +274,13 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows)
     for (const auto& media : rows) writer.write_row(row++, media);
     writer.add_filter(row - 1);
     const lxw_error closed = workbook_close(workbook.release());
-    if (closed != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(closed));
-    if (!flush_to_disk(temporary)) sheet_failed(path, "the file could not be written to the disk.");
-    fs::rename(temporary, path, error);
-    if (error) {
-      sheet_failed(path, "it could not replace the file there (" + error.message() +
-                             "); close it if another program has it open.");
+    if (closed == LXW_ERROR_CREATING_XLSX_FILE) {
+      // The writer does not keep the system's word; whether the folder takes files tells.
+      if (const auto refused = check_takes_files(folder)) file_step_failed("write the spreadsheet in", folder, refused);
     }
+    if (closed != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(closed));
+    if (const auto failed = flush_to_disk_patiently(temporary)) file_step_failed("write the spreadsheet", temporary, failed);
+    if (const auto failed = replace_file_patiently(temporary, path)) file_step_failed("replace the spreadsheet", path, failed);
   } catch (...) {
     workbook.reset();
     fs::remove(temporary, error);

@@ -265,6 +265,13 @@ int fake_service::count(const std::string& path) const {
   return n;
 }
 
+int fake_service::count_starting_with(const std::string& prefix) const {
+  std::lock_guard lock(impl_->mutex);
+  int n = 0;
+  for (const auto& request : impl_->log) n += request.path.starts_with(prefix) ? 1 : 0;
+  return n;
+}
+
 json fake_service::rewrite_media_urls(json answer) const {
   if (answer.is_object() || answer.is_array()) {
     for (auto& value : answer) value = rewrite_media_urls(std::move(value));

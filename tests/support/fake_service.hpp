@@ -76,6 +76,8 @@ class fake_service {
   std::vector<received_request> requests() const;
   /// How many requests reached `path`.
   int count(const std::string& path) const;
+  /// How many requests had a path that starts with `prefix` ("/media/": the downloads).
+  int count_starting_with(const std::string& prefix) const;
 
   /// Media addresses in a recorded answer, which expired long ago, rewritten to this fake.
   json rewrite_media_urls(json answer) const;
