@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collect/media_downloads.hpp"
 #include "collect/run_error.hpp"
 #include "support/run_error_of.hpp"
 
@@ -152,6 +153,51 @@ TEST(rows_of_post, sidecar_missing_a_key_of_the_item_path_is_a_bad_response) {
     ASSERT_TRUE(error) << "accepted";
     EXPECT_EQ(error->kind(), error_kind::bad_response);
   }
+}
+
+TEST(safe_file_name, device_names_that_windows_reserves_get_an_underscore) {
+  struct {
+    std::string name;
+    std::string safe;
+  } cases[] = {
+      {"con.artist_Cx9.jpg", "_con.artist_Cx9.jpg"},  // the part before the first dot is "con"
+      {"CON.jpg", "_CON.jpg"},
+      {"Aux.b_C1_2.mp4", "_Aux.b_C1_2.mp4"},
+      {"nul", "_nul"},
+      {"prn.x_C1.jpg", "_prn.x_C1.jpg"},
+      {"com1.x_C1.jpg", "_com1.x_C1.jpg"},
+      {"LPT9.x_C1.jpg", "_LPT9.x_C1.jpg"},
+      {"con_Cx9.jpg", "con_Cx9.jpg"},  // "con_Cx9" is no device
+      {"com0.x_C1.jpg", "com0.x_C1.jpg"},
+      {"com10.x_C1.jpg", "com10.x_C1.jpg"},
+      {"console.x_C1.jpg", "console.x_C1.jpg"},
+      {"alice_Cx9.jpg", "alice_Cx9.jpg"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(safe_file_name(c.name), c.safe) << c.name;
+}
+
+TEST(files_of_post, each_file_as_saved_and_listed_with_a_video_beside_its_picture) {
+  auto post = sidecar_of_alice({"u1", "u2"});
+  post.owner_username = "con.artist";
+  post.raw["edge_sidecar_to_children"]["edges"][1]["node"] = {
+      {"display_url", "u2"}, {"is_video", true}, {"video_url", "v2.mp4"}};
+  const auto files = files_of_post(post);
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(files[0].name, "_con.artist_Cx9_1.jpg");
+  EXPECT_EQ(files[1].name, "_con.artist_Cx9_2.jpg");
+  EXPECT_EQ(files[2].name, "_con.artist_Cx9_2.mp4");
+  EXPECT_EQ(files[2].url, "v2.mp4");
+  const auto rows = rows_of_post(post, site);
+  EXPECT_EQ(rows[0].file_name, files[0].name);  // the sheet names the files as saved
+  EXPECT_EQ(rows[0].profile_url, "https://www.instagram.com/con.artist/");
+
+  auto video = photo_of_alice();
+  video.is_video = true;
+  EXPECT_EQ(run_error_of([&] { files_of_post(video); })->kind(), error_kind::bad_response);  // no video address
+  video.raw = {{"video_url", "v.mp4"}};
+  ASSERT_EQ(files_of_post(video).size(), 1u);
+  EXPECT_EQ(files_of_post(video)[0].name, "alice_Cx9.mp4");
+  EXPECT_EQ(files_of_post(video)[0].url, "v.mp4");
 }
 
 }  // namespace

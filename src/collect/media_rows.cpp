@@ -1,6 +1,9 @@
 // Rows of a post: file names, links, caption and joined hashtags.
 #include "collect/media_rows.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "collect/run_error.hpp"
 #include "collect/service_protocol.hpp"
 
@@ -59,13 +62,23 @@ std::vector<media_item> sidecar_items(const post_record& post, const std::string
     }
     const std::string item_stem = stem + "_" + std::to_string(items.size() + 1);
     const auto video_url = video_url_of(node);
-    items.push_back({item_stem + ".jpg", url.get<std::string>(), video_url,
-                     video_url ? item_stem + ".mp4" : std::string{}});
+    items.push_back({safe_file_name(item_stem + ".jpg"), url.get<std::string>(), video_url,
+                     video_url ? safe_file_name(item_stem + ".mp4") : std::string{}});
   }
   return items;
 }
 
 }  // namespace
+
+std::string safe_file_name(std::string name) {
+  std::string device = name.substr(0, name.find('.'));
+  std::transform(device.begin(), device.end(), device.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const bool numbered = device.size() == 4 && (device.starts_with("COM") || device.starts_with("LPT")) &&
+                        device[3] >= '1' && device[3] <= '9';
+  if (numbered || device == "CON" || device == "PRN" || device == "AUX" || device == "NUL") return "_" + name;
+  return name;
+}
 
 bool is_multi_media(const post_record& post) { return post.type_name == protocol::sidecar_type; }
 
@@ -76,11 +89,11 @@ std::string file_name_user(const post_record& post) {
 std::vector<media_item> media_items(const post_record& post) {
   const std::string stem = file_name_user(post) + "_" + post.shortcode;
   if (is_multi_media(post)) return sidecar_items(post, stem);
-  if (!post.is_video) return {{stem + ".jpg", post.media_url, std::nullopt, {}}};
+  if (!post.is_video) return {{safe_file_name(stem + ".jpg"), post.media_url, std::nullopt, {}}};
   const auto video = post.raw.find("video_url");
   std::optional<std::string> video_url;
   if (video != post.raw.end() && video->is_string()) video_url = video->get<std::string>();
-  return {{stem + ".mp4", post.media_url, video_url, {}}};
+  return {{safe_file_name(stem + ".mp4"), post.media_url, video_url, {}}};
 }
 
 std::vector<media_row> rows_of_post(const post_record& post, std::string_view service_url) {

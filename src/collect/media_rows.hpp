@@ -42,9 +42,15 @@ bool is_multi_media(const post_record& post);
 /// post without a readable owner never names some other account.
 std::string file_name_user(const post_record& post);
 
+/// `name` as a file name that opens the same file on every system: a name whose part before the
+/// first dot is a device name that Windows reserves (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to
+/// LPT9, in any case) gets "_" in front: "con.artist_Cx9.jpg" -> "_con.artist_Cx9.jpg".
+std::string safe_file_name(std::string name);
+
 /// The post's media items in order. A single photo is "<user>_<code>.jpg", a video
 /// "<user>_<code>.mp4"; a multi-media post's items are "<user>_<code>_<i>.jpg" from i = 1, and
-/// a video among them has its video saved as "<user>_<code>_<i>.mp4".
+/// a video among them has its video saved as "<user>_<code>_<i>.mp4"; each name as
+/// safe_file_name() makes it.
 /// Throws run_error (bad response) when a multi-media post's raw record lacks the keys
 /// "edge_sidecar_to_children" -> "edges" -> "node" -> "display_url".
 std::vector<media_item> media_items(const post_record& post);
