@@ -1,10 +1,7 @@
 // The Windows build of tagharvest-cli, run under wine against the fake service on loopback,
 // with its files and sheets read back here on the Linux side (openpyxl cannot run under wine).
 // Built when TAGHARVEST_WINDOWS_BUILD names a Windows build folder (scripts/test does).
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -13,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/child_process.hpp"
 #include "support/fake_service.hpp"
 #include "support/sheet_reader.hpp"
 
@@ -27,65 +25,21 @@ const fs::path cli_exe = windows_build / "src/cli/tagharvest-cli.exe";
 const fs::path hold_file_exe = windows_build / "tests/hold_file.exe";
 const fs::path wine_run = TAGHARVEST_WINE_RUN;
 
-// A Windows program started under wine in the working directory, its output kept in files.
-class wine_process {
+// A Windows program started under wine in the working directory.
+class wine_process : public child_process {
  public:
-  explicit wine_process(const std::vector<std::string>& args) {
-    out_ = fs::current_path() / ("wine-" + std::to_string(counter_) + ".out");
-    err_ = fs::current_path() / ("wine-" + std::to_string(counter_++) + ".err");
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<char*> argv = {const_cast<char*>(wine_run.c_str())};
-      for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(wine_run.c_str(), argv.data());
-      _exit(127);
-    }
-  }
-  ~wine_process() {
-    if (pid_ > 0 && !finished_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    std::error_code ignored;
-    fs::remove(out_, ignored);
-    fs::remove(err_, ignored);
-  }
-
-  int wait() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    finished_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  explicit wine_process(std::vector<std::string> args) : child_process(with_wine(std::move(args))) {}
   void kill_now() {
-    kill(pid_, SIGKILL);
+    signal(SIGKILL);
     wait();
   }
-  std::string out() const { return file_bytes(out_).value_or(""); }
-  std::string err() const { return file_bytes(err_).value_or(""); }
 
  private:
-  static inline int counter_ = 0;
-  pid_t pid_ = -1;
-  bool finished_ = false;
-  fs::path out_, err_;
-};
-
-// Waits up to `limit` for `condition`; returns whether it came true.
-template <typename Condition>
-bool eventually(Condition condition, std::chrono::seconds limit = 30s) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(50ms);
+  static std::vector<std::string> with_wine(std::vector<std::string> args) {
+    args.insert(args.begin(), wine_run.string());
+    return args;
   }
-  return true;
-}
+};
 
 class windows_cli : public ::testing::Test {
  protected:
@@ -157,10 +111,11 @@ TEST_F(windows_cli, a_later_run_replaces_the_sheet_and_leaves_no_temporary_file)
             (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
 }
 
-TEST_F(windows_cli, a_sheet_held_open_by_another_program_fails_plainly_and_stays_whole) {
+TEST_F(windows_cli, a_sheet_held_open_by_another_program_is_refused_before_any_download) {
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
   ASSERT_EQ(run("sunset", "1").status, 0);
   const auto before = file_bytes("images/#sunset/instagram_data.xlsx");
+  const int media_before = service.count_starting_with("/media/");
 
   wine_process holder({hold_file_exe.string(), "images/#sunset/instagram_data.xlsx"});
   ASSERT_TRUE(eventually([] { return fs::exists("hold_file.ready"); })) << holder.err();
@@ -169,11 +124,15 @@ TEST_F(windows_cli, a_sheet_held_open_by_another_program_fails_plainly_and_stays
   EXPECT_EQ(holder.wait(), 0);
 
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("close it if another program has it open"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("instagram_data.xlsx: instagram_data.xlsx is open in another program; close it and "
+                             "start again."),
+            std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("Could not replace Z:"), std::string::npos) << "not the full path: " << refused.err;
+  EXPECT_EQ(service.count_starting_with("/media/"), media_before);  // nothing downloaded
   EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), before);
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
-  EXPECT_EQ(names_in("images/#sunset"),
-            (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
+  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{"alice_A1.jpg", "instagram_data.xlsx"}));
 }
 
 TEST_F(windows_cli, a_killed_run_leaves_partial_files_that_the_next_run_removes) {
@@ -192,6 +151,16 @@ TEST_F(windows_cli, a_killed_run_leaves_partial_files_that_the_next_run_removes)
   ASSERT_EQ(ran.status, 0) << ran.err;
   EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{"alice_A1.jpg", "instagram_data.xlsx"}));
   EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1~4194304.jpg"));
+}
+
+TEST(windows_program, carries_its_manifest_long_paths_and_no_elevation) {
+  const auto program = file_bytes(cli_exe);
+  ASSERT_TRUE(program);
+  for (const char* setting : {"<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true",
+                              "requestedExecutionLevel level=\"asInvoker\"", "PerMonitorV2",
+                              "Microsoft.Windows.Common-Controls"}) {
+    EXPECT_NE(program->find(setting), std::string::npos) << setting;
+  }
 }
 
 }  // namespace

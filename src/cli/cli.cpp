@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "collect/scrape.hpp"
+#include "collect/utf8_path.hpp"
 
 namespace tagharvest {
 namespace {
@@ -31,7 +32,10 @@ constexpr std::string_view help_text =
     "hold spaces. Progress goes to standard error, one line per post. On success the last line on\n"
     "standard output is \"All images scraped and saved to images folder\" and the exit status is 0;\n"
     "a failed run prints \"error: \" and a plain reason on standard error and exits with 1; a usage\n"
-    "error exits with 2. The service often refuses callers that are not signed in; the error then\n"
+    "error exits with 2. Ctrl+C (or TERM) stops the run as the window's Stop does: the posts saved\n"
+    "so far are kept with their spreadsheet, a line says how many, and the exit status is 130 (143\n"
+    "after TERM); a second Ctrl+C ends the program at once, leaving no incomplete file under a\n"
+    "final name. The service often refuses callers that are not signed in; the error then\n"
     "says so.\n";
 
 struct command_line {
@@ -106,9 +110,17 @@ progress_function progress_lines(std::ostream& err) {
   };
 }
 
+// What a stopped run kept, in one line.
+std::string stopped_line(const run_result& result) {
+  if (result.posts == 0) return "Stopped before any post was saved.";
+  return "Stopped: " + std::to_string(result.posts) + (result.posts == 1 ? " post (" : " posts (") +
+         std::to_string(result.files) + (result.files == 1 ? " file" : " files") + ") saved to " +
+         utf8_from_path(result.folder) + ", with their spreadsheet.";
+}
+
 }  // namespace
 
-int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::stop_token stop) {
   command_line line;
   if (auto problem = parse(args, line)) {
     err << "tagharvest-cli: " << *problem << '\n' << usage;
@@ -121,8 +133,13 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   run_context context;
   context.progress = progress_lines(err);
   context.log = [&err](std::string_view text) { err << text << '\n'; };
+  context.stop = stop;
   try {
-    scrape_hashtag(line.positional[0], line.positional[1], line.options, context);
+    const run_result result = scrape_hashtag(line.positional[0], line.positional[1], line.options, context);
+    if (result.stopped) {
+      err << stopped_line(result) << std::endl;
+      return stopped_status;
+    }
     out << success_message << std::endl;
     return 0;
   } catch (const std::exception& error) {  // a run_error, or a failure the run did not expect

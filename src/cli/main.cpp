@@ -1,10 +1,41 @@
 // tagharvest-cli: collects a hashtag's posts from the command line.
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <stop_token>
+#include <thread>
 
 #include "cli/cli.hpp"
 #include "collect/platform.hpp"
 
+namespace {
+
+// Turns the console's stop requests into a stop of the run: the first asks the run to stop as
+// the window's Stop does; a second ends the program at once. Files get their final names only
+// when complete, so nothing incomplete is left under a final name either way.
+void watch_stop_requests(std::stop_token done, std::stop_source& run) {
+  using namespace std::chrono_literals;
+  while (!done.stop_requested()) {
+    const auto requests = tagharvest::stop_requests_so_far();
+    if (requests.count >= 1) run.request_stop();
+    if (requests.count >= 2) {
+      std::cerr << "tagharvest-cli: stopped at once" << std::endl;
+      std::_Exit(requests.exit_status);
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   tagharvest::use_utf8_console();
-  return tagharvest::run_cli(tagharvest::utf8_arguments(argc, argv), std::cout, std::cerr);
+  tagharvest::catch_stop_requests();
+  std::stop_source run;
+  std::jthread watcher([&run](std::stop_token done) { watch_stop_requests(done, run); });
+  int status = tagharvest::run_cli(tagharvest::utf8_arguments(argc, argv), std::cout, std::cerr, run.get_token());
+  const auto requests = tagharvest::stop_requests_so_far();
+  if (status == tagharvest::stopped_status && requests.exit_status != 0) status = requests.exit_status;
+  tagharvest::stop_requests_done();
+  return status;
 }

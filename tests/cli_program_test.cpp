@@ -1,0 +1,136 @@
+// The built tagharvest-cli as a person runs it: stopped with Ctrl+C or TERM mid-run, and
+// started where it may not write, as an unprivileged user (the tests run as root here).
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "support/child_process.hpp"
+#include "support/fake_service.hpp"
+#include "support/sheet_reader.hpp"
+
+namespace {
+
+using namespace tagharvest::testing;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+const std::string cli_program = TAGHARVEST_CLI;
+
+class cli_program_fixture : public ::testing::Test {
+ protected:
+  temp_folder folder;
+  working_directory cwd{folder.path()};
+  fake_service service;
+
+  std::vector<std::string> command(const std::string& hashtag, const std::string& limit) {
+    return {cli_program, "--service-url", service.url(), "--pause", "0", hashtag, limit};
+  }
+
+  // The names in `dir`, sorted.
+  static std::vector<std::string> names_in(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(cli_program_fixture, ctrl_c_or_term_mid_run_keeps_the_saved_posts_with_their_sheet) {
+  struct {
+    const char* name;
+    int signal_number;
+    int status;
+  } cases[] = {{"Ctrl+C", SIGINT, 130}, {"TERM", SIGTERM, 143}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("images");
+    service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}),
+                                        api_item(service, {.code = "B2", .user = "bob", .media_type = 8, .children = {1, 1}}),
+                                        api_item(service, {.code = "A3", .image_bytes = 4u << 20})},
+                                       ""));
+    service.set_media_delay("/media/B2_child2.jpg", 3s);  // the run is stopped while these come
+    service.set_media_delay("/media/A3~4194304.jpg", 3s);
+    child_process cli(command("sunset", "3"));
+    ASSERT_TRUE(eventually([] {
+      return fs::exists("images/#sunset/alice_A1.jpg") && fs::exists("images/#sunset/bob_B2_1.jpg");
+    })) << cli.err();
+    cli.signal(c.signal_number);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(cli.wait(), c.status) << cli.err();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << "the stop waited for the transfers";
+    EXPECT_NE(cli.err().find("Stopped: 1 post (1 file) saved to images/#sunset, with their spreadsheet."),
+              std::string::npos)
+        << cli.err();
+    EXPECT_EQ(cli.out(), "");
+    // Every file whole, none partial, and the sheet lists exactly the posts whose files are all
+    // there: the half-saved carousel keeps its one complete file, unlisted until a later run.
+    EXPECT_EQ(names_in("images/#sunset"),
+              (std::vector<std::string>{"alice_A1.jpg", "bob_B2_1.jpg", "instagram_data.xlsx"}));
+    EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"));
+    EXPECT_EQ(file_bytes("images/#sunset/bob_B2_1.jpg"), fake_service::media_bytes("/media/B2_child1.jpg"));
+    if (can_read_sheets) {
+      const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+      ASSERT_EQ(sheet.rows.size(), 2u);
+      EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
+    }
+  }
+}
+
+TEST_F(cli_program_fixture, a_second_ctrl_c_ends_at_once_without_an_incomplete_file) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1", .image_bytes = 8u << 20})}, ""));
+  service.set_media_delay(3s);
+  child_process cli(command("sunset", "1"));
+  ASSERT_TRUE(eventually([] { return fs::exists("images/#sunset/alice_A1.jpg.part"); })) << cli.err();
+  cli.signal(SIGINT);
+  cli.signal(SIGINT);
+  EXPECT_EQ(cli.wait(), 130) << cli.err();
+  EXPECT_FALSE(fs::exists("images/#sunset/alice_A1.jpg"));
+  EXPECT_FALSE(fs::exists("images/#sunset/instagram_data.xlsx"));
+}
+
+// Runs the program as the unprivileged user "nobody" where the process runs as root, for whom
+// permissions change nothing.
+std::vector<std::string> as_unprivileged(std::vector<std::string> command) {
+  if (geteuid() != 0) return command;
+  command.insert(command.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  return command;
+}
+
+TEST_F(cli_program_fixture, folders_that_refuse_writing_are_named_before_any_download) {
+  if (geteuid() == 0 && !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is missing: cannot drop root";
+  const fs::path root = fs::canonical(folder.path());
+  struct {
+    const char* name;
+    std::vector<fs::path> read_only;  // made, in order; the rest of the tree is writable
+    std::string message;
+  } cases[] = {
+      {"working folder", {"."}, "Could not create the folder " + (root / "images").string() + ": permission denied."},
+      {"images", {"images"}, "Could not create a folder in " + (root / "images").string() + ": permission denied."},
+      {"hashtag folder", {"images", "images/#sunset"},
+       "Could not save files in the folder " + (root / "images/#sunset").string() + ": permission denied."},
+  };
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("images");
+    fs::permissions(".", fs::perms::all);
+    for (const auto& made : c.read_only) {
+      fs::create_directories(made);
+      fs::permissions(made, fs::perms::all);
+    }
+    fs::permissions(c.read_only.back(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const int media_before = service.count_starting_with("/media/");
+    child_process cli(as_unprivileged(command("sunset", "1")));
+    EXPECT_EQ(cli.wait(), 1) << cli.err();
+    EXPECT_NE(cli.err().find(c.message), std::string::npos) << cli.err();
+    EXPECT_NE(cli.err().find("Start Tagharvest from a folder that you can write to"), std::string::npos) << cli.err();
+    EXPECT_EQ(service.count_starting_with("/media/"), media_before);
+    fs::permissions(".", fs::perms::all);
+  }
+}
+
+}  // namespace
