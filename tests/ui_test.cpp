@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "support/fake_service.hpp"
@@ -60,6 +62,12 @@ struct dialog_seen {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
+
+// Waits up to five seconds, without letting events flow, for `condition`.
+bool eventually_true(const std::function<bool()>& condition) {
+  for (int waited = 0; waited < 250 && !condition(); ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return condition();
+}
 
 // Runs `action`, then lets events flow until a message box has appeared and been accepted.
 std::optional<dialog_seen> next_dialog(const std::function<void()>& action, int timeout_ms = 20000) {
@@ -308,6 +316,72 @@ TEST(run_outcome, each_way_a_run_ends_has_its_own_kind_and_message) {
       EXPECT_EQ(outcome.result->posts, 3);
     }
   }
+}
+
+TEST(window, a_sheet_held_at_the_end_is_asked_about_with_retry_and_cancel) {
+  const std::string held = "Could not replace the spreadsheet /x/images/#a/instagram_data.xlsx: instagram_data.xlsx is "
+                           "open in another program; close it and start again.";
+  std::vector<bool> answers;
+  main_window window([&](std::string_view, std::string_view, const run_options&, const run_context& context) -> run_result {
+    answers.push_back(context.retry_sheet(run_error(error_kind::file_system, held)));  // Retry
+    answers.push_back(context.retry_sheet(run_error(error_kind::file_system, held)));  // Cancel
+    throw run_error(error_kind::file_system, "not listed");
+  });
+  window.show();
+  // Each dialog in turn, answered as a person would: Retry, then Cancel, then OK on the failure.
+  const std::vector<QMessageBox::StandardButton> presses = {QMessageBox::Retry, QMessageBox::Cancel, QMessageBox::Ok};
+  std::vector<dialog_seen> seen;
+  std::vector<bool> running_when_asked;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || seen.size() >= presses.size() || box->property("answered").toBool()) return;
+    box->setProperty("answered", true);
+    seen.push_back({box->windowTitle(), box->text(), box->icon()});
+    running_when_asked.push_back(window.running());
+    QAbstractButton* button = box->button(presses[seen.size() - 1]);
+    if (button) {
+      button->click();
+    } else {
+      box->accept();
+    }
+  });
+  poll.start(20);
+  window.start();
+  QElapsedTimer clock;
+  clock.start();
+  while ((seen.size() < presses.size() || window.running()) && clock.elapsed() < 20000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+  EXPECT_TRUE(seen[0].text.startsWith(QString::fromStdString(held))) << seen[0].text.toStdString();
+  EXPECT_TRUE(seen[0].text.contains("then press Retry")) << seen[0].text.toStdString();
+  EXPECT_EQ(seen[1].text, seen[0].text);
+  EXPECT_EQ(running_when_asked, (std::vector<bool>{true, true, false}));  // the run waits with its rows
+  EXPECT_EQ(seen[2].text, "not listed");
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(window.running());
+}
+
+TEST(window, closing_while_the_sheet_question_waits_ends_the_run) {
+  std::atomic<bool> asked = false;
+  std::atomic<bool> answer = true;
+  auto window = std::make_unique<main_window>(
+      [&](std::string_view, std::string_view, const run_options&, const run_context& context) -> run_result {
+        asked = true;
+        answer = context.retry_sheet(run_error(error_kind::file_system, "held"));
+        return run_result{};
+      });
+  window->show();
+  window->start();
+  // The question is on its way to the window, which has not shown it yet.
+  ASSERT_TRUE(eventually_true([&] { return asked.load(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  window->close();  // the stop answers the question
+  EXPECT_FALSE(answer);
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // and no question is shown after closing
 }
 
 TEST(window, failure_shows_a_warning_and_leaves_the_window_usable) {

@@ -58,6 +58,7 @@ main_window::main_window(run_function run, run_options options)
     : runs_(new run_controller(std::move(run), std::move(options), this)) {
   connect(runs_, &run_controller::progressed, this, &main_window::show_progress);
   connect(runs_, &run_controller::finished, this, &main_window::finish);
+  connect(runs_, &run_controller::sheet_blocked, this, &main_window::ask_sheet_retry);
   setWindowTitle(window_title);
   resize(canvas_width, canvas_height);
   setup_scene();
@@ -285,6 +286,21 @@ void main_window::finish(const run_outcome& outcome) {
   // The console line and the dialog say the same.
   std::cout << success_message << std::endl;
   QMessageBox::information(this, window_title, qt_text(success_message));
+}
+
+// The run's files are saved and its rows kept: the person may close the sheet in the other
+// program and try again, or give up and keep the earlier sheet.
+void main_window::ask_sheet_retry(const QString& message) {
+  if (closing_) {
+    runs_->answer_sheet_retry(false);
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, window_title,
+                  message + QStringLiteral("\n\nClose the spreadsheet in the other program, then press Retry. "
+                                           "Cancel keeps the earlier spreadsheet; this run's files stay saved."),
+                  QMessageBox::Retry | QMessageBox::Cancel, this);
+  box.setDefaultButton(QMessageBox::Retry);
+  runs_->answer_sheet_retry(box.exec() == QMessageBox::Retry);
 }
 
 void main_window::closeEvent(QCloseEvent* event) {

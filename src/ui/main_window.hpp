@@ -69,6 +69,7 @@ class main_window : public QWidget {
   void show_wait();
   void end_wait();
   void finish(const run_outcome& outcome);
+  void ask_sheet_retry(const QString& message);
 
   run_controller* runs_ = nullptr;
   QGraphicsScene* scene_ = nullptr;

@@ -46,6 +46,7 @@ void run_controller::start(const std::string& hashtag_text, const std::string& l
   worker_ = std::jthread([this, context, run = run_, options = options_, hashtag_text,
                           limit_text](std::stop_token stop) mutable {
     context.stop = stop;
+    context.retry_sheet = [this, stop](const run_error& failure) { return ask_sheet_retry(failure, stop); };
     const run_outcome outcome = outcome_of([&] { return run(hashtag_text, limit_text, options, context); });
     QMetaObject::invokeMethod(
         this,
@@ -63,6 +64,32 @@ void run_controller::stop() {
 }
 
 void run_controller::stop_and_wait() { join_worker(); }
+
+// On the run's thread: asks the window, and waits for its answer or a stop request, whichever
+// comes first, so that closing the window never waits on a question nobody answers.
+bool run_controller::ask_sheet_retry(const run_error& failure, std::stop_token stop) {
+  auto answer = std::make_shared<std::promise<bool>>();
+  std::future<bool> answered = answer->get_future();
+  const QString message = QString::fromUtf8(failure.what());
+  QMetaObject::invokeMethod(
+      this,
+      [this, answer, message] {
+        sheet_answer_ = answer;
+        emit sheet_blocked(message);
+      },
+      Qt::QueuedConnection);
+  using namespace std::chrono_literals;
+  while (answered.wait_for(100ms) != std::future_status::ready) {
+    if (stop.stop_requested()) return false;
+  }
+  return answered.get();
+}
+
+void run_controller::answer_sheet_retry(bool retry) {
+  if (!sheet_answer_) return;
+  sheet_answer_->set_value(retry);
+  sheet_answer_.reset();
+}
 
 void run_controller::join_worker() {
   if (!worker_.joinable()) return;

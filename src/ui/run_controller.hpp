@@ -3,12 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include <QObject>
+#include <QString>
 
 #include "collect/run_error.hpp"
 #include "collect/scrape.hpp"
@@ -58,7 +61,13 @@ class run_controller : public QObject {
   /// Asks the run to stop and waits until it has ended. Its `finished` still follows.
   void stop_and_wait();
 
+  /// The answer to `sheet_blocked`: true tries to write the sheet again.
+  void answer_sheet_retry(bool retry);
+
  signals:
+  /// The sheet cannot be written at the end of the run (`message` says why); the run keeps its
+  /// rows and waits for answer_sheet_retry(). A stop request answers no.
+  void sheet_blocked(const QString& message);
   /// A step of the run, on the controller's thread.
   void progressed(const tagharvest::progress_event& event);
   /// The run has ended; the controller is idle again.
@@ -66,11 +75,13 @@ class run_controller : public QObject {
 
  private:
   void join_worker();
+  bool ask_sheet_retry(const run_error& failure, std::stop_token stop);
 
   run_function run_;
   run_options options_;
   std::jthread worker_;
   bool running_ = false;
+  std::shared_ptr<std::promise<bool>> sheet_answer_;  ///< set while a sheet_blocked waits
 };
 
 }  // namespace tagharvest
