@@ -17,10 +17,12 @@ endif()
 # Windows 10 and later: the API level the code and cpp-httplib are built for.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00)
 
-# Adds a generated .rc with the program's version, and with `icon` when given, to `target`.
+# Adds a generated .rc with the program's version and manifest, and with `icon` when given, to
+# `target`.
 function(tagharvest_windows_resources target description)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "ICON" "")
   set(rc_file_name "${target}")
+  set(rc_manifest "${PROJECT_SOURCE_DIR}/cmake/tagharvest.manifest")
   set(rc_description "${description}")
   if(arg_ICON)
     set(rc_icon_line "1 ICON \"${arg_ICON}\"")
