@@ -1,5 +1,6 @@
 """Draws the Tagharvest mark into kestrova-transparent.png: a navy disc with a cyan ring and a
-white, slanted hash sign, on a transparent background. The same mark, drawn at other sizes, makes
+white, slanted hash sign, on a transparent background; kestrova-transparent@4x.png is the same
+mark at four times the size, which the window draws from on screens scaled past 100 %. The same mark, drawn at other sizes, makes
 the program's icons: tagharvest.png (256 x 256, for desktop menus) and tagharvest.ico (16 to 256
 pixels, for Windows). Standard library only; run it again to get the same files byte for byte."""
 import math
@@ -71,6 +72,8 @@ def ico(sizes):
 def main():
     with open("kestrova-transparent.png", "wb") as out:
         out.write(png_of_size(SIZE))
+    with open("kestrova-transparent@4x.png", "wb") as out:
+        out.write(png_of_size(4 * SIZE))
     with open("tagharvest.png", "wb") as out:
         out.write(png_of_size(256))
     with open("tagharvest.ico", "wb") as out:

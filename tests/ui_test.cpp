@@ -1,6 +1,7 @@
 // The window on Qt's offscreen platform: layout, pixels, and runs started from it.
 #include <set>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -428,6 +429,57 @@ struct waiting_run {
     QCoreApplication::processEvents();
   }
 };
+
+TEST(window, enter_in_either_field_starts_and_escape_asks_for_stop) {
+  for (const bool in_hashtag : {false, true}) {
+    SCOPED_TRACE(in_hashtag ? "hashtag" : "limit");
+    waiting_run run;
+    main_window window(run.function());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    type_into(window, window.download_limit_input(), "2");
+    type_into(window, window.hashtag_input(), "sunset");
+    if (!in_hashtag) type_into(window, window.download_limit_input(), "");
+    QTest::keyClick(window.canvas()->viewport(), Qt::Key_Return);
+    QElapsedTimer clock;
+    clock.start();
+    while (!run.waiting && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(window.running());
+    const auto dialog = next_dialog([&] { QTest::keyClick(window.canvas()->viewport(), Qt::Key_Escape); }, 10000);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->text, "Stopped before any post was saved.");
+    EXPECT_TRUE(run.stopped);
+  }
+}
+
+TEST_F(window_fixture, screen_readers_get_each_field_and_button_by_its_title_and_hint) {
+  const struct {
+    QWidget* widget;
+    const char* name;
+    const char* description;
+  } controls[] = {
+      {window.download_limit_input(), "Download Limit", "Number of images to download"},
+      {window.hashtag_input(), "Hashtag Term To Search", "Do not include the #"},
+      {window.start_button(), "START", "Collects the posts of the hashtag, up to the download limit"},
+      {window.training_button(), "Training", "Opens the training page in your web browser"},
+      {window.stop_button(), "Stop", "Stops the run, keeping the posts saved so far"},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.name);
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(c.widget);
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->text(QAccessible::Name), c.name);
+    EXPECT_EQ(control->text(QAccessible::Description), c.description);
+  }
+  // The progress lines are a status bar whose name is what they say.
+  for (QLabel* line : {window.step_label(), window.file_label(), window.wait_label()}) {
+    line->setText("Saved 2 of at most 5 posts");
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(line);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    EXPECT_EQ(status->text(QAccessible::Name), "Saved 2 of at most 5 posts");
+  }
+}
 
 TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {
   waiting_run run;

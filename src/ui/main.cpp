@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   try {
     tagharvest::main_window window;
+    window.fit_to_screen();
     window.show();
     return QApplication::exec();
   } catch (const std::exception& error) {

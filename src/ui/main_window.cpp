@@ -1,11 +1,20 @@
-// The main window: a fixed 600 x 800 canvas, its items, and what a run shows on it.
+// The main window: a 600 x 800 canvas, scaled down to fit smaller screens, its items, and what a
+// run shows on it.
 #include "ui/main_window.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 #include <QFontMetricsF>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -22,14 +31,13 @@
 
 #include "collect/inputs.hpp"
 #include "collect/utf8_path.hpp"
+#include "ui/canvas_items.hpp"
 #include "ui/gradient.hpp"
 #include "ui/resources.hpp"
 
 namespace tagharvest {
 namespace {
 
-constexpr int canvas_width = 600;
-constexpr int canvas_height = 800;
 constexpr int column_width = 240;   // room for a text centred in one of the two columns
 constexpr int centred_width = 560;  // room for a text centred on the window
 const QString window_title = QStringLiteral("Tagharvest");
@@ -52,13 +60,53 @@ QFont fitted_font(const QString& text, int point_size, bool bold, int max_width)
 }
 
 
+// A widget's accessible name and description: the title and the hint drawn beside it, which
+// screen readers cannot see as scene text.
+void describe(QWidget* widget, const char* name, const char* description) {
+  widget->setAccessibleName(QString::fromUtf8(name));
+  widget->setAccessibleDescription(QString::fromUtf8(description));
+}
+
+// The progress lines are a status bar to screen readers, whose changes they announce; the name
+// is the line's text.
+const QString progress_line_name = QStringLiteral("tagharvest_progress_line");
+
+class progress_line_accessible : public QAccessibleWidget {
+ public:
+  explicit progress_line_accessible(QWidget* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* progress_line_factory(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType() || object->objectName() != progress_line_name) return nullptr;
+  return new progress_line_accessible(static_cast<QWidget*>(object));
+}
+
 }  // namespace
+
+QSize fitted_window_size(QSize available, QMargins frame) {
+  const int width = available.width() - frame.left() - frame.right();
+  const int height = available.height() - frame.top() - frame.bottom();
+  if (width >= canvas_width && height >= canvas_height) return {canvas_width, canvas_height};
+  // Whole steps of 3 x 4, so that the scaled canvas fills the window exactly.
+  const int steps = std::max(1, std::min(width / 3, height / 4));
+  return {3 * steps, 4 * steps};
+}
+
+double canvas_scale(QSize window) {
+  return std::min({1.0, double(window.width()) / canvas_width, double(window.height()) / canvas_height});
+}
 
 main_window::main_window(run_function run, run_options options)
     : runs_(new run_controller(std::move(run), std::move(options), this)) {
   connect(runs_, &run_controller::progressed, this, &main_window::show_progress);
   connect(runs_, &run_controller::finished, this, &main_window::finish);
   connect(runs_, &run_controller::sheet_blocked, this, &main_window::ask_sheet_retry);
+  static const bool factory_installed = (QAccessible::installFactory(progress_line_factory), true);
+  (void)factory_installed;
   setWindowTitle(window_title);
   resize(canvas_width, canvas_height);
   setup_scene();
@@ -91,17 +139,20 @@ void main_window::setup_scene() {
 }
 
 void main_window::place_background() {
-  background_ = create_gradient(color_start, color_end, canvas_width, canvas_height);
-  scene_->addPixmap(QPixmap::fromImage(background_))->setPos(0, 0);
+  scene_->addItem(new gradient_item(color_start, color_end, QSizeF(canvas_width, canvas_height)));
 }
 
 void main_window::place_logo() {
   const auto path = resource_path(logo_file);
-  if (!logo_.load(QString::fromStdU16String(path.u16string())) || logo_.isNull()) {
+  QImage logo;
+  if (!logo.load(QString::fromStdU16String(path.u16string())) || logo.isNull()) {
     throw std::runtime_error("cannot open the logo " + utf8_from_path(path));
   }
-  auto* item = scene_->addPixmap(QPixmap::fromImage(logo_));
-  item->setPos(300 - logo_.width() / 2.0, 125 - logo_.height() / 2.0);
+  // Without its large rendition the logo is still drawn, only less sharp on scaled screens.
+  QImage large(QString::fromStdU16String(resource_path(large_logo_file).u16string()));
+  auto* item = new logo_item(logo, large);
+  item->setPos(300 - logo.width() / 2.0, 125 - logo.height() / 2.0);
+  scene_->addItem(item);
 }
 
 void main_window::place_text(const QString& text, double x, double y, int point_size, bool bold,
@@ -128,12 +179,16 @@ void main_window::place_inputs() {
   place_text(QStringLiteral("Number of images to download"), 175, 350, 10, false, Qt::white, column_width);
   download_limit_input_ = new QLineEdit;
   download_limit_input_->setAlignment(Qt::AlignCenter);
+  describe(download_limit_input_, "Download Limit", "Number of images to download");
+  connect(download_limit_input_, &QLineEdit::returnPressed, this, &main_window::start);
   place_widget(download_limit_input_, 175, 387.5, 150, 25);
 
   place_text(QStringLiteral("Hashtag Term To Search"), 425, 325, 16, true, Qt::white, column_width);
   place_text(QStringLiteral("Do not include the #"), 425, 350, 10, false, Qt::white, column_width);
   hashtag_input_ = new QLineEdit;
   hashtag_input_->setAlignment(Qt::AlignCenter);
+  describe(hashtag_input_, "Hashtag Term To Search", "Do not include the #");
+  connect(hashtag_input_, &QLineEdit::returnPressed, this, &main_window::start);
   place_widget(hashtag_input_, 425, 387.5, 150, 25);
 }
 
@@ -144,10 +199,12 @@ void main_window::place_buttons() {
       "QPushButton { background-color: #35CDFF; color: #000818; border: 1px solid #1C8FB8; }"
       "QPushButton:pressed { background-color: #1FB3E8; }"
       "QPushButton:disabled { background-color: #A9C7D3; color: #5B6B73; border-color: #8AA5B0; }"));
+  describe(start_button_, "START", "Collects the posts of the hashtag, up to the download limit");
   connect(start_button_, &QPushButton::clicked, this, &main_window::start);
   place_widget(start_button_, 300, 550, 150, 25);
 
   training_button_ = new QPushButton(QStringLiteral("Training"));
+  describe(training_button_, "Training", "Opens the training page in your web browser");
   connect(training_button_, &QPushButton::clicked, this, [] { open_url_training(); });
   place_widget(training_button_, 500, 775, 125, 25);
 }
@@ -157,6 +214,7 @@ void main_window::place_progress() {
   const QString label_style = QStringLiteral("QLabel { color: white; background: transparent; }");
   auto label = [&](double y) {
     auto* text = new QLabel;
+    text->setObjectName(progress_line_name);
     text->setAlignment(Qt::AlignCenter);
     text->setStyleSheet(label_style);
     text->setAttribute(Qt::WA_TranslucentBackground);
@@ -174,6 +232,10 @@ void main_window::place_progress() {
   wait_timer_->setTimerType(Qt::PreciseTimer);
   connect(wait_timer_, &QTimer::timeout, this, &main_window::show_wait);
   stop_button_ = new QPushButton(QStringLiteral("Stop"));
+  describe(stop_button_, "Stop", "Stops the run, keeping the posts saved so far");
+  // Escape asks for Stop during a run, as the button does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &main_window::stop);
   connect(stop_button_, &QPushButton::clicked, this, &main_window::stop);
   place_widget(stop_button_, 300, 725, 150, 25)->setVisible(false);
 }
@@ -301,6 +363,22 @@ void main_window::ask_sheet_retry(const QString& message) {
                   QMessageBox::Retry | QMessageBox::Cancel, this);
   box.setDefaultButton(QMessageBox::Retry);
   runs_->answer_sheet_retry(box.exec() == QMessageBox::Retry);
+}
+
+void main_window::fit_to_screen() {
+  QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!where) return;
+  // The frame is known once the platform has made the window; until then, a usual title bar.
+  create();
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
+  resize(fitted_window_size(where->availableGeometry().size(), frame));
+}
+
+void main_window::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const double scale = canvas_scale(size());
+  canvas_->setTransform(QTransform::fromScale(scale, scale));
 }
 
 void main_window::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,8 @@
 
 #include <chrono>
 
-#include <QImage>
+#include <QMargins>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,19 @@ class QTimer;
 
 namespace tagharvest {
 
+/// The canvas's size in its own units: the window's size wherever that fits.
+inline constexpr int canvas_width = 600;
+inline constexpr int canvas_height = 800;
+
+/// The window's size on a screen whose free area (without the taskbar) is `available` and
+/// whose windows have the frame `frame`: 600 x 800 where that fits, else the largest size of the
+/// same 3 : 4 shape that does.
+QSize fitted_window_size(QSize available, QMargins frame);
+
+/// How much the canvas is drawn scaled in a window of `window`: 1 where 600 x 800 fits, else the
+/// largest scale at which the whole canvas shows.
+double canvas_scale(QSize window);
+
 /// The main window. Builds every item at once; the logo comes from
 /// resource_path("assets/kestrova-transparent.png").
 /// Throws std::runtime_error when the logo cannot be opened.
@@ -29,6 +43,10 @@ class main_window : public QWidget {
  public:
   explicit main_window(run_function run = scrape_hashtag, run_options options = {});
   ~main_window() override;
+
+  /// Takes the largest size that fits the screen's free area with the window's frame, at most
+  /// 600 x 800 (fitted_window_size); the program calls it once before it shows the window.
+  void fit_to_screen();
 
   QGraphicsView* canvas() const { return canvas_; }
   bool running() const { return runs_->running(); }
@@ -51,6 +69,7 @@ class main_window : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void setup_scene();
@@ -74,8 +93,6 @@ class main_window : public QWidget {
   run_controller* runs_ = nullptr;
   QGraphicsScene* scene_ = nullptr;
   QGraphicsView* canvas_ = nullptr;
-  QImage background_;
-  QImage logo_;
   QTimer* wait_timer_ = nullptr;
   QString wait_reason_;
   std::chrono::steady_clock::time_point wait_end_;

@@ -8,6 +8,8 @@ namespace tagharvest {
 
 /// The logo, relative to the resource base directory.
 inline constexpr std::string_view logo_file = "assets/kestrova-transparent.png";
+/// The logo at four times the size, for screens scaled past 100 %.
+inline constexpr std::string_view large_logo_file = "assets/kestrova-transparent@4x.png";
 /// The training page, opened in the default browser.
 inline constexpr std::string_view training_url = "https://go.sorvane.com/s/tagharvest";
 
