@@ -12,6 +12,7 @@
 
 #include "support/child_process.hpp"
 #include "support/fake_service.hpp"
+#include "support/loopback_proxy.hpp"
 #include "support/sheet_reader.hpp"
 
 namespace {
@@ -151,6 +152,105 @@ TEST_F(windows_cli, a_killed_run_leaves_partial_files_that_the_next_run_removes)
   ASSERT_EQ(ran.status, 0) << ran.err;
   EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{"alice_A1.jpg", "instagram_data.xlsx"}));
   EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1~4194304.jpg"));
+}
+
+// Internet Options as Windows keeps them for the current user, set in the wine prefix for one
+// test: the binary DefaultConnectionSettings that WinHTTP reads (a header, the flags, then the
+// proxy list, the bypass list and the script's address, each after its length), and the plain
+// values beside it. Removed again when the object goes.
+class internet_options {
+ public:
+  internet_options(const std::string& proxy, const std::string& bypass, const std::string& script) {
+    const unsigned flags = 1u | (proxy.empty() ? 0u : 2u) | (script.empty() ? 0u : 4u);
+    std::string bytes;
+    auto dword = [&](unsigned value) {
+      for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    auto text = [&](const std::string& value) {
+      dword(static_cast<unsigned>(value.size()));
+      bytes += value;
+    };
+    dword(0x46);
+    dword(1);
+    dword(flags);
+    text(proxy);
+    text(bypass);
+    text(script);
+    bytes += std::string(32, '\0');
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string data;
+    for (unsigned char c : bytes) data += {hex[c >> 4], hex[c & 15]};
+    add("DefaultConnectionSettings", "REG_BINARY", data, connections);
+    add("ProxyEnable", "REG_DWORD", proxy.empty() ? "0" : "1", settings);
+    if (!proxy.empty()) add("ProxyServer", "REG_SZ", proxy, settings);
+    if (!bypass.empty()) add("ProxyOverride", "REG_SZ", bypass, settings);
+    if (!script.empty()) add("AutoConfigURL", "REG_SZ", script, settings);
+  }
+  ~internet_options() {
+    for (const auto& [key, name] : added_) wine_process({"reg", "delete", key, "/v", name, "/f"}).wait();
+  }
+
+ private:
+  static inline const std::string settings = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+  static inline const std::string connections = settings + "\\Connections";
+  void add(const std::string& name, const std::string& type, const std::string& data, const std::string& key) {
+    EXPECT_EQ(wine_process({"reg", "add", key, "/v", name, "/t", type, "/d", data, "/f"}).wait(), 0) << name;
+    added_.emplace_back(key, name);
+  }
+  std::vector<std::pair<std::string, std::string>> added_;
+};
+
+TEST_F(windows_cli, the_proxy_of_internet_options_carries_every_request) {
+  // The service has a name that only the proxy knows: a run that does not use the proxy fails.
+  loopback_proxy proxy("tagharvest.test");
+  service.set_host_name("tagharvest.test");
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  internet_options options(proxy.address(), "<local>;*.corp.example", "");
+  const auto ran = run("sunset", "2");
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  const auto forwarded = proxy.forwarded();
+  EXPECT_EQ(std::count_if(forwarded.begin(), forwarded.end(),
+                          [&](const std::string& url) { return url.starts_with(service.url() + "/media/"); }),
+            2);
+  EXPECT_NE(std::find(forwarded.begin(), forwarded.end(), service.url() + "/"), forwarded.end());
+  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
+}
+
+TEST_F(windows_cli, a_bypassed_host_is_not_sent_to_the_proxy) {
+  loopback_proxy proxy("tagharvest.test");
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  internet_options options(proxy.address(), "<local>;127.0.0.*", "");
+  const auto ran = run("sunset", "1");
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  EXPECT_TRUE(proxy.forwarded().empty());
+}
+
+TEST_F(windows_cli, a_proxy_script_chooses_the_proxy_for_each_host) {
+  loopback_proxy proxy("tagharvest.test");
+  proxy.set_script("function FindProxyForURL(url, host) {\n"
+                   "  if (host == \"tagharvest.test\") return \"PROXY " + proxy.address() + "\";\n"
+                   "  return \"DIRECT\";\n"
+                   "}\n");
+  service.set_host_name("tagharvest.test");
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  internet_options options("", "", "http://" + proxy.address() + "/proxy.pac");
+  const auto ran = run("sunset", "1");
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  const auto forwarded = proxy.forwarded();
+  EXPECT_NE(std::find(forwarded.begin(), forwarded.end(), service.url() + "/media/A1.jpg"), forwarded.end());
+  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));
+}
+
+TEST_F(windows_cli, a_proxy_that_refuses_its_sign_in_is_said_plainly) {
+  loopback_proxy proxy("tagharvest.test");
+  proxy.refuse_everyone();
+  service.set_host_name("tagharvest.test");
+  internet_options options(proxy.address(), "", "");
+  const auto ran = run("sunset", "1");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_NE(ran.err.find("error: The proxy server of this network refused to let Tagharvest through"), std::string::npos)
+      << ran.err;
+  EXPECT_FALSE(proxy.forwarded().empty());
 }
 
 TEST(windows_program, carries_its_manifest_long_paths_and_no_elevation) {

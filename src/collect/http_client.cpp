@@ -99,6 +99,9 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 transport_error transport_failure(CURLcode code, const transfer& t, const char* error_buffer) {
   using reason = transport_error::reason;
   std::string detail = error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code);
+  long connect_code = 0;  // the proxy's answer to the tunnel for https
+  curl_easy_getinfo(t.handle, CURLINFO_HTTP_CONNECTCODE, &connect_code);
+  if (connect_code == 407) return transport_error(reason::proxy_refused, detail);
   switch (code) {
     case CURLE_ABORTED_BY_CALLBACK:
       return transport_error(reason::stopped, "stopped");
@@ -111,6 +114,15 @@ transport_error transport_failure(CURLcode code, const transfer& t, const char* 
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
       return transport_error(reason::no_connection, detail);
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CRL_BADFILE:
+      return transport_error(reason::secure_connection_failed, detail);
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE:
@@ -133,6 +145,13 @@ void set_fixed_options(CURL* h, const http_options& options) {
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(h, CURLOPT_PIPEWAIT, 1L);  // wait for a multiplexed connection over opening another
+  // A check of a certificate's revocation that cannot be made (a firewall keeps the revocation
+  // servers away) does not end the run; a revoked or untrusted certificate still does.
+  curl_easy_setopt(h, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
+  // A proxy that asks for a sign-in gets the user's own account (NTLM or Negotiate through the
+  // system's security package), never a typed password.
+  curl_easy_setopt(h, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_ANY));
+  curl_easy_setopt(h, CURLOPT_PROXYUSERPWD, ":");
   if (!options.ca_file.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, options.ca_file.c_str());
 }
 
@@ -198,6 +217,8 @@ struct http_client::impl {
     active->header_list.reset(list);
 
     curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+    const auto proxy = options.proxy ? options.proxy(request.url) : std::nullopt;
+    curl_easy_setopt(h, CURLOPT_PROXY, proxy ? proxy->c_str() : nullptr);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, active->header_list.get());
     if (request.form_body) {
       curl_easy_setopt(h, CURLOPT_POST, 1L);
@@ -387,6 +408,24 @@ void http_client::set_cookie(std::string_view host, std::string_view name, std::
   const std::string line = std::string(host) + "\tFALSE\t/\tFALSE\t0\t" + std::string(name) + "\t" +
                            std::string(value);
   curl_easy_setopt(impl_->handles[0].get(), CURLOPT_COOKIELIST, line.c_str());
+}
+
+std::string proxy_refusal_message() {
+  return "The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that "
+         "your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.";
+}
+
+std::optional<std::string> network_refusal_message(const transport_error& error) {
+  switch (error.why()) {
+    case transport_error::reason::secure_connection_failed:
+      return "The secure connection to the service failed (" + std::string(error.what()) +
+             "); a proxy or firewall that inspects secure connections can cause this. Ask your IT department "
+             "whether Tagharvest may reach the service.";
+    case transport_error::reason::proxy_refused:
+      return proxy_refusal_message();
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace tagharvest

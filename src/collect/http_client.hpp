@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ class transport_error : public std::runtime_error {
     too_large,    ///< the answer passed its size bound
     file_failed,  ///< the download file could not be written
     stopped,      ///< a stop request ended the transfer
+    secure_connection_failed,  ///< TLS: no secure session, or a certificate not trusted
+    proxy_refused,             ///< the proxy asked for a sign-in that could not be given (407)
   };
   transport_error(reason why, const std::string& message, std::error_code file_error = {})
       : std::runtime_error(message), reason_(why), file_error_(file_error) {}
@@ -57,6 +60,14 @@ class transport_error : public std::runtime_error {
   reason reason_;
   std::error_code file_error_;
 };
+
+/// The plain message for a failure that the network between us and the service causes and no
+/// retry cures: a secure connection that failed (often a proxy or firewall that inspects secure
+/// connections), a proxy that refused its sign-in. Nothing for any other failure.
+std::optional<std::string> network_refusal_message(const transport_error& error);
+
+/// The plain message for a proxy's refusal (HTTP 407).
+std::string proxy_refusal_message();
 
 /// One transfer: an answer kept in memory, or a body streamed to `file`.
 struct transfer_request {
@@ -80,6 +91,9 @@ struct http_options {
   std::chrono::seconds low_speed_time{60};    ///< ... is aborted
   std::size_t max_body_bytes = 32u << 20;     ///< bound of an answer kept in memory
   std::string ca_file;                        ///< extra CA bundle, for tests with their own certificate
+  /// The proxy for a request's address: "" for a direct connection, nothing to leave it to
+  /// libcurl (the environment variables); may be empty. Asked as each transfer starts.
+  std::function<std::optional<std::string>(const std::string& url)> proxy;
 };
 
 class http_client {

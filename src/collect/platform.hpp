@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "collect/proxy.hpp"
 
 namespace tagharvest {
 
@@ -36,6 +39,12 @@ file_failure classify_file_failure(const std::error_code& error, const std::file
 /// Whether `error` may pass within a moment: a file held briefly by antivirus, a sync client or
 /// the search indexer (on Windows a sharing or lock violation, or a denial of access).
 bool may_pass_soon(const std::error_code& error);
+
+/// The proxy that the current user's system settings choose for `url`, or nothing where the
+/// system keeps no proxy settings of its own (everywhere but Windows: there the environment
+/// variables are the convention). On Windows: Internet Options as WinHTTP reads them, a proxy
+/// server with its bypass list, a proxy script (PAC), or automatic detection when it is on.
+std::optional<proxy_choice> system_proxy_for(const std::string& url);
 
 /// The program's arguments after its name, as UTF-8. On Windows `argv` is in the ANSI code page,
 /// which loses a hashtag such as 日本, so they are read again from the wide command line.

@@ -7,6 +7,8 @@
 #include "collect/inputs.hpp"
 #include "collect/media_downloads.hpp"
 #include "collect/media_rows.hpp"
+#include "collect/platform.hpp"
+#include "collect/proxy.hpp"
 #include "collect/run_error.hpp"
 #include "collect/service_client.hpp"
 #include "collect/service_protocol.hpp"
@@ -78,8 +80,12 @@ void write_sheet(const std::filesystem::path& sheet, const std::vector<media_row
 
 run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text,
                           const run_options& options, const run_context& context) {
-  // One HTTP client for the run: the API requests and the downloads share its connections.
-  http_client http(http_options_of(options));
+  // One HTTP client for the run: the API requests and the downloads share its connections,
+  // through the proxy that the system (or the environment) chooses for each origin.
+  proxy_resolver proxies(system_proxy_for, [&context](const std::string& line) { context.note("network: " + line); });
+  http_options http_settings = http_options_of(options);
+  http_settings.proxy = [&proxies](const std::string& url) { return proxies.proxy_for(url); };
+  http_client http(http_settings);
   service_client client(http, service_settings_of(options), context);
   media_downloads downloads(http, download_settings_of(client), context);
   // The downloads go on while the client pauses between its requests.

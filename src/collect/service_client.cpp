@@ -157,6 +157,10 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
       response = http_.send(url, headers, form, context_.stop);
     } catch (const transport_error& error) {
       if (error.why() == transport_error::reason::stopped) throw run_stopped{};
+      if (const auto refusal = network_refusal_message(error)) {
+        context_.note("network: " + std::string(error.what()));
+        throw run_error(error_kind::unavailable, *refusal);
+      }
       if (error.why() == transport_error::reason::too_large) {
         context_.note("service: " + std::string(error.what()));
         refuse(verdict::bad_response, tag);
@@ -175,6 +179,7 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
       }
       unreachable(error.what(), context_);
     }
+    if (response.status == 407) throw run_error(error_kind::unavailable, proxy_refusal_message());
     reached_service_ = true;
     if (const auto claim = response.headers.find(std::string(protocol::www_claim_response_header));
         claim != response.headers.end() && !claim->second.empty()) {

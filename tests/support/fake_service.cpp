@@ -60,10 +60,24 @@ void fill_media(const std::string& pattern, std::size_t offset, char* out, std::
 
 }  // namespace
 
+// A plain server, or one that speaks TLS with the given certificate where cpp-httplib can.
+std::unique_ptr<httplib::Server> make_server(const std::optional<tls_identity>& tls) {
+  if (!tls) return std::make_unique<httplib::Server>();
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+  return std::make_unique<httplib::SSLServer>(tls->certificate_file.c_str(), tls->key_file.c_str());
+#else
+  throw std::runtime_error("this build of cpp-httplib cannot serve TLS");
+#endif
+}
+
 struct fake_service::impl {
-  httplib::Server server;
+  explicit impl(const std::optional<tls_identity>& tls) : owner(make_server(tls)), server(*owner), secure(tls.has_value()) {}
+  std::unique_ptr<httplib::Server> owner;
+  httplib::Server& server;
+  bool secure = false;
   std::thread thread;
   int port = 0;
+  std::string host_name = "127.0.0.1";
 
   mutable std::mutex mutex;
   json look_up;
@@ -182,7 +196,15 @@ struct fake_service::impl {
   }
 };
 
-fake_service::fake_service() : impl_(std::make_unique<impl>()) {
+bool fake_service::can_serve_tls() {
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+  return true;
+#else
+  return false;
+#endif
+}
+
+fake_service::fake_service(std::optional<tls_identity> tls) : impl_(std::make_unique<impl>(tls)) {
   impl_->routes();
   impl_->server.set_keep_alive_max_count(1000);
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
@@ -197,7 +219,16 @@ fake_service::~fake_service() {
   impl_->thread.join();
 }
 
-std::string fake_service::url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+std::string fake_service::url() const {
+  return (impl_->secure ? "https://" : "http://") + impl_->host_name + ":" + std::to_string(impl_->port);
+}
+
+void fake_service::set_host_name(std::string name) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->host_name = std::move(name);
+}
+
+int fake_service::port() const { return impl_->port; }
 
 void fake_service::set_look_up(json answer) {
   std::lock_guard lock(impl_->mutex);

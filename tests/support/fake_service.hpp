@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,15 +38,28 @@ struct received_request {
   int remote_port = 0;                         ///< tells the client's connections apart
 };
 
+/// A certificate and its key, PEM files, for a fake that speaks TLS.
+struct tls_identity {
+  std::string certificate_file;
+  std::string key_file;
+};
+
 class fake_service {
  public:
-  fake_service();
+  /// Plain HTTP; with `tls`, HTTPS with that certificate (where can_serve_tls()).
+  explicit fake_service(std::optional<tls_identity> tls = std::nullopt);
+  /// Whether this build can serve HTTPS (cpp-httplib with OpenSSL: Linux, not MinGW).
+  static bool can_serve_tls();
   ~fake_service();
   fake_service(const fake_service&) = delete;
   fake_service& operator=(const fake_service&) = delete;
 
-  /// "http://127.0.0.1:<port>"
+  /// "http://127.0.0.1:<port>" ("https://" with TLS), or the host name set instead
   std::string url() const;
+  int port() const;
+  /// Names the fake by `name` in its address and in the media addresses it serves, as a host
+  /// that only a proxy can reach ("tagharvest.test"); it still listens on 127.0.0.1.
+  void set_host_name(std::string name);
 
   /// The answer of the look-up (a whole {"data": ...} answer).
   void set_look_up(json answer);
