@@ -133,4 +133,35 @@ TEST_F(cli_program_fixture, folders_that_refuse_writing_are_named_before_any_dow
   }
 }
 
+TEST_F(cli_program_fixture, a_run_leaves_its_lines_and_details_in_the_log_and_no_cookie) {
+  const fs::path state = folder.path() / "state";
+  setenv("XDG_STATE_HOME", state.c_str(), 1);
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  child_process cli(command("sunset", "1"));
+  const int status = cli.wait();
+  unsetenv("XDG_STATE_HOME");
+  ASSERT_EQ(status, 0) << cli.err();
+  const auto log = file_bytes(state / "tagharvest" / "tagharvest.log");
+  ASSERT_TRUE(log);
+  const std::string sheet = (fs::canonical(folder.path()) / "images/#sunset/instagram_data.xlsx").string();
+  const std::vector<std::string> lines = {
+      "tagharvest-cli --service-url " + service.url(), "Tagharvest ", "libcurl/", "libxlsxwriter ", "found #sunset",
+      "post 1 of 1: A1", "request " + service.url() + "/api/v1/tags/web_info/?tag_name=sunset: HTTP 200 (ok)",
+      "downloaded alice_A1.jpg: HTTP 200", "wrote " + sheet, "All images scraped and saved to images folder"};
+  for (const auto& line : lines) {
+    EXPECT_NE(log->find(line), std::string::npos) << line << "\n" << *log;
+  }
+  EXPECT_EQ(log->find("fakecsrf123"), std::string::npos) << "a cookie reached the log";
+  EXPECT_EQ(log->find("csrftoken"), std::string::npos);
+  EXPECT_EQ(log->substr(0, 2), "20");  // each line starts with its time
+}
+
+TEST(cli_program, answers_its_version) {
+  temp_folder folder;
+  working_directory cwd(folder.path());
+  child_process cli({cli_program, "--version"});
+  EXPECT_EQ(cli.wait(), 0);
+  EXPECT_EQ(cli.out(), "tagharvest-cli " TAGHARVEST_VERSION "\n");
+}
+
 }  // namespace

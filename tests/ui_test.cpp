@@ -25,6 +25,7 @@
 #include "support/fake_service.hpp"
 #include "support/sheet_reader.hpp"
 #include "ui/gradient.hpp"
+#include "collect/run_log.hpp"
 #include "ui/main_window.hpp"
 #include "ui/resources.hpp"
 
@@ -287,6 +288,58 @@ TEST(window, start_hands_the_exact_texts_to_the_run_and_shows_the_dialog) {
   EXPECT_EQ(hashtag, "  sun set ");
   EXPECT_EQ(limit, " 5 ");
   EXPECT_TRUE(window.start_button()->isEnabled());
+}
+
+TEST(window, the_log_keeps_each_run_and_the_dialogs_point_to_it_and_to_the_folder) {
+  temp_folder folder;
+  run_log log(folder.path() / "tagharvest.log");
+  bool fail = true;
+  main_window window(
+      [&](std::string_view, std::string_view, const run_options&, const run_context& context) -> run_result {
+        context.record("request https://example/: HTTP 200 (ok)");
+        if (fail) throw run_error(error_kind::blocked, "flagged");
+        run_result result;
+        result.folder = "images/#sunset";
+        return result;
+      },
+      {}, &log);
+  window.show();
+  window.hashtag_input()->setText("sunset");
+  const auto failed = next_dialog([&] { window.start(); });
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->text.toStdString(), "flagged\n\nThe details of this run are in the log " +
+                                            (folder.path() / "tagharvest.log").string() + ".");
+
+  // Success: the dialog keeps its text and gains "Open folder", which shows the hashtag's folder.
+  fail = false;
+  url_catcher file_manager;
+  QDesktopServices::setUrlHandler("file", &file_manager, "handle");
+  QString text;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    text = box->text();
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == "Open folder") button->click();
+    }
+  });
+  poll.start(20);
+  window.start();
+  QElapsedTimer clock;
+  clock.start();
+  while (file_manager.urls.isEmpty() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_EQ(text, "All images scraped and saved to images folder");
+  ASSERT_EQ(file_manager.urls.size(), 1);
+  EXPECT_EQ(file_manager.urls[0].toLocalFile().toStdString(), (fs::current_path() / "images/#sunset").string());
+
+  const auto lines = file_bytes(log.path());
+  ASSERT_TRUE(lines);
+  for (const char* line : {"START with the limit \"\" and the hashtag \"sunset\"", "request https://example/: HTTP 200 (ok)",
+                           "error: flagged", "All images scraped and saved to images folder"}) {
+    EXPECT_NE(lines->find(line), std::string::npos) << line << "\n" << *lines;
+  }
 }
 
 TEST(run_outcome, each_way_a_run_ends_has_its_own_kind_and_message) {

@@ -90,10 +90,12 @@ TEST(window_fit, the_whole_canvas_shows_and_works_on_this_screen) {
   QDesktopServices::unsetUrlHandler("https");
   EXPECT_EQ(browser.opened.size(), 1);
 
-  // The run's ending shows a dialog; accept it as it comes.
-  QTimer::singleShot(200, [] {
+  // The run's ending shows a dialog; close it whenever it comes.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
     if (auto* dialog = QApplication::activeModalWidget()) dialog->close();
   });
+  closer.start(50);
   QTest::mouseClick(window.canvas()->viewport(), Qt::LeftButton, {}, on_screen(window, window.start_button()));
   QTRY_COMPARE_WITH_TIMEOUT(runs.size(), std::size_t{1}, 5000);
   EXPECT_EQ(runs[0], (std::pair<std::string, std::string>{"sunset", "3"}));

@@ -1,9 +1,12 @@
 // The Windows build of tagharvest-cli, run under wine against the fake service on loopback,
 // with its files and sheets read back here on the Linux side (openpyxl cannot run under wine).
 // Built when TAGHARVEST_WINDOWS_BUILD names a Windows build folder (scripts/test does).
+#include <pwd.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -251,6 +254,24 @@ TEST_F(windows_cli, a_proxy_that_refuses_its_sign_in_is_said_plainly) {
   EXPECT_NE(ran.err.find("error: The proxy server of this network refused to let Tagharvest through"), std::string::npos)
       << ran.err;
   EXPECT_FALSE(proxy.forwarded().empty());
+}
+
+TEST_F(windows_cli, a_run_leaves_its_lines_in_the_log_under_local_app_data) {
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (!prefix) GTEST_SKIP() << "WINEPREFIX names the log's place; scripts/test sets it";
+  const char* user = getpwuid(getuid())->pw_name;  // wine's user folder is named after the account
+  const fs::path log = fs::path(prefix) / "drive_c/users" / user / "AppData/Local/Tagharvest/tagharvest.log";
+  const std::string before = file_bytes(log).value_or("");
+  service.set_look_up(look_up_answer({api_item(service, {.code = "L1"})}, ""));
+  const auto ran = run("logged", "1");
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  const std::string after = file_bytes(log).value_or("");
+  ASSERT_GT(after.size(), before.size()) << log;
+  const std::string lines = after.substr(before.size());
+  for (const char* line : {"found #logged", "downloaded alice_L1.jpg: HTTP 200", "wrote Z:", "All images scraped"}) {
+    EXPECT_NE(lines.find(line), std::string::npos) << line << "\n" << lines;
+  }
+  EXPECT_EQ(lines.find("fakecsrf123"), std::string::npos);
 }
 
 TEST(windows_program, carries_its_manifest_long_paths_and_no_elevation) {

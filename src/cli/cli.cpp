@@ -3,10 +3,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <ostream>
 
+#include "collect/run_log.hpp"
 #include "collect/scrape.hpp"
 #include "collect/utf8_path.hpp"
 
@@ -27,6 +27,7 @@ constexpr std::string_view help_text =
     "                       seconds, as a person would browse; 0 turns it off)\n"
     "  --                   ends the options, so HASHTAG and LIMIT may begin with \"-\"\n"
     "  --help               shows this text\n"
+    "  --version            shows the program's version\n"
     "\n"
     "HASHTAG and LIMIT are taken as they stand, also when they begin with \"-\" (a limit of -1) or\n"
     "hold spaces. Progress goes to standard error, one line per post. On success the last line on\n"
@@ -36,12 +37,17 @@ constexpr std::string_view help_text =
     "so far are kept with their spreadsheet, a line says how many, and the exit status is 130 (143\n"
     "after TERM); a second Ctrl+C ends the program at once, leaving no incomplete file under a\n"
     "final name. The service often refuses callers that are not signed in; the error then\n"
-    "says so.\n";
+    "says so.\n"
+    "\n"
+    "Every run is also written, with its details and times, to the log tagharvest.log in\n"
+    "%LOCALAPPDATA%\\Tagharvest on Windows, $XDG_STATE_HOME/tagharvest (~/.local/state/tagharvest)\n"
+    "elsewhere; it keeps about the last 2 MB and never holds a cookie or password.\n";
 
 struct command_line {
   run_options options;
   std::vector<std::string> positional;
   bool help = false;
+  bool version = false;
 };
 
 std::optional<double> parse_seconds(const std::string& text) {
@@ -60,7 +66,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     // An argument that is not one of our options is positional: "-1" is a limit, "-x" a hashtag.
-    const bool is_option = !options_ended && (arg == "--" || arg == "--help" || arg == "-h" ||
+    const bool is_option = !options_ended && (arg == "--" || arg == "--help" || arg == "-h" || arg == "--version" ||
                                               arg == "--service-url" || arg == "--pause");
     if (!is_option) {
       line.positional.push_back(arg);
@@ -70,6 +76,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       options_ended = true;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else if (i + 1 >= args.size()) {
       return arg + " needs a value";
     } else if (arg == "--service-url") {
@@ -80,34 +88,34 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       line.options.pause = std::chrono::milliseconds(std::llround(*seconds * 1000));
     }
   }
-  if (!line.help && line.positional.size() != 2) return "give exactly a HASHTAG and a LIMIT";
+  if (!line.help && !line.version && line.positional.size() != 2) return "give exactly a HASHTAG and a LIMIT";
   return std::nullopt;
 }
 
-progress_function progress_lines(std::ostream& err) {
-  return [&err](const progress_event& event) {
-    using type = progress_event::type;
-    switch (event.what) {
-      case type::looked_up:
-        err << "found #" << event.text << '\n';
-        break;
-      case type::post_started:
-        err << "post " << event.index;
-        if (event.total != std::numeric_limits<std::int64_t>::max()) err << " of " << event.total;
-        err << ": " << event.text << '\n';
-        break;
-      case type::waiting:
-        if (event.wait >= std::chrono::seconds(1)) {
-          err << event.text << ": waiting " << std::chrono::round<std::chrono::seconds>(event.wait).count() << " s\n";
-        }
-        break;
-      case type::post_saved:
-      case type::saving:
-      case type::sheet_written:
-        break;
+// The console's lines go to standard error, and with every detail to the log, if there is one.
+run_context console_context(std::ostream& err, run_log* log) {
+  run_context context;
+  context.progress = [&err, log](const progress_event& event) {
+    const std::string line = progress_line(event);
+    if (!line.empty()) {
+      err << line << std::endl;
+      if (log) log->write(line);
+    } else if (log && event.what == progress_event::type::waiting) {  // too short for the console
+      log->write(event.text + ": waiting " + std::to_string(event.wait.count()) + " ms");
     }
-    err.flush();
   };
+  context.log = [&err, log](std::string_view text) {
+    err << text << std::endl;
+    if (log) log->write(text);
+  };
+  if (log) context.details = [log](std::string_view text) { log->write(text); };
+  return context;
+}
+
+// Writes `line` to `stream` and the log.
+void say(std::ostream& stream, run_log* log, const std::string& line) {
+  stream << line << std::endl;
+  if (log) log->write(line);
 }
 
 // What a stopped run kept, in one line.
@@ -120,7 +128,8 @@ std::string stopped_line(const run_result& result) {
 
 }  // namespace
 
-int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::stop_token stop) {
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::stop_token stop,
+            run_log* log) {
   command_line line;
   if (auto problem = parse(args, line)) {
     err << "tagharvest-cli: " << *problem << '\n' << usage;
@@ -130,20 +139,27 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << usage << '\n' << help_text;
     return 0;
   }
-  run_context context;
-  context.progress = progress_lines(err);
-  context.log = [&err](std::string_view text) { err << text << '\n'; };
+  if (line.version) {
+    out << "tagharvest-cli " << TAGHARVEST_VERSION << '\n';
+    return 0;
+  }
+  if (log) {
+    std::string command = "tagharvest-cli";
+    for (const auto& arg : args) command += " " + arg;
+    log->write(command);
+  }
+  run_context context = console_context(err, log);
   context.stop = stop;
   try {
     const run_result result = scrape_hashtag(line.positional[0], line.positional[1], line.options, context);
     if (result.stopped) {
-      err << stopped_line(result) << std::endl;
+      say(err, log, stopped_line(result));
       return stopped_status;
     }
-    out << success_message << std::endl;
+    say(out, log, std::string(success_message));
     return 0;
   } catch (const std::exception& error) {  // a run_error, or a failure the run did not expect
-    err << "error: " << error.what() << '\n';
+    say(err, log, "error: " + std::string(error.what()));
   }
   return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "cli/cli.hpp"
 #include "collect/platform.hpp"
+#include "collect/run_log.hpp"
 
 namespace {
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
   tagharvest::catch_stop_requests();
   std::stop_source run;
   std::jthread watcher([&run](std::stop_token done) { watch_stop_requests(done, run); });
-  int status = tagharvest::run_cli(tagharvest::utf8_arguments(argc, argv), std::cout, std::cerr, run.get_token());
+  tagharvest::run_log log(tagharvest::default_log_path());
+  int status = tagharvest::run_cli(tagharvest::utf8_arguments(argc, argv), std::cout, std::cerr, run.get_token(), &log);
   const auto requests = tagharvest::stop_requests_so_far();
   if (status == tagharvest::stopped_status && requests.exit_status != 0) status = requests.exit_status;
   tagharvest::stop_requests_done();

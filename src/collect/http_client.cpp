@@ -384,6 +384,8 @@ std::vector<std::pair<http_client::transfer_id, transfer_result>> http_client::p
 
 void http_client::cancel(transfer_id id) { impl_->cancel(id); }
 
+std::string http_client::library_version() { return curl_version(); }
+
 std::optional<std::string> http_client::cookie(std::string_view name) const {
   curl_slist* cookies = nullptr;
   curl_easy_getinfo(impl_->handles[0].get(), CURLINFO_COOKIELIST, &cookies);

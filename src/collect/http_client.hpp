@@ -124,6 +124,9 @@ class http_client {
   /// Ends a started transfer that has not ended yet; its file is closed as it stands.
   void cancel(transfer_id id);
 
+  /// libcurl's version and its TLS library's, for the log ("libcurl/7.88.1 OpenSSL/3.0.17 ...").
+  static std::string library_version();
+
   /// The value of the cookie `name` that the client holds, if any.
   std::optional<std::string> cookie(std::string_view name) const;
 

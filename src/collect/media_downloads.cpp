@@ -197,6 +197,8 @@ void media_downloads::handle(pending item, const transfer_result& result) {
     throw run_error(error_kind::unavailable,
                     "Could not download " + item.name + ": the service answered HTTP " + std::to_string(status) + ".");
   }
+  context_.record("downloaded " + item.name + ": HTTP " + std::to_string(status) + ", " +
+                std::to_string(result.response.bytes_saved) + " bytes");
   finisher_.add(item.part, item.target, item.taken_at, item.name);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
@@ -264,6 +265,18 @@ std::optional<proxy_choice> system_proxy_for([[maybe_unused]] const std::string&
   return proxy_choice{proxy_for_scheme(narrow(proxy.get()), parts->scheme), "system settings"};
 #else
   return std::nullopt;
+#endif
+}
+
+fs::path user_state_folder() {
+#ifdef _WIN32
+  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+  if (local && *local) return fs::path(local) / L"Tagharvest";
+  return fs::temp_directory_path() / L"Tagharvest";
+#else
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') return fs::path(state) / "tagharvest";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/state/tagharvest";
+  return fs::temp_directory_path() / "tagharvest";
 #endif
 }
 

@@ -46,6 +46,11 @@ bool may_pass_soon(const std::error_code& error);
 /// server with its bypass list, a proxy script (PAC), or automatic detection when it is on.
 std::optional<proxy_choice> system_proxy_for(const std::string& url);
 
+/// The folder for what a program keeps for its user between runs (its log): on Windows
+/// %LOCALAPPDATA%\Tagharvest; elsewhere $XDG_STATE_HOME/tagharvest, by default
+/// ~/.local/state/tagharvest. Not created here.
+std::filesystem::path user_state_folder();
+
 /// The program's arguments after its name, as UTF-8. On Windows `argv` is in the ANSI code page,
 /// which loses a hashtag such as 日本, so they are read again from the wide command line.
 std::vector<std::string> utf8_arguments(int argc, char** argv);

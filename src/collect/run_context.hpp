@@ -30,6 +30,10 @@ struct progress_event {
 
 using progress_function = std::function<void(const progress_event&)>;
 
+/// The line a console shows for `event` ("found #sunset", "post 2 of 5: Cx9", "... : waiting
+/// 60 s"), or an empty text for the events it does not show (and waits under a second).
+std::string progress_line(const progress_event& event);
+
 /// Sleeps for `duration` unless `stop` is requested first; returns false when it was stopped.
 using sleep_function = std::function<bool(std::chrono::milliseconds duration, std::stop_token stop)>;
 
@@ -64,7 +68,8 @@ struct run_context {
   sleep_function sleep;  ///< empty means sleep_interruptibly
   clock_function clock;  ///< empty means the system clock
   std::stop_token stop;
-  log_function log;
+  log_function log;      ///< diagnostics worth a console's line: why a request failed
+  log_function details;  ///< for the log file alone: each request's outcome, versions, paths
   sheet_retry_function retry_sheet;  ///< empty: a sheet that cannot be written fails the run
 
   void report(const progress_event& event) const {
@@ -72,6 +77,9 @@ struct run_context {
   }
   void note(std::string_view line) const {
     if (log) log(line);
+  }
+  void record(std::string_view line) const {
+    if (details) details(line);
   }
   std::chrono::system_clock::time_point now() const {
     return clock ? clock() : std::chrono::system_clock::now();

@@ -80,9 +80,11 @@ void write_sheet(const std::filesystem::path& sheet, const std::vector<media_row
 
 run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text,
                           const run_options& options, const run_context& context) {
+  context.record("Tagharvest " TAGHARVEST_VERSION "; " + http_client::library_version() + "; " +
+               spreadsheet_library_version());
   // One HTTP client for the run: the API requests and the downloads share its connections,
   // through the proxy that the system (or the environment) chooses for each origin.
-  proxy_resolver proxies(system_proxy_for, [&context](const std::string& line) { context.note("network: " + line); });
+  proxy_resolver proxies(system_proxy_for, [&context](const std::string& line) { context.record("network: " + line); });
   http_options http_settings = http_options_of(options);
   http_settings.proxy = [&proxies](const std::string& url) { return proxies.proxy_for(url); };
   http_client http(http_settings);
@@ -132,6 +134,9 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   write_sheet(result.sheet, rows, context);
   result.rows = rows.size();
   context.report({progress_event::type::sheet_written, utf8_from_path(result.sheet), 0, 0, {}});
+  std::error_code ignored;
+  context.record("wrote " + utf8_from_path(std::filesystem::absolute(result.sheet, ignored)) + ": " +
+               std::to_string(result.rows) + " rows for " + std::to_string(result.files) + " files in its folder");
   return result;
 }
 

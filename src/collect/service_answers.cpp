@@ -154,6 +154,20 @@ void append_nodes(const json* edges, std::vector<post_record>& posts) {
 
 }  // namespace
 
+std::string_view verdict_name(verdict meaning) {
+  switch (meaning) {
+    case verdict::ok: return "ok";
+    case verdict::blocked: return "blocked";
+    case verdict::login_required: return "login required";
+    case verdict::rate_limited: return "rate limited";
+    case verdict::missing: return "not found";
+    case verdict::transient: return "passing failure";
+    case verdict::retired: return "retired";
+    case verdict::bad_response: return "not understood";
+  }
+  return "unknown";
+}
+
 judged_answer judge_answer(const http_response& response, bool expect_json) {
   const long status = response.status;
   if (status >= 300 && status < 400) return {judge_redirect(response), {}};

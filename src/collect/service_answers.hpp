@@ -24,6 +24,9 @@ enum class verdict {
   bad_response,    ///< any other answer we cannot use
 };
 
+/// A short name of the verdict, as in "rate limited", for the log.
+std::string_view verdict_name(verdict meaning);
+
 /// The verdict on an answer, and its JSON body when the verdict is ok and JSON was expected.
 struct judged_answer {
   verdict meaning = verdict::ok;

@@ -187,6 +187,8 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
     }
 
     judged_answer answer = judge_answer(response, expect_json);
+    context_.record("request " + url + ": HTTP " + std::to_string(response.status) + " (" +
+                  std::string(verdict_name(answer.meaning)) + ")");
     switch (answer.meaning) {
       case verdict::ok:
       case verdict::missing:

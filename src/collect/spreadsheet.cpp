@@ -216,6 +216,8 @@ class sheet_writer {
 
 }  // namespace
 
+std::string spreadsheet_library_version() { return "libxlsxwriter " LXW_VERSION; }
+
 void remove_spreadsheet_leftovers(const fs::path& path) {
   const std::string prefix = utf8_from_path(path.filename()) + std::string(temporary_infix);
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");

@@ -21,6 +21,9 @@ inline constexpr std::string_view sheet_titles[] = {"Image Name", "Username",  "
 /// or the file cannot be written or replaced.
 void write_spreadsheet(const std::filesystem::path& path, const std::vector<media_row>& rows);
 
+/// The sheet writer's library and version, for the log ("libxlsxwriter 1.1.4").
+std::string spreadsheet_library_version();
+
 /// Removes the temporary files that an interrupted earlier write of `path` left beside it.
 void remove_spreadsheet_leftovers(const std::filesystem::path& path);
 

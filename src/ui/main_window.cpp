@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -100,8 +102,8 @@ double canvas_scale(QSize window) {
   return std::min({1.0, double(window.width()) / canvas_width, double(window.height()) / canvas_height});
 }
 
-main_window::main_window(run_function run, run_options options)
-    : runs_(new run_controller(std::move(run), std::move(options), this)) {
+main_window::main_window(run_function run, run_options options, run_log* log)
+    : runs_(new run_controller(std::move(run), std::move(options), log, this)), log_(log) {
   connect(runs_, &run_controller::progressed, this, &main_window::show_progress);
   connect(runs_, &run_controller::finished, this, &main_window::finish);
   connect(runs_, &run_controller::sheet_blocked, this, &main_window::ask_sheet_retry);
@@ -330,24 +332,37 @@ void main_window::finish(const run_outcome& outcome) {
   if (outcome.failed()) {
     std::cerr << (outcome.kind ? kind_name(*outcome.kind) : std::string_view("unexpected")) << ": "
               << outcome.message << std::endl;
-    QMessageBox::warning(this, window_title, qt_text(outcome.message));
+    if (log_) log_->write("error: " + outcome.message);
+    QString text = qt_text(outcome.message);
+    if (log_ && log_->writable()) {
+      text += QStringLiteral("\n\nThe details of this run are in the log %1.").arg(QString::fromStdU16String(log_->path().u16string()));
+    }
+    QMessageBox::warning(this, window_title, text);
     return;
   }
   const run_result& result = *outcome.result;
   if (result.stopped) {
     const QString where = QString::fromStdU16String(result.folder.u16string());
-    QMessageBox::information(
-        this, window_title,
-        result.posts == 0 ? QStringLiteral("Stopped before any post was saved.")
-                          : QStringLiteral("Stopped. %1 posts (%2 files) were saved to %3, with their spreadsheet.")
-                                .arg(result.posts)
-                                .arg(static_cast<qulonglong>(result.files))
-                                .arg(where));
+    const QString text = result.posts == 0
+                             ? QStringLiteral("Stopped before any post was saved.")
+                             : QStringLiteral("Stopped. %1 posts (%2 files) were saved to %3, with their spreadsheet.")
+                                   .arg(result.posts)
+                                   .arg(static_cast<qulonglong>(result.files))
+                                   .arg(where);
+    if (log_) log_->write(text.toStdString());
+    QMessageBox::information(this, window_title, text);
     return;
   }
-  // The console line and the dialog say the same.
+  // The console line and the dialog say the same; the dialog can open the hashtag's folder.
   std::cout << success_message << std::endl;
-  QMessageBox::information(this, window_title, qt_text(success_message));
+  if (log_) log_->write(std::string(success_message));
+  QMessageBox done(QMessageBox::Information, window_title, qt_text(success_message), QMessageBox::Ok, this);
+  QPushButton* open_folder = done.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+  done.setEscapeButton(QMessageBox::Ok);  // Escape and closing the dialog mean OK
+  done.exec();
+  if (done.clickedButton() == open_folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(std::filesystem::absolute(result.folder).u16string())));
+  }
 }
 
 // The run's files are saved and its rows kept: the person may close the sheet in the other

@@ -41,7 +41,8 @@ class main_window : public QWidget {
   Q_OBJECT
 
  public:
-  explicit main_window(run_function run = scrape_hashtag, run_options options = {});
+  /// `log`, when given, takes every run's lines and details; it outlives the window.
+  explicit main_window(run_function run = scrape_hashtag, run_options options = {}, run_log* log = nullptr);
   ~main_window() override;
 
   /// Takes the largest size that fits the screen's free area with the window's frame, at most
@@ -91,6 +92,7 @@ class main_window : public QWidget {
   void ask_sheet_retry(const QString& message);
 
   run_controller* runs_ = nullptr;
+  run_log* log_ = nullptr;
   QGraphicsScene* scene_ = nullptr;
   QGraphicsView* canvas_ = nullptr;
   QTimer* wait_timer_ = nullptr;

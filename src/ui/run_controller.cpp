@@ -27,8 +27,8 @@ run_outcome outcome_of(const std::function<run_result()>& run) {
   return outcome;
 }
 
-run_controller::run_controller(run_function run, run_options options, QObject* parent)
-    : QObject(parent), run_(std::move(run)), options_(std::move(options)) {}
+run_controller::run_controller(run_function run, run_options options, run_log* log, QObject* parent)
+    : QObject(parent), run_(std::move(run)), options_(std::move(options)), log_(log) {}
 
 run_controller::~run_controller() { join_worker(); }
 
@@ -37,12 +37,21 @@ void run_controller::start(const std::string& hashtag_text, const std::string& l
   join_worker();
   running_ = true;
 
+  if (log_) log_->write("tagharvest " TAGHARVEST_VERSION ": START with the limit \"" + limit_text + "\" and the hashtag \"" + hashtag_text + "\"");
   run_context context;
-  context.progress = [this](const progress_event& event) {
+  context.progress = [this, log = log_](const progress_event& event) {
+    if (log) {
+      const std::string line = progress_line(event);
+      if (!line.empty()) log->write(line);
+    }
     QMetaObject::invokeMethod(this, [this, event] { emit progressed(event); }, Qt::QueuedConnection);
   };
-  // The window has no console of its own to show details in: they go to standard error.
-  context.log = [](std::string_view line) { std::cerr << line << std::endl; };
+  // The details go to standard error (a terminal, where there is one) and to the log.
+  context.log = [log = log_](std::string_view line) {
+    std::cerr << line << std::endl;
+    if (log) log->write(line);
+  };
+  if (log_) context.details = [log = log_](std::string_view line) { log->write(line); };
   worker_ = std::jthread([this, context, run = run_, options = options_, hashtag_text,
                           limit_text](std::stop_token stop) mutable {
     context.stop = stop;

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "collect/run_error.hpp"
+#include "collect/run_log.hpp"
 #include "collect/scrape.hpp"
 
 namespace tagharvest {
@@ -46,7 +47,8 @@ class run_controller : public QObject {
   Q_OBJECT
 
  public:
-  run_controller(run_function run, run_options options, QObject* parent = nullptr);
+  /// Lines of each run also go to `log`, when one is given; it outlives the controller.
+  run_controller(run_function run, run_options options, run_log* log = nullptr, QObject* parent = nullptr);
   /// Stops a run in progress and waits for its end.
   ~run_controller() override;
 
@@ -79,6 +81,7 @@ class run_controller : public QObject {
 
   run_function run_;
   run_options options_;
+  run_log* log_ = nullptr;
   std::jthread worker_;
   bool running_ = false;
   std::shared_ptr<std::promise<bool>> sheet_answer_;  ///< set while a sheet_blocked waits

@@ -1,0 +1,50 @@
+// The log file: lines with their times, appended across runs, and kept small.
+#include "collect/run_log.hpp"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "support/sheet_reader.hpp"
+
+namespace {
+
+using namespace tagharvest;
+using namespace tagharvest::testing;
+namespace fs = std::filesystem;
+
+TEST(run_log, appends_across_runs_and_keeps_one_older_file_past_its_size) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "state" / "tagharvest.log";  // the folder is made
+  {
+    run_log log(path, 100);
+    ASSERT_TRUE(log.writable());
+    log.write("first run");
+  }
+  {
+    run_log log(path, 100);
+    log.write(std::string(120, 'x'));  // now past 100 bytes
+  }
+  const auto both = file_bytes(path);
+  ASSERT_TRUE(both);
+  EXPECT_NE(both->find("Z first run\n"), std::string::npos) << *both;
+  EXPECT_NE(both->find(std::string(120, 'x')), std::string::npos);
+
+  run_log third(path, 100);  // opened past its size: the old lines move aside
+  third.write("third run");
+  EXPECT_EQ(file_bytes(fs::path(path.string() + ".1")), both);
+  const auto fresh = file_bytes(path);
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->find("first run"), std::string::npos);
+  EXPECT_NE(fresh->find("third run"), std::string::npos);
+}
+
+TEST(run_log, a_log_that_cannot_be_written_drops_its_lines) {
+  temp_folder folder;
+  std::ofstream(folder.path() / "file") << "x";
+  run_log log(folder.path() / "file" / "tagharvest.log");  // a file where its folder should be
+  EXPECT_FALSE(log.writable());
+  log.write("dropped");  // no failure
+}
+
+}  // namespace
