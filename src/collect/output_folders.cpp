@@ -56,6 +56,17 @@ std::string cause_of(const std::error_code& error, const fs::path& path) {
   return error.message() + ".";
 }
 
+// Creates `folder` and those above it when missing; a file in its place is named as the cause.
+void create_folder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) file_step_failed("create the folder", folder, error);
+  if (!fs::is_directory(folder)) {
+    throw run_error(error_kind::file_system, "Could not create the folder " + full_path(folder) +
+                                                 ": a file has that name. Move or rename that file, then start again.");
+  }
+}
+
 }  // namespace
 
 std::string file_failure_message(std::string_view doing, const fs::path& path, const std::error_code& error) {
@@ -70,26 +81,9 @@ fs::path hashtag_folder(std::string_view hashtag) {
   return path_from_utf8(main_folder) / path_from_utf8("#" + std::string(hashtag));
 }
 
-void create_main_folder() {
-  const fs::path folder = path_from_utf8(main_folder);
-  std::error_code error;
-  fs::create_directory(folder, error);
-  if (error) file_step_failed("create the folder", folder, error);
-  if (!fs::is_directory(folder)) {
-    throw run_error(error_kind::file_system, "Could not create the folder " + full_path(folder) +
-                                                 ": a file has that name. Move or rename that file, then start again.");
-  }
-}
+void create_main_folder() { create_folder(path_from_utf8(main_folder)); }
 
-void create_hashtag_folder(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) file_step_failed("create the folder", folder, error);
-  if (!fs::is_directory(folder)) {
-    throw run_error(error_kind::file_system, "Could not create the folder " + full_path(folder) +
-                                                 ": a file has that name. Move or rename that file, then start again.");
-  }
-}
+void create_hashtag_folder(const fs::path& folder) { create_folder(folder); }
 
 void check_run_can_write(const fs::path& folder, const fs::path& sheet) {
   std::error_code error;
