@@ -98,6 +98,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   const std::int64_t limit = parse_download_limit(limit_text);
   check_hashtag_folder_name(result.hashtag);
   result.folder = hashtag_folder(result.hashtag);
+  const std::filesystem::path sheet = result.folder / path_from_utf8(sheet_name);
   create_main_folder();
 
   // Each post's rows are made when it is taken from the listing; its files arrive later, while
@@ -110,10 +111,10 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
       throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
     }
     // Nothing is fetched that could not be saved or listed.
-    check_run_can_write(result.folder, result.folder / path_from_utf8(sheet_name));
+    check_run_can_write(result.folder, sheet);
     // A run killed earlier may have left partial files; what they stood for is fetched again.
     remove_partial_downloads(result.folder);
-    remove_spreadsheet_leftovers(result.folder / path_from_utf8(sheet_name));
+    remove_spreadsheet_leftovers(sheet);
     for (std::int64_t index = 0; index < limit; ++index) {
       std::optional<post_record> post = listing.next();
       if (!post) break;
@@ -130,7 +131,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   const std::vector<media_row> rows = rows_of_saved_posts(taken, downloads.saved_posts(), result);
   if (result.stopped && result.posts == 0) return result;  // nothing completed: an earlier sheet stays
 
-  result.sheet = result.folder / path_from_utf8(sheet_name);
+  result.sheet = sheet;  // set only once a sheet is written
   write_sheet(result.sheet, rows, context);
   result.rows = rows.size();
   context.report({progress_event::type::sheet_written, utf8_from_path(result.sheet), 0, 0, {}});
