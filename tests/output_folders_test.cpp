@@ -10,6 +10,7 @@
 #include "collect/platform.hpp"
 #include "collect/run_error.hpp"
 #include "collect/utf8_path.hpp"
+#include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"
 
 #ifdef _WIN32
@@ -64,6 +65,40 @@ TEST(check_run_can_write, passes_for_a_writable_folder_and_a_free_sheet) {
   // The checks leave nothing behind.
   EXPECT_EQ(std::distance(fs::directory_iterator("images/#sunset"), fs::directory_iterator{}), 1);
   EXPECT_FALSE(fs::exists("images/#new"));
+}
+
+// The window's Start menu shortcut starts it in the user's own Documents\Tagharvest: made when
+// missing, entered, and a file in its place named.
+TEST(enter_documents_work_folder, makes_and_enters_the_users_own_folder) {
+  temp_folder folder;
+  working_directory cwd(folder.path());
+#ifdef _WIN32
+  // Under wine or Windows, the signed-in user's real known folder.
+  const fs::path expected = user_documents_folder() / "Tagharvest";
+  ASSERT_FALSE(user_documents_folder().empty());
+#else
+  struct home_guard {
+    std::string saved = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ~home_guard() { setenv("HOME", saved.c_str(), 1); }
+  } restore_home;
+  setenv("HOME", folder.path().c_str(), 1);
+  const fs::path expected = folder.path() / "Documents" / "Tagharvest";
+#endif
+  const fs::path entered = enter_documents_work_folder();
+  EXPECT_EQ(entered, expected);
+  EXPECT_TRUE(fs::is_directory(expected));
+  EXPECT_TRUE(fs::equivalent(fs::current_path(), expected));
+  // A second start finds the folder there.
+  EXPECT_EQ(enter_documents_work_folder(), expected);
+#ifndef _WIN32
+  fs::current_path(folder.path());
+  fs::remove(expected);
+  std::ofstream(expected) << "not a folder";
+  const auto error = run_error_of([] { enter_documents_work_folder(); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind(), error_kind::file_system);
+  EXPECT_NE(std::string(error->what()).find("a file has that name"), std::string::npos) << error->what();
+#endif
 }
 
 #ifdef _WIN32

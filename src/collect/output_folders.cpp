@@ -60,7 +60,7 @@ std::string cause_of(const std::error_code& error, const fs::path& path) {
 void create_folder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) file_step_failed("create the folder", folder, error);
+  if (error && !fs::exists(folder)) file_step_failed("create the folder", folder, error);
   if (!fs::is_directory(folder)) {
     throw run_error(error_kind::file_system, "Could not create the folder " + full_path(folder) +
                                                  ": a file has that name. Move or rename that file, then start again.");
@@ -79,6 +79,21 @@ void file_step_failed(std::string_view doing, const fs::path& path, const std::e
 
 fs::path hashtag_folder(std::string_view hashtag) {
   return path_from_utf8(main_folder) / path_from_utf8("#" + std::string(hashtag));
+}
+
+fs::path enter_documents_work_folder() {
+  const fs::path documents = user_documents_folder();
+  if (documents.empty()) {
+    throw run_error(error_kind::file_system,
+                    "Could not find your Documents folder: the system did not say where it is. Start "
+                    "Tagharvest from a folder that you can write to.");
+  }
+  const fs::path folder = documents / "Tagharvest";
+  create_folder(folder);
+  std::error_code error;
+  fs::current_path(folder, error);
+  if (error) file_step_failed("work in the folder", folder, error);
+  return folder;
 }
 
 void create_main_folder() { create_folder(path_from_utf8(main_folder)); }

@@ -15,6 +15,11 @@ inline constexpr std::string_view main_folder = "images";
 /// The spreadsheet's file name inside the hashtag's folder.
 inline constexpr std::string_view sheet_name = "instagram_data.xlsx";
 
+/// Makes the user's Documents\Tagharvest (Documents/Tagharvest) the working directory, creating
+/// it when missing, and returns it: where the window starts from its Start menu shortcut, so
+/// that every user collects into a folder of their own. Throws run_error (file system).
+std::filesystem::path enter_documents_work_folder();
+
 /// images/#<hashtag>, relative to the working directory.
 std::filesystem::path hashtag_folder(std::string_view hashtag);
 

@@ -13,6 +13,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h>
 #include <winhttp.h>
 #else
 #include <fcntl.h>
@@ -277,6 +278,19 @@ fs::path user_state_folder() {
   if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') return fs::path(state) / "tagharvest";
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/state/tagharvest";
   return fs::temp_directory_path() / "tagharvest";
+#endif
+}
+
+fs::path user_documents_folder() {
+#ifdef _WIN32
+  PWSTR folder = nullptr;
+  fs::path documents;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &folder))) documents = folder;
+  CoTaskMemFree(folder);
+  return documents;
+#else
+  if (const char* home = std::getenv("HOME"); home && *home == '/') return fs::path(home) / "Documents";
+  return {};
 #endif
 }
 

@@ -51,6 +51,10 @@ std::optional<proxy_choice> system_proxy_for(const std::string& url);
 /// ~/.local/state/tagharvest. Not created here.
 std::filesystem::path user_state_folder();
 
+/// The current user's Documents folder: on Windows the known folder, which follows a move to
+/// another drive or to OneDrive; elsewhere $HOME/Documents. Empty when the system does not say.
+std::filesystem::path user_documents_folder();
+
 /// The program's arguments after its name, as UTF-8. On Windows `argv` is in the ANSI code page,
 /// which loses a hashtag such as 日本, so they are read again from the wide command line.
 std::vector<std::string> utf8_arguments(int argc, char** argv);

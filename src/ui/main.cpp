@@ -1,10 +1,17 @@
 // Tagharvest: builds the window and runs the event loop until it is closed.
+//   tagharvest                        collects into the working directory
+//   tagharvest --start-in-documents   into the user's Documents\Tagharvest (the Start menu
+//                                     shortcut's way: one folder per user, made when missing)
+//   tagharvest --version
 #include <exception>
 #include <iostream>
 #include <string_view>
 
 #include <QApplication>
+#include <QMessageBox>
 
+#include "collect/output_folders.hpp"
+#include "collect/run_error.hpp"
 #include "collect/run_log.hpp"
 #include "ui/main_window.hpp"
 
@@ -14,6 +21,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
+  if (argc == 2 && std::string_view(argv[1]) == "--start-in-documents") {
+    try {
+      tagharvest::enter_documents_work_folder();
+    } catch (const tagharvest::run_error& error) {
+      QMessageBox::critical(nullptr, "Tagharvest", QString::fromStdString(error.what()));
+      return 1;
+    }
+  }
   try {
     tagharvest::run_log log(tagharvest::default_log_path());
     tagharvest::main_window window(tagharvest::scrape_hashtag, {}, &log);
