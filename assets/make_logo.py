@@ -1,8 +1,10 @@
 """Draws the Tagharvest mark into kestrova-transparent.png: a navy disc with a cyan ring and a
 white, slanted hash sign, on a transparent background; kestrova-transparent@4x.png is the same
 mark at four times the size, which the window draws from on screens scaled past 100 %. The same mark, drawn at other sizes, makes
-the program's icons: tagharvest.png (256 x 256, for desktop menus) and tagharvest.ico (16 to 256
-pixels, for Windows). Standard library only; run it again to get the same files byte for byte."""
+the program's icons: tagharvest.png (256 x 256), the desktop menus' hicolor/<n>x<n>/tagharvest.png
+(16 to 256) and tagharvest.svg (any size), and tagharvest.ico (16 to 256 pixels, for Windows).
+Standard library only; run it again to get the same files byte for byte."""
+import os
 import math
 import struct
 import zlib
@@ -69,6 +71,22 @@ def ico(sizes):
     return struct.pack("<HHH", 0, 1, len(images)) + directory + b"".join(images)
 
 
+HICOLOR_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+
+
+def svg():
+    """The same disc, ring and strokes as shapes, for menus drawn at any size."""
+    ring = 45.25  # the middle of the cyan ring, between 43.5 and 47
+    lines = "".join(
+        f'  <line x1="{a[0]}" y1="{a[1]}" x2="{b[0]}" y2="{b[1]}"/>\n' for a, b in STROKES)
+    navy, cyan = "#%02x%02x%02x" % NAVY, "#%02x%02x%02x" % CYAN
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+            f'viewBox="0 0 {SIZE} {SIZE}">\n'
+            f'  <circle cx="{CENTRE:g}" cy="{CENTRE:g}" r="{ring}" fill="{navy}" stroke="{cyan}" stroke-width="3.5"/>\n'
+            f'  <g stroke="#ffffff" stroke-width="{2 * STROKE_RADIUS:g}" stroke-linecap="round">\n'
+            f'{lines}  </g>\n</svg>\n')
+
+
 def main():
     with open("kestrova-transparent.png", "wb") as out:
         out.write(png_of_size(SIZE))
@@ -76,6 +94,12 @@ def main():
         out.write(png_of_size(4 * SIZE))
     with open("tagharvest.png", "wb") as out:
         out.write(png_of_size(256))
+    for size in HICOLOR_SIZES:
+        os.makedirs(f"hicolor/{size}x{size}", exist_ok=True)
+        with open(f"hicolor/{size}x{size}/tagharvest.png", "wb") as out:
+            out.write(png_of_size(size))
+    with open("tagharvest.svg", "w") as out:
+        out.write(svg())
     with open("tagharvest.ico", "wb") as out:
         out.write(ico([16, 32, 48, 256]))
 

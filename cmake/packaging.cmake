@@ -1,13 +1,34 @@
 # Installation and packages, all through CPack (scripts/package builds them):
-#   Windows: an NSIS installer and a portable zip of the two programs;
-#   Debian:  a .deb with both programs, a desktop entry and the icon.
+#   Windows: an NSIS installer (cmake/nsis) and a portable zip of the two programs;
+#   Debian:  a .deb with both programs, their manual pages, a desktop entry, AppStream
+#            metadata, icons, and the copyright and changelog that Debian asks for.
+
+# The release that the changelog's top entry, the manual pages and the AppStream metadata name.
+set(TAGHARVEST_RELEASE_DATE "2026-12-15")
+file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^tagharvest \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog starts with \"${changelog_top}\": its top entry must be version ${PROJECT_VERSION}")
+endif()
+
+# Installs `source` gzipped as Debian wants it (-n: no name or time inside, so the same bytes
+# every build), configured first when its name ends in .in (@PROJECT_VERSION@ and the date).
+function(tagharvest_install_gzipped source destination)
+  get_filename_component(name "${source}" NAME)
+  string(REGEX REPLACE "\\.in$" "" name "${name}")
+  set(plain "${CMAKE_CURRENT_BINARY_DIR}/packaging/${name}")
+  configure_file("${source}" "${plain}" @ONLY)
+  add_custom_command(OUTPUT "${plain}.gz"
+                     COMMAND gzip -9nkf "${plain}"
+                     DEPENDS "${plain}" VERBATIM)
+  add_custom_target(gzip-${name} ALL DEPENDS "${plain}.gz")
+  install(FILES "${plain}.gz" DESTINATION ${destination})
+endfunction()
 
 set(CPACK_PACKAGE_VENDOR "Sorvane")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "Sorvane <tagharvest@sorvane.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://go.sorvane.com/s/tagharvest")
-set(CPACK_PACKAGE_EXECUTABLES "")  # shortcuts are made below, with their own start folder
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
@@ -29,46 +50,49 @@ if(WIN32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   # makensis makes a 32-bit installer unless told otherwise; a 64-bit-only system cannot start it.
   set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  # Our own installer script (cmake/nsis/NSIS.template.in): per-user without administrator
+  # rights by default, machine-wide on request, upgrades in place.
+  list(PREPEND CMAKE_MODULE_PATH "${PROJECT_SOURCE_DIR}/cmake/nsis")
   set(CPACK_NSIS_PACKAGE_NAME "Tagharvest")
-  set(CPACK_NSIS_DISPLAY_NAME "Tagharvest ${PROJECT_VERSION}")
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/assets/tagharvest.ico")
   set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/assets/tagharvest.ico")
-  set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\tagharvest.exe")
-  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-  # The program writes into the folder it starts in: the shortcut starts it in the user's
-  # Documents\Tagharvest, made here, never in the installation folder. A machine-wide install
-  # puts the shortcut in every user's Start menu.
-  # (NSIS takes single quotes; a backslash is written four times to reach the script as one.)
-  set(CPACK_NSIS_CREATE_ICONS_EXTRA "
-  SetShellVarContext current
-  CreateDirectory '$DOCUMENTS\\\\Tagharvest'
-  SetOutPath '$DOCUMENTS\\\\Tagharvest'
-  StrCmp $SV_ALLUSERS 'AllUsers' 0 +2
-    SetShellVarContext all
-  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Tagharvest.lnk' '$INSTDIR\\\\bin\\\\tagharvest.exe'
-  SetOutPath '$INSTDIR'
-")
-  set(CPACK_NSIS_DELETE_ICONS_EXTRA "
-  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Tagharvest.lnk'
-")
+  set(CPACK_TAGHARVEST_VERSION_4 "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+  # The uninstall entry's icon: the window's program, or the command line's where it is alone.
+  if(TARGET tagharvest)
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\tagharvest.exe")
+  else()
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\tagharvest-cli.exe")
+  endif()
 else()
   include(GNUInstallDirs)
+  set(docdir "${CMAKE_INSTALL_DATADIR}/doc/tagharvest")
   install(TARGETS tagharvest-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION ${docdir})
+  tagharvest_install_gzipped("${PROJECT_SOURCE_DIR}/packaging/changelog" ${docdir})
+  tagharvest_install_gzipped("${PROJECT_SOURCE_DIR}/packaging/man/tagharvest-cli.1.in" ${CMAKE_INSTALL_MANDIR}/man1)
   if(TARGET tagharvest)
     install(TARGETS tagharvest RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    tagharvest_install_gzipped("${PROJECT_SOURCE_DIR}/packaging/man/tagharvest.1.in" ${CMAKE_INSTALL_MANDIR}/man1)
     install(PROGRAMS "${PROJECT_SOURCE_DIR}/packaging/tagharvest-desktop"
             DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tagharvest)
-    install(FILES "${PROJECT_SOURCE_DIR}/packaging/tagharvest.desktop"
+    install(FILES "${PROJECT_SOURCE_DIR}/packaging/com.sorvane.tagharvest.desktop"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES "${PROJECT_SOURCE_DIR}/assets/tagharvest.png"
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+    configure_file("${PROJECT_SOURCE_DIR}/packaging/com.sorvane.tagharvest.metainfo.xml.in"
+                   com.sorvane.tagharvest.metainfo.xml @ONLY)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/com.sorvane.tagharvest.metainfo.xml"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size 16 22 24 32 48 64 128 256)
+      install(FILES "${PROJECT_SOURCE_DIR}/assets/hicolor/${size}x${size}/tagharvest.png"
+              DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    install(FILES "${PROJECT_SOURCE_DIR}/assets/tagharvest.svg"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   endif()
 
   set(CPACK_PACKAGE_NAME "tagharvest")
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tagharvest_<version>_amd64.deb
-  set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
+  set(CPACK_DEBIAN_PACKAGE_SECTION "net")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # dependencies computed from the binaries
   # The window needs Qt's platform plugins, which no library of it links to.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
