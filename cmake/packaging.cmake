@@ -3,12 +3,25 @@
 #   Debian:  a .deb with both programs, their manual pages, a desktop entry, AppStream
 #            metadata, icons, and the copyright and changelog that Debian asks for.
 
-# The release that the changelog's top entry, the manual pages and the AppStream metadata name.
-set(TAGHARVEST_RELEASE_DATE "2026-12-15")
+# The changelog's top entry is this release: its version must be the project's, and its date
+# (TAGHARVEST_RELEASE_DATE, as 2026-12-15) goes into the manual pages and the AppStream metadata.
 file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" changelog_top LIMIT_COUNT 1)
 if(NOT changelog_top MATCHES "^tagharvest \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog starts with \"${changelog_top}\": its top entry must be version ${PROJECT_VERSION}")
 endif()
+file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" changelog_trailer
+     REGEX "^ -- .*  [A-Z][a-z][a-z], [0-9][0-9]? [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9] " LIMIT_COUNT 1)
+if(NOT changelog_trailer MATCHES ", ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "packaging/changelog: the top entry has no \" -- name <address>  date\" line")
+endif()
+set(day "${CMAKE_MATCH_1}")
+set(year "${CMAKE_MATCH_3}")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months "${CMAKE_MATCH_2}" month)
+math(EXPR month "${month} + 1")
+string(REGEX REPLACE "^([0-9])$" "0\\1" month "${month}")
+string(REGEX REPLACE "^([0-9])$" "0\\1" day "${day}")
+set(TAGHARVEST_RELEASE_DATE "${year}-${month}-${day}")
 
 # Installs `source` gzipped as Debian wants it (-n: no name or time inside, so the same bytes
 # every build), configured first when its name ends in .in (@PROJECT_VERSION@ and the date).
