@@ -613,12 +613,4 @@ TEST(resource_path, joins_the_absolute_working_directory) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Offscreen unless a display is chosen; test discovery runs this outside CTest's environment.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
-
 #include "ui_test.moc"
