@@ -5,10 +5,13 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include <httplib.h>
+
+#include "support/loopback_server.hpp"
 
 namespace tagharvest::testing {
 namespace {
@@ -75,8 +78,6 @@ struct fake_service::impl {
   std::unique_ptr<httplib::Server> owner;
   httplib::Server& server;
   bool secure = false;
-  std::thread thread;
-  int port = 0;
   std::string host_name = "127.0.0.1";
 
   mutable std::mutex mutex;
@@ -194,6 +195,9 @@ struct fake_service::impl {
                                     });
     });
   }
+
+  // Last, so that it stops the server before the state its handlers use goes away.
+  std::optional<loopback_listener> listener;
 };
 
 bool fake_service::can_serve_tls() {
@@ -206,21 +210,13 @@ bool fake_service::can_serve_tls() {
 
 fake_service::fake_service(std::optional<tls_identity> tls) : impl_(std::make_unique<impl>(tls)) {
   impl_->routes();
-  impl_->server.set_keep_alive_max_count(1000);
-  impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  // stop() only reaches a server that is already running; without this wait a test that ends
-  // at once would leave the listening thread blocked in accept() for ever.
-  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl_->listener.emplace(impl_->server);
 }
 
-fake_service::~fake_service() {
-  impl_->server.stop();
-  impl_->thread.join();
-}
+fake_service::~fake_service() = default;
 
 std::string fake_service::url() const {
-  return (impl_->secure ? "https://" : "http://") + impl_->host_name + ":" + std::to_string(impl_->port);
+  return (impl_->secure ? "https://" : "http://") + impl_->host_name + ":" + std::to_string(impl_->listener->port());
 }
 
 void fake_service::set_host_name(std::string name) {
@@ -228,7 +224,7 @@ void fake_service::set_host_name(std::string name) {
   impl_->host_name = std::move(name);
 }
 
-int fake_service::port() const { return impl_->port; }
+int fake_service::port() const { return impl_->listener->port(); }
 
 void fake_service::set_look_up(json answer) {
   std::lock_guard lock(impl_->mutex);

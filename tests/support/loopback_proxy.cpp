@@ -2,16 +2,17 @@
 #include "support/loopback_proxy.hpp"
 
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <httplib.h>
+
+#include "support/loopback_server.hpp"
 
 namespace tagharvest::testing {
 
 struct loopback_proxy::impl {
   httplib::Server server;
-  std::thread thread;
-  int port = 0;
   std::string known_host;
   mutable std::mutex mutex;
   std::string script;
@@ -74,6 +75,9 @@ struct loopback_proxy::impl {
     }
     response.body = answer->body;
   }
+
+  // Last, so that it stops the server before the state its handlers use goes away.
+  std::optional<loopback_listener> listener;
 };
 
 loopback_proxy::loopback_proxy(std::string known_host) : impl_(std::make_unique<impl>()) {
@@ -81,18 +85,12 @@ loopback_proxy::loopback_proxy(std::string known_host) : impl_(std::make_unique<
   auto handler = [this](const httplib::Request& request, httplib::Response& response) { impl_->handle(request, response); };
   impl_->server.Get(".*", handler);
   impl_->server.Post(".*", handler);
-  impl_->server.set_keep_alive_max_count(1000);
-  impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl_->listener.emplace(impl_->server);
 }
 
-loopback_proxy::~loopback_proxy() {
-  impl_->server.stop();
-  impl_->thread.join();
-}
+loopback_proxy::~loopback_proxy() = default;
 
-std::string loopback_proxy::address() const { return "127.0.0.1:" + std::to_string(impl_->port); }
+std::string loopback_proxy::address() const { return "127.0.0.1:" + std::to_string(impl_->listener->port()); }
 
 void loopback_proxy::refuse_everyone() {
   std::lock_guard lock(impl_->mutex);
