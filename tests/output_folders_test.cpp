@@ -1,15 +1,16 @@
 // The file-system steps of a run: their messages, their patience with files held for a moment,
 // and the checks made before anything is downloaded.
-#include "collect/output_folders.hpp"
+#include "collect/files/output_folders.hpp"
 
 #include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "collect/platform.hpp"
-#include "collect/run_error.hpp"
-#include "collect/utf8_path.hpp"
+#include "collect/files/durable_files.hpp"
+#include "collect/files/user_folders.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/base/utf8_path.hpp"
 #include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"
 

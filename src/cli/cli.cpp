@@ -6,9 +6,9 @@
 #include <optional>
 #include <ostream>
 
-#include "collect/run_log.hpp"
-#include "collect/scrape.hpp"
-#include "collect/utf8_path.hpp"
+#include "collect/run/run_log.hpp"
+#include "collect/run/scrape.hpp"
+#include "collect/base/utf8_path.hpp"
 
 namespace tagharvest {
 namespace {

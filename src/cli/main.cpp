@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "cli/cli.hpp"
-#include "collect/platform.hpp"
-#include "collect/run_log.hpp"
+#include "cli/console.hpp"
+#include "collect/run/run_log.hpp"
 
 namespace {
 

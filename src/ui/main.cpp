@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "collect/output_folders.hpp"
-#include "collect/run_error.hpp"
-#include "collect/run_log.hpp"
+#include "collect/files/output_folders.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/run/run_log.hpp"
 #include "ui/main_window.hpp"
 
 int main(int argc, char** argv) {

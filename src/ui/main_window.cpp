@@ -31,8 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "collect/inputs.hpp"
-#include "collect/utf8_path.hpp"
+#include "collect/run/inputs.hpp"
+#include "collect/base/utf8_path.hpp"
 #include "ui/canvas_items.hpp"
 #include "ui/gradient.hpp"
 #include "ui/resources.hpp"

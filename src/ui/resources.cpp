@@ -4,7 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "collect/utf8_path.hpp"
+#include "collect/base/utf8_path.hpp"
 
 namespace tagharvest {
 

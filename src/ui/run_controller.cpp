@@ -5,7 +5,7 @@
 #include <iostream>
 #include <new>
 
-#include "collect/utf8_path.hpp"
+#include "collect/base/utf8_path.hpp"
 
 namespace tagharvest {
 

@@ -13,9 +13,9 @@
 #include <QObject>
 #include <QString>
 
-#include "collect/run_error.hpp"
-#include "collect/run_log.hpp"
-#include "collect/scrape.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/run/run_log.hpp"
+#include "collect/run/scrape.hpp"
 
 namespace tagharvest {
 

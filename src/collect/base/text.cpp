@@ -1,0 +1,107 @@
+// Unicode helpers over UTF-8 text, through utf8proc.
+#include "collect/base/text.hpp"
+
+#include <cstdlib>
+#include <memory>
+
+#include <utf8proc.h>
+
+namespace tagharvest {
+namespace {
+
+struct free_deleter {
+  void operator()(void* p) const { std::free(p); }
+};
+
+bool is_word_character(utf8proc_int32_t cp) {
+  if (cp == '_') return true;
+  switch (utf8proc_category(cp)) {
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LL:
+    case UTF8PROC_CATEGORY_LT:
+    case UTF8PROC_CATEGORY_LM:
+    case UTF8PROC_CATEGORY_LO:
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
+    case UTF8PROC_CATEGORY_ME:
+    case UTF8PROC_CATEGORY_ND:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_white_space(utf8proc_int32_t cp) {
+  if ((cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x1F) || cp == 0x85) return true;
+  const auto category = utf8proc_category(cp);
+  return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+         category == UTF8PROC_CATEGORY_ZP;
+}
+
+// Decodes one code point at `pos`; a broken sequence reads as one byte of code point -1.
+utf8proc_int32_t decode(std::string_view text, std::size_t& pos) {
+  utf8proc_int32_t cp = -1;
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos);
+  const auto length = utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
+  pos += length > 0 ? static_cast<std::size_t>(length) : 1;
+  return length > 0 ? cp : -1;
+}
+
+std::string nfc(std::string_view text) {
+  utf8proc_uint8_t* out = nullptr;
+  const auto length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                   static_cast<utf8proc_ssize_t>(text.size()), &out,
+                                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+  std::unique_ptr<utf8proc_uint8_t, free_deleter> owner(out);
+  if (length < 0) return std::string(text);  // broken UTF-8: scan it as it is
+  return std::string(reinterpret_cast<const char*>(out), static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::vector<std::string> caption_hashtags(std::string_view caption) {
+  const std::string text = nfc(caption);
+  std::vector<std::string> tags;
+  utf8proc_int32_t previous = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto cp = decode(text, pos);
+    const bool starts = cp == '#' && previous != '&' && !(previous > 0 && is_word_character(previous));
+    previous = cp;
+    if (!starts) continue;
+    const std::size_t begin = pos;
+    std::size_t end = pos;
+    while (end < text.size()) {
+      std::size_t next = end;
+      const auto word = decode(text, next);
+      if (word < 0 || !is_word_character(word)) break;
+      end = next;
+      previous = word;
+    }
+    if (end > begin) tags.emplace_back(text.substr(begin, end - begin));
+    pos = end;
+  }
+  return tags;
+}
+
+std::string_view strip_white_space(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    std::size_t next = begin;
+    if (!is_white_space(decode(text, next))) break;
+    begin = next;
+  }
+  std::size_t end = text.size();
+  while (end > begin) {
+    // Step back to the start of the last code point.
+    std::size_t start = end - 1;
+    while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    std::size_t next = start;
+    const auto cp = decode(text, next);
+    if (next != end || !is_white_space(cp)) break;
+    end = start;
+  }
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace tagharvest

@@ -1,0 +1,46 @@
+// File operations that must survive a power cut or another program holding the file, with one
+// implementation per system (durable_files_posix.cpp, durable_files_windows.cpp).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace tagharvest {
+
+/// Waits until the written content of `file` is on the disk, so that a rename after it cannot
+/// leave a file under its final name whose content a power cut has lost. Returns the failure.
+std::error_code flush_to_disk(const std::filesystem::path& file);
+
+/// Moves `from` to `to`, replacing a file there, in one step. Returns the failure.
+std::error_code replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Whether `file`, when it exists, can be replaced now: on Windows, that no other program holds
+/// it open without sharing it (as Excel holds a workbook). Elsewhere nothing holds files so.
+std::error_code check_replaceable(const std::filesystem::path& file);
+
+/// Creates and removes a small file in `folder`, to learn whether the folder takes new files.
+std::error_code check_takes_files(const std::filesystem::path& folder);
+
+/// Sets the modification time of `file` to `seconds` since 1970 in UTC, without a detour
+/// through local time (which is an hour off across daylight saving time on Windows).
+std::error_code set_modification_time(const std::filesystem::path& file, std::int64_t seconds);
+
+/// What a failed file-system call means for the person, whatever system said it.
+enum class file_failure { permission_denied, path_too_long, disk_full, in_use, other };
+
+/// The class of `error`, a failure of a file-system call on `path`.
+file_failure classify_file_failure(const std::error_code& error, const std::filesystem::path& path);
+
+/// Whether `error` may pass within a moment: a file held briefly by antivirus, a sync client or
+/// the search indexer (on Windows a sharing or lock violation, or a denial of access).
+bool may_pass_soon(const std::error_code& error);
+
+/// A name for a probe file that no other file of the folder has.
+std::string probe_file_name();
+
+/// The classes that every system reports alike through the standard error conditions.
+file_failure classify_portable_failure(const std::error_code& error);
+
+}  // namespace tagharvest

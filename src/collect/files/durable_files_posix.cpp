@@ -1,0 +1,58 @@
+// Durable file operations on POSIX systems.
+#include "collect/files/durable_files.hpp"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tagharvest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+}  // namespace
+
+std::error_code flush_to_disk(const fs::path& file) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return last_error();
+  std::error_code error;
+  if (::fsync(descriptor) != 0) error = last_error();
+  ::close(descriptor);
+  return error;
+}
+
+std::error_code replace_file(const fs::path& from, const fs::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return last_error();
+  return {};
+}
+
+std::error_code check_replaceable(const fs::path&) { return {}; }
+
+std::error_code check_takes_files(const fs::path& folder) {
+  const fs::path probe = folder / probe_file_name();
+  const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) return last_error();
+  ::close(descriptor);
+  ::unlink(probe.c_str());
+  return {};
+}
+
+std::error_code set_modification_time(const fs::path& file, std::int64_t seconds) {
+  const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), 0}};
+  if (::utimensat(AT_FDCWD, file.c_str(), times, 0) != 0) return last_error();
+  return {};
+}
+
+file_failure classify_file_failure(const std::error_code& error, const fs::path&) {
+  return classify_portable_failure(error);
+}
+
+bool may_pass_soon(const std::error_code& error) {
+  return error == std::errc::device_or_resource_busy || error == std::errc::text_file_busy;
+}
+
+}  // namespace tagharvest

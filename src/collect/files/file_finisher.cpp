@@ -1,0 +1,91 @@
+// The finishing thread: flush, rename, time stamp.
+#include "collect/files/file_finisher.hpp"
+
+#include <utility>
+
+#include "collect/files/output_folders.hpp"
+#include "collect/files/durable_files.hpp"
+
+namespace tagharvest {
+namespace {
+
+namespace fs = std::filesystem;
+
+}  // namespace
+
+file_finisher::file_finisher() : thread_([this] { work(); }) {}
+
+file_finisher::~file_finisher() {
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void file_finisher::add(fs::path part, fs::path target, std::optional<std::int64_t> taken_at, std::string name) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back({std::move(part), std::move(target), taken_at, std::move(name)});
+  }
+  changed_.notify_all();
+}
+
+std::vector<std::string> file_finisher::take_finished() {
+  std::lock_guard lock(mutex_);
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  return std::exchange(finished_, {});
+}
+
+std::vector<std::string> file_finisher::finish_all() {
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  }
+  return take_finished();
+}
+
+void file_finisher::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // closing, and nothing left to finish
+    const job file = std::move(queue_.front());
+    queue_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    std::exception_ptr failure;
+    try {
+      finish(file);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    lock.lock();
+    busy_ = false;
+    if (failure) {
+      if (!failure_) failure_ = failure;
+    } else {
+      finished_.push_back(file.name);
+    }
+    changed_.notify_all();
+  }
+}
+
+// Antivirus, a sync client or the search indexer may hold a file for a moment right after it is
+// written: the flush and the rename are tried again for a short while before they fail.
+void file_finisher::finish(const job& file) {
+  std::error_code ignored;
+  if (const auto error = flush_to_disk_patiently(file.part)) {
+    fs::remove(file.part, ignored);
+    file_step_failed("write", file.part, error);
+  }
+  if (const auto error = replace_file_patiently(file.part, file.target)) {
+    fs::remove(file.part, ignored);
+    file_step_failed("save", file.target, error);
+  }
+  // The time stamp is a courtesy: a file system without it is fine.
+  if (file.taken_at) set_modification_time(file.target, *file.taken_at);
+}
+
+}  // namespace tagharvest

@@ -1,0 +1,139 @@
+// The output folder layout on disk, and the plain messages of its failures.
+#include "collect/files/output_folders.hpp"
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+#include "collect/files/durable_files.hpp"
+#include "collect/files/user_folders.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/base/utf8_path.hpp"
+
+namespace tagharvest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::string_view partial_suffix = ".part";
+
+// The waits before each new try of a step whose failure may pass soon: about 1.5 s in all.
+constexpr std::array patience = {50ms, 100ms, 200ms, 400ms, 800ms};
+
+template <typename Step>
+std::error_code patiently(Step step) {
+  std::error_code error = step();
+  for (const auto wait : patience) {
+    if (!error || !may_pass_soon(error)) break;
+    std::this_thread::sleep_for(wait);
+    error = step();
+  }
+  return error;
+}
+
+std::string full_path(const fs::path& path) {
+  std::error_code ignored;
+  const fs::path absolute = fs::absolute(path, ignored);
+  return utf8_from_path(absolute.empty() ? path : absolute.lexically_normal());
+}
+
+std::string cause_of(const std::error_code& error, const fs::path& path) {
+  if (!error) return "the system did not say why.";
+  switch (classify_file_failure(error, path)) {
+    case file_failure::permission_denied:
+      return "permission denied. Start Tagharvest from a folder that you can write to, such as your "
+             "Documents folder.";
+    case file_failure::path_too_long:
+      return "the path is too long for the system. Use a shorter hashtag, or start Tagharvest from a "
+             "folder nearer the top of the drive.";
+    case file_failure::disk_full:
+      return "the disk is full. Check the free disk space, then start again.";
+    case file_failure::in_use:
+      return utf8_from_path(path.filename()) + " is open in another program; close it and start again.";
+    case file_failure::other:
+      break;
+  }
+  return error.message() + ".";
+}
+
+// Creates `folder` and those above it when missing; a file in its place is named as the cause.
+void create_folder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error && !fs::exists(folder)) file_step_failed("create the folder", folder, error);
+  if (!fs::is_directory(folder)) {
+    throw run_error(error_kind::file_system, "Could not create the folder " + full_path(folder) +
+                                                 ": a file has that name. Move or rename that file, then start again.");
+  }
+}
+
+}  // namespace
+
+std::string file_failure_message(std::string_view doing, const fs::path& path, const std::error_code& error) {
+  return "Could not " + std::string(doing) + " " + full_path(path) + ": " + cause_of(error, path);
+}
+
+void file_step_failed(std::string_view doing, const fs::path& path, const std::error_code& error) {
+  throw run_error(error_kind::file_system, file_failure_message(doing, path, error));
+}
+
+fs::path hashtag_folder(std::string_view hashtag) {
+  return path_from_utf8(main_folder) / path_from_utf8("#" + std::string(hashtag));
+}
+
+fs::path enter_documents_work_folder() {
+  const fs::path documents = user_documents_folder();
+  if (documents.empty()) {
+    throw run_error(error_kind::file_system,
+                    "Could not find your Documents folder: the system did not say where it is. Start "
+                    "Tagharvest from a folder that you can write to.");
+  }
+  const fs::path folder = documents / "Tagharvest";
+  create_folder(folder);
+  std::error_code error;
+  fs::current_path(folder, error);
+  if (error) file_step_failed("work in the folder", folder, error);
+  return folder;
+}
+
+void create_main_folder() { create_folder(path_from_utf8(main_folder)); }
+
+void create_hashtag_folder(const fs::path& folder) { create_folder(folder); }
+
+void check_run_can_write(const fs::path& folder, const fs::path& sheet) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) {
+    if (const auto refused = check_takes_files(folder)) file_step_failed("save files in the folder", folder, refused);
+  } else {
+    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+    if (const auto refused = check_takes_files(parent)) file_step_failed("create a folder in", parent, refused);
+  }
+  if (const auto held = check_replaceable(sheet)) file_step_failed("replace", sheet, held);
+}
+
+fs::path partial_path(const fs::path& target) {
+  fs::path part = target;
+  part += partial_suffix;
+  return part;
+}
+
+void remove_partial_downloads(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == partial_suffix) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+std::error_code replace_file_patiently(const fs::path& from, const fs::path& to) {
+  return patiently([&] { return replace_file(from, to); });
+}
+
+std::error_code flush_to_disk_patiently(const fs::path& file) {
+  return patiently([&] { return flush_to_disk(file); });
+}
+
+}  // namespace tagharvest

@@ -1,0 +1,293 @@
+// The metadata spreadsheet through libxlsxwriter, written to a temporary file and renamed.
+#include "collect/files/spreadsheet.hpp"
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <random>
+
+#include <xlsxwriter.h>
+
+#include "collect/files/output_folders.hpp"
+#include "collect/files/durable_files.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/base/utf8_path.hpp"
+
+namespace tagharvest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t max_cell_units = 32767;  // a cell's limit, in UTF-16 units
+
+struct workbook_deleter {
+  // Closing is the only way libxlsxwriter frees a workbook; a failed write has already been
+  // reported, and the temporary file is removed by the caller.
+  void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+};
+using workbook_ptr = std::unique_ptr<lxw_workbook, workbook_deleter>;
+
+bool forbidden_in_xml(std::int32_t cp) {
+  return (cp >= 0 && cp <= 0x08) || cp == 0x0B || cp == 0x0C || (cp >= 0x0E && cp <= 0x1F) ||
+         cp == 0xFFFE || cp == 0xFFFF;
+}
+
+// The length of the well-formed UTF-8 sequence at `pos` (1 to 4), or 0 for a broken one:
+// a stray continuation byte, a truncated or overlong sequence, a surrogate, or beyond U+10FFFF.
+std::size_t utf8_sequence_length(std::string_view text, std::size_t pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  const std::size_t left = text.size() - pos;
+  auto continuation = [&](std::size_t i) { return i < left && (byte(i) & 0xC0) == 0x80; };
+  if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    if (!continuation(1) || !continuation(2)) return 0;
+    if (lead == 0xE0 && byte(1) < 0xA0) return 0;  // overlong
+    if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
+    if (lead == 0xF0 && byte(1) < 0x90) return 0;  // overlong
+    if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+// The code point of a well-formed sequence.
+std::int32_t decode_sequence(std::string_view sequence) {
+  const auto byte = [&](std::size_t i) { return static_cast<std::int32_t>(static_cast<unsigned char>(sequence[i])); };
+  switch (sequence.size()) {
+    case 1: return byte(0);
+    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    default: return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+  }
+}
+
+bool is_plain_ascii(char c) {
+  return (c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t' || c == '\r';
+}
+
+// Cuts well-formed UTF-8 text longer than a cell's limit in UTF-16 units, leaving room for "…".
+void cut_to_cell_limit(std::string& text) {
+  std::size_t units = 0;
+  std::size_t cut_at = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+    const std::size_t cp_units = byte >= 0xF0 ? 2 : 1;
+    if (cut_at == std::string::npos && units + cp_units > max_cell_units - 1) cut_at = i;
+    units += cp_units;
+  }
+  if (units <= max_cell_units) return;
+  text.resize(cut_at);
+  text += "\u2026";
+}
+
+bool is_hex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Excel reads "_xHHHH_" as the character HHHH; "_x005F_" before it keeps it literal.
+std::string escape_hex_codes(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && is_hex(text[i + 2]) &&
+        is_hex(text[i + 3]) && is_hex(text[i + 4]) && is_hex(text[i + 5]) && text[i + 6] == '_') {
+      out += "_x005F";
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+[[noreturn]] void sheet_failed(const fs::path& path, const std::string& why) {
+  throw run_error(error_kind::file_system,
+                  "Could not write the spreadsheet " + utf8_from_path(path) + ": " + why);
+}
+
+constexpr std::string_view temporary_infix = ".writing-";
+constexpr std::string_view temporary_suffix = ".tmp";
+
+fs::path temporary_beside(const fs::path& path) {
+  std::random_device random;
+  fs::path temporary = path;
+  temporary += std::string(temporary_infix) + std::to_string(random()) + std::string(temporary_suffix);
+  return temporary;
+}
+
+void write_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view value,
+                const fs::path& path, lxw_format* format = nullptr) {
+  if (value.empty()) return;
+  const std::string text = cell_text(value);
+  const lxw_error error = worksheet_write_string(sheet, row, column, text.c_str(), format);
+  if (error != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(error));
+}
+
+// A view of an optional value; an absent value is the empty text, which leaves the cell empty.
+std::string_view text_of(const std::optional<std::string>& value) {
+  return value ? std::string_view(*value) : std::string_view{};
+}
+
+// Excel's limits on links: the length of an address and the links in one worksheet.
+constexpr std::size_t max_link_length = 2079;
+constexpr std::size_t max_links = 65530;
+
+// Whether `address` can be a link whose shown text is the address itself: an http or https
+// address that cell cleaning leaves as it is (no character it replaces, no "_xHHHH_" it
+// escapes), within Excel's length once libxlsxwriter has escaped it, and without the words by
+// which libxlsxwriter would take it for a link into a workbook.
+bool linkable(std::string_view address) {
+  if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
+  if (address.find("internal:") != std::string_view::npos || address.find("external:") != std::string_view::npos) {
+    return false;
+  }
+  if (address.find("_x") != std::string_view::npos && escape_hex_codes(std::string(address)) != address) return false;
+  std::size_t escaped_length = 0;
+  for (const char c : address) {
+    if (c <= ' ' || c > '~') return false;  // would be cleaned or escaped beyond recognition
+    escaped_length += std::string_view("\"<>[]`^{}%").find(c) == std::string_view::npos ? 1 : 3;
+  }
+  return escaped_length <= max_link_length;
+}
+
+// The look that makes the sheet readable as it opens: widths for the columns in order, the
+// header in bold and kept in view, and filter buttons over the columns.
+constexpr double column_widths[] = {34, 20, 42, 50, 48, 60, 30};
+static_assert(std::size(column_widths) == std::size(sheet_titles));
+constexpr std::size_t first_link_column = 2;  // Profile URL, Media URL, Embed URL
+constexpr std::size_t last_link_column = 4;
+
+class sheet_writer {
+ public:
+  sheet_writer(lxw_workbook* workbook, lxw_worksheet* sheet, const fs::path& path)
+      : sheet_(sheet), path_(path) {
+    bold_ = workbook_add_format(workbook);
+    format_set_bold(bold_);
+    links_ = workbook_get_default_url_format(workbook);
+    for (lxw_col_t column = 0; column < std::size(column_widths); ++column) {
+      worksheet_set_column(sheet_, column, column, column_widths[column], nullptr);
+    }
+    worksheet_freeze_panes(sheet_, 1, 0);
+  }
+
+  void write_header() {
+    lxw_col_t column = 0;
+    for (std::string_view title : sheet_titles) write_text(sheet_, 0, column++, title, path_, bold_);
+  }
+
+  void write_row(lxw_row_t row, const media_row& media) {
+    const std::string_view values[] = {media.file_name,        text_of(media.username),
+                                       media.profile_url,      media.media_url,
+                                       media.embed_url,        text_of(media.caption),
+                                       text_of(media.description)};
+    for (lxw_col_t column = 0; column < std::size(values); ++column) {
+      const bool link_column = column >= first_link_column && column <= last_link_column;
+      if (link_column && links_written_ < max_links && linkable(values[column])) {
+        write_link(row, column, values[column]);
+      } else {
+        write_text(sheet_, row, column, values[column], path_);
+      }
+    }
+  }
+
+  void add_filter(lxw_row_t last_row) {
+    worksheet_autofilter(sheet_, 0, 0, last_row, static_cast<lxw_col_t>(std::size(sheet_titles) - 1));
+  }
+
+ private:
+  void write_link(lxw_row_t row, lxw_col_t column, std::string_view address) {
+    const std::string text(address);
+    const lxw_error error = worksheet_write_url_opt(sheet_, row, column, text.c_str(), links_, text.c_str(), nullptr);
+    if (error != LXW_NO_ERROR) sheet_failed(path_, lxw_strerror(error));
+    ++links_written_;
+  }
+
+  lxw_worksheet* sheet_;
+  const fs::path& path_;
+  lxw_format* bold_ = nullptr;
+  lxw_format* links_ = nullptr;
+  std::size_t links_written_ = 0;
+};
+
+}  // namespace
+
+std::string spreadsheet_library_version() { return "libxlsxwriter " LXW_VERSION; }
+
+void remove_spreadsheet_leftovers(const fs::path& path) {
+  const std::string prefix = utf8_from_path(path.filename()) + std::string(temporary_infix);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = utf8_from_path(it->path().filename());
+    if (name.starts_with(prefix) && name.ends_with(temporary_suffix)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+std::string cell_text(std::string_view value) {
+  std::string clean;
+  clean.reserve(value.size() + 8);
+  std::size_t pos = 0;
+  while (pos < value.size()) {
+    // Printable ASCII, tabs and line breaks go through in runs; the rest one sequence at a time.
+    std::size_t run = pos;
+    while (run < value.size() && is_plain_ascii(value[run])) ++run;
+    clean.append(value.data() + pos, run - pos);
+    pos = run;
+    if (pos == value.size()) break;
+    const std::size_t length = utf8_sequence_length(value, pos);
+    if (length > 0 && !forbidden_in_xml(decode_sequence(value.substr(pos, length)))) {
+      clean.append(value.data() + pos, length);
+    } else {
+      clean += "\uFFFD";
+    }
+    pos += length > 0 ? length : 1;
+  }
+  if (clean.size() >= max_cell_units) cut_to_cell_limit(clean);  // fewer bytes cannot exceed it
+  return clean.find("_x") != std::string::npos ? escape_hex_codes(clean) : clean;
+}
+
+void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    sheet_failed(path, "the folder " + utf8_from_path(folder) + " does not exist.");
+  }
+
+  const fs::path temporary = temporary_beside(path);
+  const std::string temporary_name = utf8_from_path(temporary);
+  lxw_workbook_options options = {};
+  options.constant_memory = LXW_TRUE;  // rows go out in order, so memory stays flat
+  workbook_ptr workbook(workbook_new_opt(temporary_name.c_str(), &options));
+  if (!workbook) sheet_failed(path, "the file could not be created.");
+  try {
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Posts");
+    if (!sheet) sheet_failed(path, "the worksheet could not be created.");
+    sheet_writer writer(workbook.get(), sheet, path);
+    writer.write_header();
+    lxw_row_t row = 1;
+    for (const auto& media : rows) writer.write_row(row++, media);
+    writer.add_filter(row - 1);
+    const lxw_error closed = workbook_close(workbook.release());
+    if (closed == LXW_ERROR_CREATING_XLSX_FILE) {
+      // The writer does not keep the system's word; whether the folder takes files tells.
+      if (const auto refused = check_takes_files(folder)) file_step_failed("write the spreadsheet in", folder, refused);
+    }
+    if (closed != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(closed));
+    if (const auto failed = flush_to_disk_patiently(temporary)) file_step_failed("write the spreadsheet", temporary, failed);
+    if (const auto failed = replace_file_patiently(temporary, path)) file_step_failed("replace the spreadsheet", path, failed);
+  } catch (...) {
+    workbook.reset();
+    fs::remove(temporary, error);
+    throw;
+  }
+}
+
+}  // namespace tagharvest

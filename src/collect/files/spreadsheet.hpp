@@ -1,0 +1,35 @@
+// The metadata spreadsheet: one worksheet of text cells, written whole or not at all.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collect/files/media_row.hpp"
+
+namespace tagharvest {
+
+/// The column titles, in order.
+inline constexpr std::string_view sheet_titles[] = {"Image Name", "Username",  "Profile URL", "Media URL",
+                                                     "Embed URL",  "Caption",   "Hashtags"};
+
+/// Writes the header row and one row per media_row, every value a text cell (never a formula),
+/// an absent value an empty cell. The workbook is written to a temporary file beside `path`
+/// and renamed over it only when complete, so a failure leaves an earlier file as it was.
+/// Throws run_error (file system) when the folder of `path` is missing (nothing is created)
+/// or the file cannot be written or replaced.
+void write_spreadsheet(const std::filesystem::path& path, const std::vector<media_row>& rows);
+
+/// The sheet writer's library and version, for the log ("libxlsxwriter 1.1.4").
+std::string spreadsheet_library_version();
+
+/// Removes the temporary files that an interrupted earlier write of `path` left beside it.
+void remove_spreadsheet_leftovers(const std::filesystem::path& path);
+
+/// `value` as a cell can hold it: characters that XML forbids and broken UTF-8 become U+FFFD,
+/// a literal "_xHHHH_" is escaped so that it reads as written, and a text longer than a cell's
+/// 32,767 UTF-16 units is cut to fit with "…" at its end.
+std::string cell_text(std::string_view value);
+
+}  // namespace tagharvest

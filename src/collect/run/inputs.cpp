@@ -1,0 +1,80 @@
+// Cleaning of the typed hashtag and download limit.
+#include "collect/run/inputs.hpp"
+
+#include <limits>
+
+#include "collect/base/run_error.hpp"
+#include "collect/base/text.hpp"
+
+namespace tagharvest {
+namespace {
+
+bool is_ascii_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view trim_ascii(std::string_view text) {
+  while (!text.empty() && is_ascii_white_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_ascii_white_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+[[noreturn]] void bad_limit(std::string_view limit_text) {
+  throw run_error(error_kind::bad_input,
+                  "The download limit must be a whole number, such as 20; \"" +
+                      std::string(limit_text) + "\" is not.");
+}
+
+}  // namespace
+
+std::string clean_hashtag(std::string_view hashtag_text) {
+  std::string cleaned;
+  for (char c : strip_white_space(hashtag_text)) {
+    if (c != ' ') cleaned += c;
+  }
+  return cleaned;
+}
+
+std::int64_t parse_download_limit(std::string_view limit_text) {
+  std::string_view digits = trim_ascii(limit_text);
+  bool negative = false;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  if (digits.empty()) bad_limit(limit_text);
+
+  // Accumulate toward the sign's side so that the most negative value fits too.
+  constexpr auto max = std::numeric_limits<std::int64_t>::max();
+  constexpr auto min = std::numeric_limits<std::int64_t>::min();
+  std::int64_t value = 0;
+  bool saturated = false;
+  for (char c : digits) {
+    if (c < '0' || c > '9') bad_limit(limit_text);
+    const int digit = c - '0';
+    if (saturated) continue;
+    if (!negative && value > (max - digit) / 10) {
+      value = max;
+      saturated = true;
+    } else if (negative && value < (min + digit) / 10) {
+      value = min;
+      saturated = true;
+    } else {
+      value = value * 10 + (negative ? -digit : digit);
+    }
+  }
+  return value;
+}
+
+void check_hashtag_folder_name(std::string_view hashtag) {
+  for (char c : hashtag) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool forbidden = byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == '<' ||
+                           c == '>' || c == ':' || c == '"' || c == '|' || c == '?' || c == '*';
+    if (forbidden) {
+      throw run_error(error_kind::bad_input,
+                      "A hashtag cannot contain / \\ < > : \" | ? * or control characters; "
+                      "type the hashtag alone, without them.");
+    }
+  }
+}
+
+}  // namespace tagharvest

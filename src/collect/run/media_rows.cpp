@@ -1,0 +1,117 @@
+// Rows of a post: file names, links, caption and joined hashtags.
+#include "collect/run/media_rows.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "collect/base/run_error.hpp"
+#include "collect/service/service_protocol.hpp"
+
+namespace tagharvest {
+namespace {
+
+std::optional<std::string> present_unless_empty(const std::optional<std::string>& value) {
+  if (!value || value->empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> joined_hashtags(const post_record& post) {
+  if (!post.caption_hashtags || post.caption_hashtags->empty()) return std::nullopt;
+  std::string joined;
+  for (const auto& tag : *post.caption_hashtags) {
+    if (!joined.empty()) joined += ", ";
+    joined += tag;
+  }
+  return joined;
+}
+
+// The "video_url" of a raw record that is a video, when it is a text.
+std::optional<std::string> video_url_of(const nlohmann::json& record) {
+  const auto is_video = record.find("is_video");
+  const auto video = record.find("video_url");
+  if (is_video == record.end() || !is_video->is_boolean() || !is_video->get<bool>()) return std::nullopt;
+  if (video == record.end() || !video->is_string()) return std::nullopt;
+  return video->get<std::string>();
+}
+
+const nlohmann::json& required_key(const nlohmann::json& record, const char* key,
+                                   const post_record& post) {
+  if (!record.is_object() || !record.contains(key)) {
+    throw run_error(error_kind::bad_response,
+                    "The service sent the multi-media post " + post.shortcode +
+                        " without its \"" + key + "\" field.");
+  }
+  return record[key];
+}
+
+std::vector<media_item> sidecar_items(const post_record& post, const std::string& stem) {
+  const auto& edges = required_key(required_key(post.raw, "edge_sidecar_to_children", post),
+                                   "edges", post);
+  if (!edges.is_array()) {
+    throw run_error(error_kind::bad_response,
+                    "The service sent the multi-media post " + post.shortcode +
+                        " with a malformed list of items.");
+  }
+  std::vector<media_item> items;
+  for (const auto& edge : edges) {
+    const auto& node = required_key(edge, "node", post);
+    const auto& url = required_key(node, "display_url", post);
+    if (!url.is_string()) {
+      throw run_error(error_kind::bad_response, "The service sent the multi-media post " +
+                                                    post.shortcode + " with a malformed address.");
+    }
+    const std::string item_stem = stem + "_" + std::to_string(items.size() + 1);
+    const auto video_url = video_url_of(node);
+    items.push_back({safe_file_name(item_stem + ".jpg"), url.get<std::string>(), video_url,
+                     video_url ? safe_file_name(item_stem + ".mp4") : std::string{}});
+  }
+  return items;
+}
+
+}  // namespace
+
+std::string safe_file_name(std::string name) {
+  std::string device = name.substr(0, name.find('.'));
+  std::transform(device.begin(), device.end(), device.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const bool numbered = device.size() == 4 && (device.starts_with("COM") || device.starts_with("LPT")) &&
+                        device[3] >= '1' && device[3] <= '9';
+  if (numbered || device == "CON" || device == "PRN" || device == "AUX" || device == "NUL") return "_" + name;
+  return name;
+}
+
+bool is_multi_media(const post_record& post) { return post.type_name == protocol::sidecar_type; }
+
+std::string file_name_user(const post_record& post) {
+  return post.owner_username.value_or(std::string{});
+}
+
+std::vector<media_item> media_items(const post_record& post) {
+  const std::string stem = file_name_user(post) + "_" + post.shortcode;
+  if (is_multi_media(post)) return sidecar_items(post, stem);
+  if (!post.is_video) return {{safe_file_name(stem + ".jpg"), post.media_url, std::nullopt, {}}};
+  const auto video = post.raw.find("video_url");
+  std::optional<std::string> video_url;
+  if (video != post.raw.end() && video->is_string()) video_url = video->get<std::string>();
+  return {{safe_file_name(stem + ".mp4"), post.media_url, video_url, {}}};
+}
+
+std::vector<media_row> rows_of_post(const post_record& post, std::string_view service_url) {
+  const auto username = present_unless_empty(post.owner_username);
+  const auto caption = present_unless_empty(post.caption);
+  const auto description = joined_hashtags(post);
+  const std::string base(service_url);
+  const std::string profile_url = base + "/" + username.value_or(std::string{}) + "/";
+  const auto items = media_items(post);
+  const std::string embed_url = base + "/p/" + post.shortcode + "/embed/";
+
+  std::vector<media_row> rows;
+  rows.reserve(items.size());
+  for (const auto& item : items) {
+    rows.push_back({item.file_name, username, profile_url, item.media_url, embed_url, caption,
+                    description});
+  }
+  return rows;
+}
+
+}  // namespace tagharvest

@@ -1,0 +1,51 @@
+// A collection run: the typed hashtag and limit in, media files and a spreadsheet out.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "collect/net/http_client.hpp"
+#include "collect/files/output_folders.hpp"
+#include "collect/base/run_context.hpp"
+
+namespace tagharvest {
+
+/// The line that tells a person a run has succeeded; the front ends show it.
+inline constexpr std::string_view success_message = "All images scraped and saved to images folder";
+
+/// What the front ends may change about a run. The defaults are the real service.
+struct run_options {
+  std::string service_url;  ///< empty means the real service
+  /// The pause between two API requests; empty means a random 3 to 6 seconds.
+  std::optional<std::chrono::milliseconds> pause;
+  http_options http;        ///< time-outs and bounds; the user agent is the run's own
+};
+
+/// What a finished run did.
+struct run_result {
+  std::string hashtag;              ///< the cleaned hashtag
+  std::filesystem::path folder;     ///< images/#<hashtag>
+  std::filesystem::path sheet;      ///< the spreadsheet written, or empty when none was
+  std::int64_t posts = 0;           ///< posts saved
+  std::size_t rows = 0;             ///< rows in the spreadsheet
+  std::size_t files = 0;            ///< media files saved or already there
+  bool stopped = false;             ///< a stop request ended the run before its end
+};
+
+/// Runs a collection in the working directory. Cleans both texts; creates "images"; looks the
+/// hashtag up; for each of the first `limit` posts builds its rows and downloads it into
+/// images/#<hashtag>/; writes the rows to images/#<hashtag>/instagram_data.xlsx. Throws
+/// run_error on any failure: the rows are dropped, saved media stay, no spreadsheet is written
+/// and an earlier one stays as it was.
+/// After a stop request (`context.stop`) it returns early with `stopped` set: the spreadsheet
+/// then holds the posts completed so far (none is written when no post was completed).
+/// It writes nothing to the standard streams: progress and diagnostics go to `context`, and
+/// the front end tells the person how the run ended.
+run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text,
+                          const run_options& options = {}, const run_context& context = {});
+
+}  // namespace tagharvest

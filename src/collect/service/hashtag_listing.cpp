@@ -1,0 +1,96 @@
+// The listing of a hashtag: the look-up, then one page after another as posts are taken.
+#include "collect/service/hashtag_listing.hpp"
+
+#include <algorithm>
+
+#include "collect/service/service_protocol.hpp"
+#include "collect/net/url.hpp"
+
+namespace tagharvest {
+namespace {
+
+std::string without_leading_hashes(const std::string& hashtag) {
+  const auto start = hashtag.find_first_not_of('#');
+  return start == std::string::npos ? std::string{} : hashtag.substr(start);
+}
+
+}  // namespace
+
+hashtag_listing hashtag_listing::look_up(service_client& client, const std::string& hashtag) {
+  const std::string tag = without_leading_hashes(hashtag);
+  if (tag.empty()) hashtag_not_found(tag);
+  client.start_session(tag);
+
+  std::optional<listing_page> first;
+  auto kind = shape::sections;
+  if (auto answer = client.api_request(std::string(protocol::look_up_path) + url_encode(tag), std::nullopt, tag)) {
+    first = client.read_answer(*answer, parse_look_up);
+  } else {
+    // The look-up interface answered 404: try the older logged-out one, once.
+    auto fallback = client.api_request(std::string(protocol::fallback_path) + url_encode(tag), std::nullopt, tag);
+    if (!fallback) refuse(verdict::missing, tag);
+    first = client.read_answer(*fallback, parse_graphql_page);
+    kind = shape::graphql;
+  }
+  if (!first) hashtag_not_found(tag);
+  return hashtag_listing(client, tag, kind, std::move(*first));
+}
+
+hashtag_listing::hashtag_listing(service_client& client, std::string tag, shape kind, listing_page first)
+    : client_(&client), tag_(std::move(tag)), shape_(kind) {
+  more_ = first.more_available && !first.next_max_id.empty();
+  next_max_id_ = std::move(first.next_max_id);
+  next_page_ = std::move(first.next_page);
+  next_media_ids_ = std::move(first.next_media_ids);
+  for (auto& post : first.posts) pending_.push_back(std::move(post));
+}
+
+std::optional<post_record> hashtag_listing::next() {
+  for (;;) {
+    while (!pending_.empty()) {
+      post_record post = std::move(pending_.front());
+      pending_.pop_front();
+      // The listing repeats posts across pages; a post already taken does not count again.
+      if (seen_.insert(post.shortcode).second) return post;
+    }
+    if (!more_) return std::nullopt;
+    fetch_next_page();
+  }
+}
+
+void hashtag_listing::fetch_next_page() {
+  const std::string tag = url_encode(tag_);
+  std::optional<nlohmann::json> answer;
+  if (shape_ == shape::sections) {
+    const std::string page = next_page_.is_string() ? next_page_.get<std::string>() : next_page_.dump();
+    const std::string form = std::string(protocol::sections_form) + "&max_id=" + url_encode(next_max_id_) +
+                             "&page=" + url_encode(page) +
+                             "&next_media_ids=" + url_encode(next_media_ids_.is_array() ? next_media_ids_.dump() : "[]");
+    const std::string path = std::string(protocol::sections_path_prefix) + tag + std::string(protocol::sections_path_suffix);
+    answer = client_->api_request(path, form, tag_);
+  } else {
+    answer = client_->api_request(std::string(protocol::fallback_path) + tag + "&max_id=" + url_encode(next_max_id_),
+                                  std::nullopt, tag_);
+  }
+  if (!answer) refuse(verdict::missing, tag_);
+
+  listing_page page;
+  if (shape_ == shape::sections) {
+    page = client_->read_answer(*answer, parse_sections_block);
+  } else {
+    auto parsed = client_->read_answer(*answer, parse_graphql_page);
+    if (!parsed) hashtag_not_found(tag_);
+    page = std::move(*parsed);
+  }
+  // A page without a post that was not seen before would repeat forever: it ends the listing.
+  const bool brings_new = std::any_of(page.posts.begin(), page.posts.end(),
+                                      [&](const post_record& post) { return !seen_.contains(post.shortcode); });
+  more_ = brings_new && page.more_available && !page.next_max_id.empty();
+  if (!brings_new) return;
+  next_max_id_ = std::move(page.next_max_id);
+  next_page_ = std::move(page.next_page);
+  next_media_ids_ = std::move(page.next_media_ids);
+  for (auto& post : page.posts) pending_.push_back(std::move(post));
+}
+
+}  // namespace tagharvest

@@ -1,0 +1,48 @@
+// The posts of a hashtag in the service's order, fetched page by page only when asked for more.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "collect/service/post_record.hpp"
+#include "collect/service/service_answers.hpp"
+#include "collect/service/service_client.hpp"
+
+namespace tagharvest {
+
+/// A hashtag's listing, each shortcode once:
+///
+///     hashtag_listing listing = hashtag_listing::look_up(client, "sunset");
+///     while (auto post = listing.next()) take(*post);
+class hashtag_listing {
+ public:
+  /// Starts a session and looks the hashtag up through `client`, which outlives the listing; a
+  /// leading "#" is dropped for the service. Throws run_error (not found, refusals,
+  /// unavailable, bad response) or run_stopped.
+  static hashtag_listing look_up(service_client& client, const std::string& hashtag);
+
+  /// The hashtag as the service knows it.
+  const std::string& tag() const { return tag_; }
+
+  /// The next post, or nothing at the end of the listing. Throws run_error or run_stopped.
+  std::optional<post_record> next();
+
+ private:
+  enum class shape { sections, graphql };
+  hashtag_listing(service_client& client, std::string tag, shape kind, listing_page first);
+  void fetch_next_page();
+
+  service_client* client_;
+  std::string tag_;
+  shape shape_;
+  std::deque<post_record> pending_;
+  std::set<std::string> seen_;
+  bool more_ = false;
+  std::string next_max_id_;
+  nlohmann::json next_page_;
+  nlohmann::json next_media_ids_;
+};
+
+}  // namespace tagharvest

@@ -1,0 +1,319 @@
+// What the service's answers mean, and both post shapes turned into one raw record.
+#include "collect/service/service_answers.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "collect/base/run_error.hpp"
+#include "collect/service/service_protocol.hpp"
+#include "collect/base/text.hpp"
+#include "collect/net/url.hpp"
+
+namespace tagharvest {
+namespace {
+
+using json = nlohmann::json;
+
+// The value at a path of object keys, or nullptr where the path breaks.
+const json* find(const json& value, std::initializer_list<const char*> keys) {
+  const json* at = &value;
+  for (const char* key : keys) {
+    if (!at->is_object()) return nullptr;
+    const auto it = at->find(key);
+    if (it == at->end()) return nullptr;
+    at = &*it;
+  }
+  return at;
+}
+
+[[noreturn]] void malformed(const std::string& what) {
+  throw run_error(error_kind::bad_response,
+                  "The service answered in a form Tagharvest does not understand (" + what + ").");
+}
+
+const json& required(const json& value, std::initializer_list<const char*> keys, const char* name) {
+  const json* found = find(value, keys);
+  if (!found || found->is_null()) malformed(std::string("no \"") + name + "\"");
+  return *found;
+}
+
+std::string text_or_empty(const json* value) {
+  return value && value->is_string() ? value->get<std::string>() : std::string{};
+}
+
+// Ids beyond 2^53 arrive as integers: print them from the integer, never through a double.
+std::string id_text(const json* value) {
+  if (!value) return {};
+  if (value->is_string()) return value->get<std::string>();
+  if (value->is_number_unsigned()) return std::to_string(value->get<std::uint64_t>());
+  if (value->is_number_integer()) return std::to_string(value->get<std::int64_t>());
+  return {};
+}
+
+bool looks_like_html(std::string_view body) {
+  const auto start = body.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && body[start] == '<';
+}
+
+bool starts_with_any(std::string_view path, auto&& prefixes) {
+  return std::any_of(std::begin(prefixes), std::end(prefixes),
+                     [&](std::string_view prefix) { return path.starts_with(prefix); });
+}
+
+verdict judge_redirect(const http_response& response) {
+  const auto target = parse_url(response.location);
+  const std::string path = target ? target->path : std::string{};
+  if (starts_with_any(path, protocol::blocked_paths)) return verdict::blocked;
+  if (path.empty() || path == "/" || path.starts_with(protocol::login_path)) return verdict::login_required;
+  return verdict::bad_response;
+}
+
+std::optional<verdict> judge_json_refusal(const json& body, long status) {
+  const std::string message = text_or_empty(find(body, {"message"}));
+  if (std::ranges::find(protocol::blocked_messages, message) != protocol::blocked_messages.end()) {
+    return verdict::blocked;
+  }
+  if (find(body, {"checkpoint_url"})) return verdict::blocked;
+  if (status == 401 || status == 403) return verdict::login_required;
+  const json* require_login = find(body, {"require_login"});
+  if ((require_login && require_login->is_boolean() && require_login->get<bool>()) ||
+      message == protocol::login_message) {
+    return verdict::login_required;
+  }
+  return std::nullopt;
+}
+
+bool has_retired_query_error(const json& body) {
+  const json* errors = find(body, {"errors"});
+  if (!errors || !errors->is_array()) return false;
+  return std::any_of(errors->begin(), errors->end(), [](const json& error) {
+    const json* code = find(error, {"code"});
+    return code && code->is_number_integer() && code->get<long>() == protocol::retired_query_code;
+  });
+}
+
+// The largest of a list of {width, height, url} versions, the first on ties.
+std::string largest_version(const json* versions) {
+  if (!versions || !versions->is_array()) return {};
+  std::string best;
+  long long best_area = -1;
+  for (const auto& version : *versions) {
+    const json* url = find(version, {"url"});
+    if (!url || !url->is_string()) continue;
+    const json* width = find(version, {"width"});
+    const json* height = find(version, {"height"});
+    const long long area = (width && width->is_number() ? width->get<long long>() : 0) *
+                           (height && height->is_number() ? height->get<long long>() : 0);
+    if (area > best_area) {
+      best_area = area;
+      best = url->get<std::string>();
+    }
+  }
+  return best;
+}
+
+std::string type_of_media_type(const json* media_type) {
+  const long type = media_type && media_type->is_number_integer() ? media_type->get<long>() : 1;
+  if (type == 2) return "GraphVideo";
+  if (type == 8) return std::string(protocol::sidecar_type);
+  return "GraphImage";
+}
+
+// The fields that an API item and a carousel child share.
+json media_fields(const json& item) {
+  const json* media_type = find(item, {"media_type"});
+  json fields = json::object();
+  fields["__typename"] = type_of_media_type(media_type);
+  fields["is_video"] = media_type && media_type->is_number_integer() && media_type->get<long>() == 2;
+  fields["display_url"] = largest_version(find(item, {"image_versions2", "candidates"}));
+  const std::string video_url = largest_version(find(item, {"video_versions"}));
+  if (!video_url.empty()) fields["video_url"] = video_url;
+  return fields;
+}
+
+void append_media(const json* list, const char* inner, std::vector<const json*>& out) {
+  if (!list || !list->is_array()) return;
+  for (const auto& element : *list) {
+    if (const json* media = find(element, {inner}); media && media->is_object()) out.push_back(media);
+  }
+}
+
+listing_page page_of_items(const std::vector<const json*>& items) {
+  listing_page page;
+  for (const json* item : items) page.posts.push_back(post_from_raw(raw_from_api_item(*item)));
+  return page;
+}
+
+void append_nodes(const json* edges, std::vector<post_record>& posts) {
+  if (!edges) return;
+  if (!edges->is_array()) malformed("a list of posts that is not a list");
+  for (const auto& edge : *edges) {
+    posts.push_back(post_from_raw(raw_from_graphql_node(required(edge, {"node"}, "node"))));
+  }
+}
+
+}  // namespace
+
+std::string_view verdict_name(verdict meaning) {
+  switch (meaning) {
+    case verdict::ok: return "ok";
+    case verdict::blocked: return "blocked";
+    case verdict::login_required: return "login required";
+    case verdict::rate_limited: return "rate limited";
+    case verdict::missing: return "not found";
+    case verdict::transient: return "passing failure";
+    case verdict::retired: return "retired";
+    case verdict::bad_response: return "not understood";
+  }
+  return "unknown";
+}
+
+judged_answer judge_answer(const http_response& response, bool expect_json) {
+  const long status = response.status;
+  if (status >= 300 && status < 400) return {judge_redirect(response), {}};
+
+  json body = json::parse(response.body, nullptr, false);
+  if (!body.is_discarded()) {
+    if (auto refusal = judge_json_refusal(body, status)) return {*refusal, {}};
+  } else if (status == 401 || status == 403) {
+    return {verdict::login_required, {}};
+  }
+  if (status == 429) return {verdict::rate_limited, {}};
+  if (status == 404) return {verdict::missing, {}};
+  if (status >= 500) return {verdict::transient, {}};
+  if (status < 200 || status >= 300) return {verdict::bad_response, {}};
+  if (!expect_json) return {verdict::ok, {}};
+  if (body.is_discarded()) {
+    return {looks_like_html(response.body) ? verdict::login_required : verdict::bad_response, {}};
+  }
+  if (has_retired_query_error(body)) return {verdict::retired, {}};
+  return {verdict::ok, std::move(body)};
+}
+
+std::optional<listing_page> parse_look_up(const json& answer) {
+  const json* data = find(answer, {"data"});
+  if (!data) malformed("no \"data\"");
+  if (data->is_null()) return std::nullopt;
+  const json* top = find(*data, {"top"});
+  const json* recent = find(*data, {"recent"});
+  if (!top && !recent) return std::nullopt;
+
+  listing_page first;
+  if (top && !top->is_null()) first.posts = parse_sections_block(*top).posts;
+  if (recent && !recent->is_null()) {
+    auto page = parse_sections_block(*recent);
+    std::move(page.posts.begin(), page.posts.end(), std::back_inserter(first.posts));
+    page.posts = std::move(first.posts);
+    return page;  // the listing continues from the recent block
+  }
+  return first;
+}
+
+listing_page parse_sections_block(const json& block) {
+  const json& sections = required(block, {"sections"}, "sections");
+  if (!sections.is_array()) malformed("\"sections\" is not a list");
+  std::vector<const json*> items;
+  for (const auto& section : sections) {
+    const json* content = find(section, {"layout_content"});
+    if (!content) continue;
+    append_media(find(*content, {"medias"}), "media", items);
+    append_media(find(*content, {"fill_items"}), "media", items);
+    append_media(find(*content, {"one_by_two_item", "clips", "items"}), "media", items);
+  }
+  listing_page page = page_of_items(items);
+  const json* more = find(block, {"more_available"});
+  page.more_available = more && more->is_boolean() && more->get<bool>();
+  page.next_max_id = text_or_empty(find(block, {"next_max_id"}));
+  if (const json* next_page = find(block, {"next_page"})) page.next_page = *next_page;
+  if (const json* ids = find(block, {"next_media_ids"}); ids && ids->is_array()) page.next_media_ids = *ids;
+  return page;
+}
+
+std::optional<listing_page> parse_graphql_page(const json& answer) {
+  const json* hashtag = find(answer, {"data", "hashtag"});
+  if (!hashtag) malformed("no \"data\" -> \"hashtag\"");
+  if (hashtag->is_null()) return std::nullopt;
+  listing_page page;
+  append_nodes(find(*hashtag, {"edge_hashtag_to_top_posts", "edges"}), page.posts);
+  append_nodes(find(*hashtag, {"edge_hashtag_to_media", "edges"}), page.posts);
+  const json* has_next = find(*hashtag, {"edge_hashtag_to_media", "page_info", "has_next_page"});
+  page.more_available = has_next && has_next->is_boolean() && has_next->get<bool>();
+  page.next_max_id = text_or_empty(find(*hashtag, {"edge_hashtag_to_media", "page_info", "end_cursor"}));
+  return page;
+}
+
+json raw_from_api_item(const json& item) {
+  json raw = media_fields(item);
+  raw["shortcode"] = required(item, {"code"}, "code");
+  raw["id"] = id_text(find(item, {"pk"}));
+  if (const json* user = find(item, {"user", "username"}); user && user->is_string()) {
+    raw["owner"] = {{"username", *user}};
+  }
+  json caption_edges = json::array();
+  if (const json* text = find(item, {"caption", "text"}); text && text->is_string()) {
+    caption_edges.push_back({{"node", {{"text", *text}}}});
+  }
+  raw["edge_media_to_caption"] = {{"edges", std::move(caption_edges)}};
+  if (const json* taken_at = find(item, {"taken_at"}); taken_at && taken_at->is_number_integer()) {
+    raw["taken_at_timestamp"] = *taken_at;
+  }
+  if (const json* children = find(item, {"carousel_media"}); children && children->is_array()) {
+    json edges = json::array();
+    for (const auto& child : *children) edges.push_back({{"node", media_fields(child)}});
+    if (raw["display_url"].get<std::string>().empty() && !edges.empty()) {
+      raw["display_url"] = edges.front()["node"]["display_url"];
+    }
+    raw["edge_sidecar_to_children"] = {{"edges", std::move(edges)}};
+  }
+  return raw;
+}
+
+json raw_from_graphql_node(const json& node) {
+  if (!node.is_object()) malformed("a post that is not a record");
+  json raw = node;
+  std::string type = text_or_empty(find(node, {"__typename"}));
+  if (type.starts_with("XDT")) type.erase(0, 3);
+  if (type.empty()) {
+    const json* is_video = find(node, {"is_video"});
+    type = is_video && is_video->is_boolean() && is_video->get<bool>() ? "GraphVideo" : "GraphImage";
+  }
+  raw["__typename"] = type;
+  return raw;
+}
+
+post_record post_from_raw(json raw) {
+  post_record post;
+  const json& shortcode = required(raw, {"shortcode"}, "shortcode");
+  if (!shortcode.is_string()) malformed("a shortcode that is not text");
+  post.shortcode = shortcode.get<std::string>();
+  if (post.shortcode.empty() || !is_safe_name_part(post.shortcode)) {
+    malformed("a shortcode that cannot be part of a file name: \"" + post.shortcode + "\"");
+  }
+  if (const json* user = find(raw, {"owner", "username"}); user && user->is_string()) {
+    post.owner_username = user->get<std::string>();
+    if (!is_safe_name_part(*post.owner_username)) {
+      malformed("a user name that cannot be part of a file name: \"" + *post.owner_username + "\"");
+    }
+  }
+  if (const json* edges = find(raw, {"edge_media_to_caption", "edges"});
+      edges && edges->is_array() && !edges->empty()) {
+    post.caption = text_or_empty(find(edges->front(), {"node", "text"}));
+    post.caption_hashtags = caption_hashtags(*post.caption);
+  }
+  post.type_name = text_or_empty(find(raw, {"__typename"}));
+  post.media_url = text_or_empty(find(raw, {"display_url"}));
+  const json* is_video = find(raw, {"is_video"});
+  post.is_video = is_video && is_video->is_boolean() && is_video->get<bool>();
+  post.raw = std::move(raw);
+  return post;
+}
+
+bool is_safe_name_part(std::string_view name) {
+  if (name == "." || name == "..") return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '.' || c == '_' || c == '-';
+  });
+}
+
+}  // namespace tagharvest

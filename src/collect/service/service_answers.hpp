@@ -1,0 +1,76 @@
+// Reading the service's answers: what an answer means (a refusal, a page of posts) and the
+// normalisation of both post shapes to one raw record. Pure functions, no network.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collect/net/http_client.hpp"
+#include "collect/service/post_record.hpp"
+
+namespace tagharvest {
+
+/// What an answer of the service means, before any retry.
+enum class verdict {
+  ok,
+  blocked,         ///< challenge, checkpoint or feedback demanded
+  login_required,  ///< 401, 403, a login redirect, or an HTML page in place of JSON
+  rate_limited,    ///< 429
+  missing,         ///< 404
+  transient,       ///< 5xx: worth another try
+  retired,         ///< the service rejects the query itself
+  bad_response,    ///< any other answer we cannot use
+};
+
+/// A short name of the verdict, as in "rate limited", for the log.
+std::string_view verdict_name(verdict meaning);
+
+/// The verdict on an answer, and its JSON body when the verdict is ok and JSON was expected.
+struct judged_answer {
+  verdict meaning = verdict::ok;
+  nlohmann::json json;
+};
+
+/// Judges an answer. A redirect is judged by its target; a refusal in a JSON body (blocked,
+/// login) wins over the status; then the status decides (429, 404, 5xx, other non-2xx). With
+/// `expect_json` false (the home page) a 2xx answer is ok whatever its body; otherwise a body
+/// that is not JSON means a login page (HTML) or an unusable answer.
+judged_answer judge_answer(const http_response& response, bool expect_json);
+
+/// One page of a hashtag's listing and how to ask for the next.
+struct listing_page {
+  std::vector<post_record> posts;
+  bool more_available = false;
+  std::string next_max_id;        ///< the sections cursor, or the GraphQL end cursor
+  nlohmann::json next_page;       ///< sections listing only
+  nlohmann::json next_media_ids;  ///< sections listing only, ids kept as 64-bit integers
+};
+
+/// The first page from a look-up answer ("data" with "top" and "recent" blocks), or nothing
+/// when the service does not know the hashtag. Throws run_error (bad response).
+std::optional<listing_page> parse_look_up(const nlohmann::json& answer);
+
+/// A further page of the sections listing: one block at top level. Throws run_error.
+listing_page parse_sections_block(const nlohmann::json& block);
+
+/// A page of the GraphQL listing ("data" -> "hashtag"), or nothing when the hashtag is unknown.
+/// Throws run_error (bad response).
+std::optional<listing_page> parse_graphql_page(const nlohmann::json& answer);
+
+/// The raw record of a post in the sections shape. Throws run_error (bad response).
+nlohmann::json raw_from_api_item(const nlohmann::json& item);
+
+/// The raw record of a post in the GraphQL shape. Throws run_error (bad response).
+nlohmann::json raw_from_graphql_node(const nlohmann::json& node);
+
+/// The post record read from a raw record. Throws run_error (bad response) when the shortcode
+/// is missing, or when the shortcode or user name could change a file's path.
+post_record post_from_raw(nlohmann::json raw);
+
+/// True when `name` may stand in a file name as it is: ASCII letters, digits, ".", "_" and "-",
+/// and neither "." nor "..". The empty name passes (an absent owner).
+bool is_safe_name_part(std::string_view name);
+
+}  // namespace tagharvest

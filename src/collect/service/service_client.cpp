@@ -1,0 +1,242 @@
+// The anonymous service client: sessions, API requests, pacing, retries and refusals.
+#include "collect/service/service_client.hpp"
+
+#include <algorithm>
+#include <random>
+
+#include <curl/curl.h>
+
+#include "collect/service/service_protocol.hpp"
+
+namespace tagharvest {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int max_rate_limit_retries = 2;
+constexpr auto default_retry_after = 60s;
+// A run whose first request cannot find or connect to the service tries once more, soon.
+constexpr auto offline_retry = 2s;
+// How long the other work runs at a time while the client waits for a pause to end.
+constexpr auto waiting_slice = 250ms;
+
+std::mt19937& random_engine() {
+  thread_local std::mt19937 engine{std::random_device{}()};
+  return engine;
+}
+
+std::string random_token(std::size_t length) {
+  static constexpr std::string_view alphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string token;
+  for (std::size_t i = 0; i < length; ++i) token += alphabet[pick(random_engine())];
+  return token;
+}
+
+// Retry-After holds seconds or an HTTP date; anything else means the default minute.
+std::chrono::milliseconds retry_after(const http_response& response, std::chrono::system_clock::time_point now) {
+  const auto it = response.headers.find("retry-after");
+  if (it == response.headers.end()) return default_retry_after;
+  const std::string& value = it->second;
+  if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
+    return std::chrono::seconds(std::stoll(value.substr(0, 9)));
+  }
+  const time_t when = curl_getdate(value.c_str(), nullptr);
+  if (when < 0) return default_retry_after;
+  const auto wait = std::chrono::system_clock::from_time_t(when) - now;
+  return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+[[noreturn]] void rate_limited(std::chrono::milliseconds last_wait) {
+  const auto minutes = std::max<long long>(1, std::chrono::ceil<std::chrono::minutes>(last_wait).count());
+  throw run_error(error_kind::rate_limited,
+                  "The service asks us to slow down. Try again in about " + std::to_string(minutes) +
+                      (minutes == 1 ? " minute." : " minutes."));
+}
+
+[[noreturn]] void unreachable(const std::string& detail, const run_context& context) {
+  context.note("network: " + detail);
+  throw run_error(error_kind::unavailable, "Cannot reach the service. Check the connection and try again.");
+}
+
+url_parts address_of(const std::string& service_url) {
+  const auto address = parse_url(service_url);
+  if (!address) throw run_error(error_kind::bad_input, "The service address \"" + service_url + "\" is not an http or https address.");
+  return *address;
+}
+
+}  // namespace
+
+[[noreturn]] void refuse(verdict meaning, const std::string& tag) {
+  switch (meaning) {
+    case verdict::blocked:
+      throw run_error(error_kind::blocked,
+                      "The service has flagged this network and refuses its requests for now. "
+                      "Try again much later, for instance tomorrow.");
+    case verdict::login_required:
+      throw run_error(error_kind::login_required,
+                      "The service shows #" + tag + " only to signed-in users right now. "
+                      "Tagharvest works without an account, so it cannot collect this hashtag at the moment.");
+    case verdict::retired:
+    case verdict::missing:
+      throw run_error(error_kind::retired,
+                      "The service did not find the hashtag \"" + tag + "\", or it has retired the "
+                      "interface that Tagharvest uses; the two cannot be told apart.");
+    case verdict::transient:
+      throw run_error(error_kind::unavailable,
+                      "Cannot reach the service: it keeps failing. Check the connection and try again later.");
+    default:
+      throw run_error(error_kind::bad_response,
+                      "The service answered in a form Tagharvest does not understand.");
+  }
+}
+
+[[noreturn]] void hashtag_not_found(const std::string& tag) {
+  if (tag.empty()) throw run_error(error_kind::not_found, "Type a hashtag to search for; it is empty.");
+  throw run_error(error_kind::not_found, "The service does not know the hashtag \"" + tag + "\".");
+}
+
+service_client::service_client(http_client& http, service_settings settings, const run_context& context)
+    : http_(http),
+      settings_(std::move(settings)),
+      context_(context),
+      service_address_(address_of(settings_.service_url)) {}
+
+std::vector<std::string> service_client::media_headers() const {
+  return {"Referer: " + settings_.service_url + "/", "Accept-Language: " + std::string(protocol::accept_language)};
+}
+
+void service_client::start_session(const std::string& tag) {
+  pace();
+  send_with_retries(settings_.service_url + "/", {"Accept-Language: " + std::string(protocol::accept_language)},
+                    std::nullopt, false, tag);
+  last_request_end_ = context_.now();
+  if (!http_.cookie(protocol::csrf_cookie)) {
+    http_.set_cookie(service_address_.host, protocol::csrf_cookie, random_token(32));
+  }
+}
+
+std::optional<nlohmann::json> service_client::api_request(const std::string& path_and_query,
+                                                          const std::optional<std::string>& form,
+                                                          const std::string& tag) {
+  pace();
+  auto headers = api_headers(tag);
+  if (form) headers.push_back("Content-Type: application/x-www-form-urlencoded");
+  auto answer = send_with_retries(settings_.service_url + path_and_query, headers, form, true, tag);
+  last_request_end_ = context_.now();
+  if (answer.meaning == verdict::missing) return std::nullopt;
+  return std::move(answer.json);
+}
+
+std::vector<std::string> service_client::api_headers(const std::string& tag) const {
+  const std::string referer = settings_.service_url + std::string(protocol::explore_path_prefix) + url_encode(tag) + "/";
+  return {
+      "Accept: */*",
+      "Accept-Language: " + std::string(protocol::accept_language),
+      "X-IG-App-ID: " + std::string(protocol::app_id),
+      "X-ASBD-ID: " + std::string(protocol::asbd_id),
+      "X-CSRFToken: " + http_.cookie(protocol::csrf_cookie).value_or(""),
+      "X-IG-WWW-Claim: " + www_claim_,
+      "X-Requested-With: XMLHttpRequest",
+      "Referer: " + referer,
+      "Sec-Fetch-Dest: empty",
+      "Sec-Fetch-Mode: cors",
+      "Sec-Fetch-Site: same-origin",
+  };
+}
+judged_answer service_client::send_with_retries(const std::string& url, const std::vector<std::string>& headers,
+                                                const std::optional<std::string>& form, bool expect_json,
+                                                const std::string& tag) {
+  int transient_tries = 0;
+  int rate_tries = 0;
+  int offline_tries = 0;
+  for (;;) {
+    http_response response;
+    try {
+      response = http_.send(url, headers, form, context_.stop);
+    } catch (const transport_error& error) {
+      if (error.why() == transport_error::reason::stopped) throw run_stopped{};
+      if (const auto refusal = network_refusal_message(error)) {
+        context_.note("network: " + std::string(error.what()));
+        throw run_error(error_kind::unavailable, *refusal);
+      }
+      if (error.why() == transport_error::reason::too_large) {
+        context_.note("service: " + std::string(error.what()));
+        refuse(verdict::bad_response, tag);
+      }
+      if (error.why() == transport_error::reason::no_connection && !reached_service_) {
+        // Not a single answer yet: most likely offline, so the verdict comes quickly.
+        if (offline_tries++ == 0) {
+          context_.wait_or_stop(offline_retry, "Cannot reach the service; trying again");
+          continue;
+        }
+        unreachable(error.what(), context_);
+      }
+      if (error.retryable() && transient_tries < max_transient_retries) {
+        context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(transient_tries++)], "The connection failed; trying again");
+        continue;
+      }
+      unreachable(error.what(), context_);
+    }
+    if (response.status == 407) throw run_error(error_kind::unavailable, proxy_refusal_message());
+    reached_service_ = true;
+    if (const auto claim = response.headers.find(std::string(protocol::www_claim_response_header));
+        claim != response.headers.end() && !claim->second.empty()) {
+      www_claim_ = claim->second;
+    }
+
+    judged_answer answer = judge_answer(response, expect_json);
+    context_.record("request " + url + ": HTTP " + std::to_string(response.status) + " (" +
+                  std::string(verdict_name(answer.meaning)) + ")");
+    switch (answer.meaning) {
+      case verdict::ok:
+      case verdict::missing:
+        return answer;
+      case verdict::rate_limited: {
+        const auto pause = retry_after(response, context_.now());
+        if (rate_tries++ < max_rate_limit_retries) {
+          context_.wait_or_stop(pause, "The service asks us to slow down");
+          continue;
+        }
+        rate_limited(pause);
+      }
+      case verdict::transient:
+        if (transient_tries < max_transient_retries) {
+          context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(transient_tries++)], "The service is having trouble; trying again");
+          continue;
+        }
+        refuse(answer.meaning, tag);
+      case verdict::bad_response:
+        log_unreadable(response.body);
+        refuse(answer.meaning, tag);
+      default:
+        refuse(answer.meaning, tag);
+    }
+  }
+}
+
+// At least the pause between two requests to the service, counted from the end of the last
+// one; the other work (the downloads) goes on meanwhile, and only what is left of the pause is
+// waited out.
+void service_client::pace() {
+  if (!last_request_end_) return;
+  std::chrono::milliseconds pause;
+  if (settings_.pause) {
+    pause = *settings_.pause;
+  } else {
+    std::uniform_int_distribution<long> millis(3000, 6000);
+    pause = std::chrono::milliseconds(millis(random_engine()));
+  }
+  const auto due = *last_request_end_ + pause;
+  auto left = [&] { return std::chrono::ceil<std::chrono::milliseconds>(due - context_.now()); };
+  while (left().count() > 0 && while_waiting_ && while_waiting_(std::min(left(), std::chrono::milliseconds(waiting_slice)))) {
+  }
+  if (left().count() > 0) context_.wait_or_stop(left(), "Pausing between requests, as a person would");
+}
+
+void service_client::log_unreadable(std::string_view body) const {
+  context_.note("service: unreadable answer: " + std::string(body.substr(0, 300)));
+}
+
+}  // namespace tagharvest
