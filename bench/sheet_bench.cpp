@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "collect/spreadsheet.hpp"
+#include "collect/files/spreadsheet.hpp"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "collect/inputs.hpp"
-#include "collect/media_rows.hpp"
-#include "collect/run_error.hpp"
-#include "collect/service_answers.hpp"
-#include "collect/spreadsheet.hpp"
-#include "collect/text.hpp"
+#include "collect/run/inputs.hpp"
+#include "collect/run/media_rows.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/service/service_answers.hpp"
+#include "collect/files/spreadsheet.hpp"
+#include "collect/base/text.hpp"
 
 namespace {
 

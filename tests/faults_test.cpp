@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "collect/run_error.hpp"
-#include "collect/scrape.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/run/scrape.hpp"
 #include "support/fake_service.hpp"
 #include "support/sheet_reader.hpp"
 

@@ -1,11 +1,11 @@
 // Cleaning of the typed hashtag and limit.
-#include "collect/inputs.hpp"
+#include "collect/run/inputs.hpp"
 
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "collect/run_error.hpp"
+#include "collect/base/run_error.hpp"
 #include "support/run_error_of.hpp"
 
 namespace {

@@ -1,17 +1,16 @@
 // Rows of photo, video and multi-media posts.
-#include "collect/media_rows.hpp"
+#include "collect/run/media_rows.hpp"
 
 #include <gtest/gtest.h>
 
-#include "collect/media_downloads.hpp"
-#include "collect/run_error.hpp"
+#include "collect/run/media_downloads.hpp"
+#include "collect/base/run_error.hpp"
 #include "support/run_error_of.hpp"
 
 namespace {
 
 using namespace tagharvest;
 using tagharvest::testing::run_error_of;
-using nlohmann::json;
 
 constexpr std::string_view site = "https://www.instagram.com";
 
@@ -29,9 +28,7 @@ post_record photo_of_alice() {
 post_record sidecar_of_alice(const std::vector<std::string>& urls) {
   post_record post = photo_of_alice();
   post.type_name = "GraphSidecar";
-  json edges = json::array();
-  for (const auto& url : urls) edges.push_back({{"node", {{"display_url", url}, {"is_video", false}}}});
-  post.raw = {{"edge_sidecar_to_children", {{"edges", edges}}}};
+  for (const auto& url : urls) post.items.push_back({false, url, std::nullopt});
   return post;
 }
 
@@ -117,8 +114,7 @@ TEST(rows_of_post, sidecar_numbers_past_nine_without_leading_zeros) {
 TEST(rows_of_post, sidecar_video_item_keeps_jpg_name_and_display_address) {
   auto post = sidecar_of_alice({"u1", "u2"});
   post.is_video = true;  // never read for a multi-media post
-  post.raw["edge_sidecar_to_children"]["edges"][1]["node"] = {
-      {"display_url", "u2"}, {"is_video", true}, {"video_url", "v2.mp4"}};
+  post.items[1] = {true, "u2", "v2.mp4"};
   const auto rows = rows_of_post(post, site);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].file_name, "alice_Cx9_2.jpg");
@@ -136,23 +132,6 @@ TEST(rows_of_post, type_name_must_match_sidecar_exactly) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].file_name, "alice_Cx9.jpg");
   EXPECT_EQ(rows[0].media_url, "https://cdn.example/cx9.jpg");
-}
-
-TEST(rows_of_post, sidecar_missing_a_key_of_the_item_path_is_a_bad_response) {
-  const json broken[] = {
-      json::object(),
-      {{"edge_sidecar_to_children", json::object()}},
-      {{"edge_sidecar_to_children", {{"edges", json::array({json::object()})}}}},
-      {{"edge_sidecar_to_children", {{"edges", json::array({{{"node", json::object()}}})}}}},
-  };
-  for (const auto& raw : broken) {
-    SCOPED_TRACE(raw.dump());
-    auto post = sidecar_of_alice({});
-    post.raw = raw;
-    const auto error = run_error_of([&] { rows_of_post(post, site); });
-    ASSERT_TRUE(error) << "accepted";
-    EXPECT_EQ(error->kind(), error_kind::bad_response);
-  }
 }
 
 TEST(safe_file_name, device_names_that_windows_reserves_get_an_underscore) {
@@ -179,8 +158,7 @@ TEST(safe_file_name, device_names_that_windows_reserves_get_an_underscore) {
 TEST(files_of_post, each_file_as_saved_and_listed_with_a_video_beside_its_picture) {
   auto post = sidecar_of_alice({"u1", "u2"});
   post.owner_username = "con.artist";
-  post.raw["edge_sidecar_to_children"]["edges"][1]["node"] = {
-      {"display_url", "u2"}, {"is_video", true}, {"video_url", "v2.mp4"}};
+  post.items[1] = {true, "u2", "v2.mp4"};
   const auto files = files_of_post(post);
   ASSERT_EQ(files.size(), 3u);
   EXPECT_EQ(files[0].name, "_con.artist_Cx9_1.jpg");
@@ -193,8 +171,10 @@ TEST(files_of_post, each_file_as_saved_and_listed_with_a_video_beside_its_pictur
 
   auto video = photo_of_alice();
   video.is_video = true;
-  EXPECT_EQ(run_error_of([&] { files_of_post(video); })->kind(), error_kind::bad_response);  // no video address
-  video.raw = {{"video_url", "v.mp4"}};
+  const auto no_video_address = run_error_of([&] { files_of_post(video); });
+  ASSERT_TRUE(no_video_address) << "a video without its address was accepted";
+  EXPECT_EQ(no_video_address->kind(), error_kind::bad_response);
+  video.video_url = "v.mp4";
   ASSERT_EQ(files_of_post(video).size(), 1u);
   EXPECT_EQ(files_of_post(video)[0].name, "alice_Cx9.mp4");
   EXPECT_EQ(files_of_post(video)[0].url, "v.mp4");

@@ -1,5 +1,5 @@
 // Proxy lists and bypass lists as Windows keeps them, and the run's choice per origin.
-#include "collect/proxy.hpp"
+#include "collect/net/proxy.hpp"
 
 #include <cstdlib>
 #include <vector>

@@ -1,5 +1,5 @@
 // The log file: lines with their times, appended across runs, and kept small.
-#include "collect/run_log.hpp"
+#include "collect/run/run_log.hpp"
 
 #include <fstream>
 

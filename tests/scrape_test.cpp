@@ -1,13 +1,13 @@
 // Whole runs against the fake service: files, sheet, failures and what they leave behind.
-#include "collect/scrape.hpp"
+#include "collect/run/scrape.hpp"
 
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "collect/run_error.hpp"
-#include "collect/utf8_path.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/base/utf8_path.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"

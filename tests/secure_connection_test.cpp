@@ -3,8 +3,8 @@
 // behind a proxy that inspects secure connections, the run says what failed.
 #include <gtest/gtest.h>
 
-#include "collect/run_error.hpp"
-#include "collect/scrape.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/run/scrape.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"

@@ -1,9 +1,11 @@
 // What the service's answers mean, and the recorded answers read into posts.
-#include "collect/service_answers.hpp"
+#include "collect/service/service_answers.hpp"
+
+#include "collect/run/media_rows.hpp"
 
 #include <gtest/gtest.h>
 
-#include "collect/run_error.hpp"
+#include "collect/base/run_error.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 
@@ -74,25 +76,27 @@ TEST(parse_look_up, recorded_sections_answer_gives_top_then_recent_posts) {
   ASSERT_EQ(page->posts.size(), 33u);
   EXPECT_TRUE(page->more_available);
   EXPECT_EQ(page->next_max_id.substr(0, 10), "QVFEd2hxRH");  // the recent block's cursor
-  EXPECT_EQ(page->next_media_ids.dump(), "[2688047656839035667]");  // 64-bit id kept exactly
+  EXPECT_EQ(page->next_media_ids, "[2688047656839035667]");  // 64-bit id kept exactly
 
   const auto& carousel = page->posts[0];
   EXPECT_EQ(carousel.shortcode, "CVG1NZwKCtL");
   EXPECT_EQ(carousel.type_name, "GraphSidecar");
   EXPECT_EQ(carousel.owner_username, "alicjachrzaszczviolin");
-  EXPECT_EQ(carousel.raw["id"], "2686068245242850123");
-  EXPECT_EQ(carousel.raw["edge_sidecar_to_children"]["edges"].size(), 3u);
+  EXPECT_EQ(carousel.id, "2686068245242850123");
+  ASSERT_EQ(carousel.items.size(), 3u);
+  EXPECT_TRUE(carousel.items_problem.empty());
   // A carousel parent has no picture of its own: its first child's largest one stands for it.
-  EXPECT_EQ(carousel.media_url, carousel.raw["edge_sidecar_to_children"]["edges"][0]["node"]["display_url"]);
+  EXPECT_EQ(carousel.media_url, carousel.items[0].display_url);
   EXPECT_NE(carousel.media_url.find("/e35/245537377"), std::string::npos);
 
   const auto& video = page->posts[9 + 7];
   EXPECT_EQ(video.shortcode, "CVOESItqO-d");
   EXPECT_EQ(video.type_name, "GraphVideo");
   EXPECT_TRUE(video.is_video);
-  EXPECT_TRUE(video.raw["video_url"].is_string());
+  ASSERT_TRUE(video.video_url);
+  EXPECT_TRUE(video.video_url->starts_with("https://"));
   EXPECT_EQ(video.caption_hashtags, std::vector<std::string>{"cocacola"});
-  EXPECT_EQ(video.raw["taken_at_timestamp"].type(), json::value_t::number_unsigned);
+  EXPECT_GT(video.taken_at.value_or(0), 1600000000);  // 2020 or later
 }
 
 TEST(parse_graphql_page, recorded_answer_gives_nodes_without_owner_names) {
@@ -152,11 +156,56 @@ TEST(raw_from_api_item, picks_the_largest_version_and_keeps_a_null_caption_unava
     "video_versions": [{"width": 640, "height": 360, "url": "https://a/v.mp4"}]})");
   const auto post = post_from_raw(raw_from_api_item(item));
   EXPECT_EQ(post.media_url, "https://a/big.jpg");
-  EXPECT_EQ(post.raw["video_url"], "https://a/v.mp4");
-  EXPECT_EQ(post.raw["id"], "18446744073709551615");
+  EXPECT_EQ(post.video_url, "https://a/v.mp4");
+  EXPECT_EQ(post.id, "18446744073709551615");
+  EXPECT_EQ(post.taken_at, 5);
   EXPECT_TRUE(post.is_video);
   EXPECT_FALSE(post.caption.has_value());
   EXPECT_FALSE(post.caption_hashtags.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// A multi-media post whose list of items is broken fails only when a run takes it, with a
+// sentence that names the post and what is missing.
+TEST(post_from_raw, a_broken_list_of_items_fails_the_post_when_it_is_taken) {
+  struct {
+    json children;
+    std::string says;
+  } cases[] = {
+      {nullptr, "without its \"edge_sidecar_to_children\" field"},
+      {json::object(), "without its \"edges\" field"},
+      {{{"edges", 5}}, "with a malformed list of items"},
+      {{{"edges", json::array({json::object()})}}, "without its \"node\" field"},
+      {{{"edges", json::array({{{"node", json::object()}}})}}, "without its \"display_url\" field"},
+      {{{"edges", json::array({{{"node", {{"display_url", 3}}}}})}}, "with a malformed address"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    json raw = {{"shortcode", "Cx9"}, {"__typename", "GraphSidecar"}};
+    if (!c.children.is_null()) raw["edge_sidecar_to_children"] = c.children;
+    const post_record post = post_from_raw(raw);  // the listing goes on past it
+    const auto error = run_error_of([&] { rows_of_post(post, "https://www.instagram.com"); });
+    ASSERT_TRUE(error) << "accepted";
+    EXPECT_EQ(error->kind(), error_kind::bad_response);
+    EXPECT_EQ(std::string(error->what()), "The service sent the multi-media post Cx9 " + c.says + ".");
+  }
+}
+
+TEST(post_from_raw, a_video_item_keeps_its_video_and_a_picture_item_never_has_one) {
+  const json raw = json::parse(R"({"shortcode": "Cx9", "__typename": "GraphSidecar",
+    "edge_sidecar_to_children": {"edges": [
+      {"node": {"display_url": "u1", "is_video": false, "video_url": "ignored.mp4"}},
+      {"node": {"display_url": "u2", "is_video": true, "video_url": "v2.mp4"}},
+      {"node": {"display_url": "u3", "is_video": true}}]}})");
+  const post_record post = post_from_raw(raw);
+  ASSERT_EQ(post.items.size(), 3u);
+  EXPECT_FALSE(post.items[0].video_url);
+  EXPECT_EQ(post.items[1].video_url, "v2.mp4");
+  EXPECT_TRUE(post.items[2].is_video);
+  EXPECT_FALSE(post.items[2].video_url);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The spreadsheet, read back with openpyxl.
-#include "collect/spreadsheet.hpp"
+#include "collect/files/spreadsheet.hpp"
 
 #include <gtest/gtest.h>
 
-#include "collect/run_error.hpp"
+#include "collect/base/run_error.hpp"
 #include "support/sheet_reader.hpp"
 
 namespace {

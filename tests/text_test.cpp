@@ -1,5 +1,5 @@
 // Hashtags found in captions.
-#include "collect/text.hpp"
+#include "collect/base/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@
 #include "support/fake_service.hpp"
 #include "support/sheet_reader.hpp"
 #include "ui/gradient.hpp"
-#include "collect/run_log.hpp"
+#include "collect/run/run_log.hpp"
 #include "ui/main_window.hpp"
 #include "ui/resources.hpp"
 

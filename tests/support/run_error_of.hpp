@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "collect/run_error.hpp"
+#include "collect/base/run_error.hpp"
 
 namespace tagharvest::testing {
 

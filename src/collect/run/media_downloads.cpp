@@ -24,12 +24,6 @@ void remove_quietly(const fs::path& file) {
 // How long the downloads run at a time while nothing else is left to do.
 constexpr auto download_slice = std::chrono::milliseconds(250);
 
-std::optional<std::int64_t> taken_at(const post_record& post) {
-  const auto taken = post.raw.find("taken_at_timestamp");
-  if (taken == post.raw.end() || !taken->is_number_integer()) return std::nullopt;
-  return taken->get<std::int64_t>();
-}
-
 }  // namespace
 
 std::vector<media_file> files_of_post(const post_record& post) {
@@ -68,7 +62,7 @@ media_downloads::~media_downloads() {
 std::size_t media_downloads::add_post(const post_record& post, const fs::path& folder) {
   create_hashtag_folder(folder);
   const auto files = files_of_post(post);
-  add_files(files, folder, taken_at(post));
+  add_files(files, folder, post.taken_at);
   return files.size();
 }
 

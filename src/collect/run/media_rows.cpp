@@ -25,44 +25,13 @@ std::optional<std::string> joined_hashtags(const post_record& post) {
   return joined;
 }
 
-// The "video_url" of a raw record that is a video, when it is a text.
-std::optional<std::string> video_url_of(const nlohmann::json& record) {
-  const auto is_video = record.find("is_video");
-  const auto video = record.find("video_url");
-  if (is_video == record.end() || !is_video->is_boolean() || !is_video->get<bool>()) return std::nullopt;
-  if (video == record.end() || !video->is_string()) return std::nullopt;
-  return video->get<std::string>();
-}
-
-const nlohmann::json& required_key(const nlohmann::json& record, const char* key,
-                                   const post_record& post) {
-  if (!record.is_object() || !record.contains(key)) {
-    throw run_error(error_kind::bad_response,
-                    "The service sent the multi-media post " + post.shortcode +
-                        " without its \"" + key + "\" field.");
-  }
-  return record[key];
-}
-
 std::vector<media_item> sidecar_items(const post_record& post, const std::string& stem) {
-  const auto& edges = required_key(required_key(post.raw, "edge_sidecar_to_children", post),
-                                   "edges", post);
-  if (!edges.is_array()) {
-    throw run_error(error_kind::bad_response,
-                    "The service sent the multi-media post " + post.shortcode +
-                        " with a malformed list of items.");
-  }
+  if (!post.items_problem.empty()) throw run_error(error_kind::bad_response, post.items_problem);
   std::vector<media_item> items;
-  for (const auto& edge : edges) {
-    const auto& node = required_key(edge, "node", post);
-    const auto& url = required_key(node, "display_url", post);
-    if (!url.is_string()) {
-      throw run_error(error_kind::bad_response, "The service sent the multi-media post " +
-                                                    post.shortcode + " with a malformed address.");
-    }
+  for (const auto& item : post.items) {
     const std::string item_stem = stem + "_" + std::to_string(items.size() + 1);
-    const auto video_url = video_url_of(node);
-    items.push_back({safe_file_name(item_stem + ".jpg"), url.get<std::string>(), video_url,
+    const auto& video_url = item.is_video ? item.video_url : std::nullopt;
+    items.push_back({safe_file_name(item_stem + ".jpg"), item.display_url, video_url,
                      video_url ? safe_file_name(item_stem + ".mp4") : std::string{}});
   }
   return items;
@@ -90,10 +59,7 @@ std::vector<media_item> media_items(const post_record& post) {
   const std::string stem = file_name_user(post) + "_" + post.shortcode;
   if (is_multi_media(post)) return sidecar_items(post, stem);
   if (!post.is_video) return {{safe_file_name(stem + ".jpg"), post.media_url, std::nullopt, {}}};
-  const auto video = post.raw.find("video_url");
-  std::optional<std::string> video_url;
-  if (video != post.raw.end() && video->is_string()) video_url = video->get<std::string>();
-  return {{safe_file_name(stem + ".mp4"), post.media_url, video_url, {}}};
+  return {{safe_file_name(stem + ".mp4"), post.media_url, post.video_url, {}}};
 }
 
 std::vector<media_row> rows_of_post(const post_record& post, std::string_view service_url) {

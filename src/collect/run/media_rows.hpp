@@ -38,8 +38,8 @@ std::string safe_file_name(std::string name);
 /// "<user>_<code>.mp4"; a multi-media post's items are "<user>_<code>_<i>.jpg" from i = 1, and
 /// a video among them has its video saved as "<user>_<code>_<i>.mp4"; each name as
 /// safe_file_name() makes it.
-/// Throws run_error (bad response) when a multi-media post's raw record lacks the keys
-/// "edge_sidecar_to_children" -> "edges" -> "node" -> "display_url".
+/// Throws run_error (bad response), with the post's items_problem, when the service's list of a
+/// multi-media post's items could not be read.
 std::vector<media_item> media_items(const post_record& post);
 
 /// The rows of one post, one per media item, sharing the post's user, links, caption and

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "collect/base/run_error.hpp"
+#include "collect/service/service_answers.hpp"
 #include "collect/service/service_protocol.hpp"
 #include "collect/net/url.hpp"
 
@@ -12,6 +14,17 @@ namespace {
 std::string without_leading_hashes(const std::string& hashtag) {
   const auto start = hashtag.find_first_not_of('#');
   return start == std::string::npos ? std::string{} : hashtag.substr(start);
+}
+
+// `parse(answer)`; an answer that it cannot read goes to the log before the failure goes on.
+template <typename Parse>
+auto read_answer(const service_client& client, const nlohmann::json& answer, Parse parse) {
+  try {
+    return parse(answer);
+  } catch (const run_error&) {
+    client.log_unreadable(answer.dump());
+    throw;
+  }
 }
 
 }  // namespace
@@ -24,19 +37,19 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
   std::optional<listing_page> first;
   auto kind = shape::sections;
   if (auto answer = client.api_request(std::string(protocol::look_up_path) + url_encode(tag), std::nullopt, tag)) {
-    first = client.read_answer(*answer, parse_look_up);
+    first = read_answer(client, *answer, parse_look_up);
   } else {
     // The look-up interface answered 404: try the older logged-out one, once.
     auto fallback = client.api_request(std::string(protocol::fallback_path) + url_encode(tag), std::nullopt, tag);
     if (!fallback) refuse(verdict::missing, tag);
-    first = client.read_answer(*fallback, parse_graphql_page);
+    first = read_answer(client, *fallback, parse_graphql_page);
     kind = shape::graphql;
   }
   if (!first) hashtag_not_found(tag);
   return hashtag_listing(client, tag, kind, std::move(*first));
 }
 
-hashtag_listing::hashtag_listing(service_client& client, std::string tag, shape kind, listing_page first)
+hashtag_listing::hashtag_listing(service_client& client, std::string tag, shape kind, listing_page&& first)
     : client_(&client), tag_(std::move(tag)), shape_(kind) {
   more_ = first.more_available && !first.next_max_id.empty();
   next_max_id_ = std::move(first.next_max_id);
@@ -62,10 +75,8 @@ void hashtag_listing::fetch_next_page() {
   const std::string tag = url_encode(tag_);
   std::optional<nlohmann::json> answer;
   if (shape_ == shape::sections) {
-    const std::string page = next_page_.is_string() ? next_page_.get<std::string>() : next_page_.dump();
     const std::string form = std::string(protocol::sections_form) + "&max_id=" + url_encode(next_max_id_) +
-                             "&page=" + url_encode(page) +
-                             "&next_media_ids=" + url_encode(next_media_ids_.is_array() ? next_media_ids_.dump() : "[]");
+                             "&page=" + url_encode(next_page_) + "&next_media_ids=" + url_encode(next_media_ids_);
     const std::string path = std::string(protocol::sections_path_prefix) + tag + std::string(protocol::sections_path_suffix);
     answer = client_->api_request(path, form, tag_);
   } else {
@@ -76,9 +87,9 @@ void hashtag_listing::fetch_next_page() {
 
   listing_page page;
   if (shape_ == shape::sections) {
-    page = client_->read_answer(*answer, parse_sections_block);
+    page = read_answer(*client_, *answer, parse_sections_block);
   } else {
-    auto parsed = client_->read_answer(*answer, parse_graphql_page);
+    auto parsed = read_answer(*client_, *answer, parse_graphql_page);
     if (!parsed) hashtag_not_found(tag_);
     page = std::move(*parsed);
   }

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "collect/service/post_record.hpp"
-#include "collect/service/service_answers.hpp"
 #include "collect/service/service_client.hpp"
 
 namespace tagharvest {
+
+struct listing_page;
 
 /// A hashtag's listing, each shortcode once:
 ///
@@ -31,7 +32,7 @@ class hashtag_listing {
 
  private:
   enum class shape { sections, graphql };
-  hashtag_listing(service_client& client, std::string tag, shape kind, listing_page first);
+  hashtag_listing(service_client& client, std::string tag, shape kind, listing_page&& first);
   void fetch_next_page();
 
   service_client* client_;
@@ -41,8 +42,8 @@ class hashtag_listing {
   std::set<std::string> seen_;
   bool more_ = false;
   std::string next_max_id_;
-  nlohmann::json next_page_;
-  nlohmann::json next_media_ids_;
+  std::string next_page_;
+  std::string next_media_ids_;
 };
 
 }  // namespace tagharvest

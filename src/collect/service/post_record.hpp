@@ -1,29 +1,38 @@
-// One post of a hashtag's listing, as the service client yields it.
+// One post of a hashtag's listing, as the service layer reads it from either shape of answer.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The raw record is a nested JSON value; nlohmann/json is header-only, so this is the one
-// third-party header that the core's public headers include.
-#include <nlohmann/json.hpp>
-
 namespace tagharvest {
+
+/// One media item of a multi-media post.
+struct post_item {
+  bool is_video = false;
+  std::string display_url;               ///< the picture, or the video's preview picture
+  std::optional<std::string> video_url;  ///< the video, when the item is one and the service gave it
+};
 
 /// A post with the fields a run reads. An empty optional means the attribute is unavailable
 /// for this post (the service did not send it), which is not the same as an empty text.
 struct post_record {
+  std::string id;  ///< the service's numeric id as text; empty when it did not send one
   std::string shortcode;
   std::optional<std::string> owner_username;
   std::optional<std::string> caption;
   std::optional<std::vector<std::string>> caption_hashtags;
-  std::string type_name;
-  std::string media_url;  ///< the main media item's display address
+  std::optional<std::int64_t> taken_at;  ///< seconds since 1970 in UTC
+  std::string type_name;                 ///< "GraphImage", "GraphVideo" or "GraphSidecar"
+  std::string media_url;                 ///< the main media item's display address
   bool is_video = false;
-  /// The post in the GraphQL shape ("shortcode", "__typename", "display_url", "video_url",
-  /// "edge_sidecar_to_children", "taken_at_timestamp", ...), whatever shape it came in.
-  nlohmann::json raw;
+  std::optional<std::string> video_url;  ///< a single video's address, when given
+  /// A multi-media post's items in order; empty for any other post.
+  std::vector<post_item> items;
+  /// Why a multi-media post's items could not be read, in a person's words; empty when they
+  /// could. A run fails on such a post only when it takes it.
+  std::string items_problem;
 };
 
 }  // namespace tagharvest

@@ -152,6 +152,32 @@ void append_nodes(const json* edges, std::vector<post_record>& posts) {
   }
 }
 
+bool is_true(const json* value) { return value && value->is_boolean() && value->get<bool>(); }
+
+// A multi-media post's items; what is missing or malformed becomes the post's items_problem.
+void read_items(const json& raw, post_record& post) {
+  const auto problem = [&post](const std::string& what) {
+    post.items.clear();
+    post.items_problem = "The service sent the multi-media post " + post.shortcode + " " + what + ".";
+  };
+  const json* children = find(raw, {"edge_sidecar_to_children"});
+  if (!children) return problem("without its \"edge_sidecar_to_children\" field");
+  const json* edges = find(*children, {"edges"});
+  if (!edges) return problem("without its \"edges\" field");
+  if (!edges->is_array()) return problem("with a malformed list of items");
+  for (const auto& edge : *edges) {
+    const json* node = find(edge, {"node"});
+    if (!node) return problem("without its \"node\" field");
+    const json* url = find(*node, {"display_url"});
+    if (!url) return problem("without its \"display_url\" field");
+    if (!url->is_string()) return problem("with a malformed address");
+    post_item item{is_true(find(*node, {"is_video"})), url->get<std::string>(), std::nullopt};
+    const json* video = find(*node, {"video_url"});
+    if (item.is_video && video && video->is_string()) item.video_url = video->get<std::string>();
+    post.items.push_back(std::move(item));
+  }
+}
+
 }  // namespace
 
 std::string_view verdict_name(verdict meaning) {
@@ -224,8 +250,11 @@ listing_page parse_sections_block(const json& block) {
   const json* more = find(block, {"more_available"});
   page.more_available = more && more->is_boolean() && more->get<bool>();
   page.next_max_id = text_or_empty(find(block, {"next_max_id"}));
-  if (const json* next_page = find(block, {"next_page"})) page.next_page = *next_page;
-  if (const json* ids = find(block, {"next_media_ids"}); ids && ids->is_array()) page.next_media_ids = *ids;
+  // Both go back to the service as they came; ids past 2^53 stay integers in the dump.
+  if (const json* next_page = find(block, {"next_page"})) {
+    page.next_page = next_page->is_string() ? next_page->get<std::string>() : next_page->dump();
+  }
+  if (const json* ids = find(block, {"next_media_ids"}); ids && ids->is_array()) page.next_media_ids = ids->dump();
   return page;
 }
 
@@ -281,7 +310,7 @@ json raw_from_graphql_node(const json& node) {
   return raw;
 }
 
-post_record post_from_raw(json raw) {
+post_record post_from_raw(const json& raw) {
   post_record post;
   const json& shortcode = required(raw, {"shortcode"}, "shortcode");
   if (!shortcode.is_string()) malformed("a shortcode that is not text");
@@ -289,6 +318,7 @@ post_record post_from_raw(json raw) {
   if (post.shortcode.empty() || !is_safe_name_part(post.shortcode)) {
     malformed("a shortcode that cannot be part of a file name: \"" + post.shortcode + "\"");
   }
+  post.id = id_text(find(raw, {"id"}));
   if (const json* user = find(raw, {"owner", "username"}); user && user->is_string()) {
     post.owner_username = user->get<std::string>();
     if (!is_safe_name_part(*post.owner_username)) {
@@ -300,11 +330,14 @@ post_record post_from_raw(json raw) {
     post.caption = text_or_empty(find(edges->front(), {"node", "text"}));
     post.caption_hashtags = caption_hashtags(*post.caption);
   }
+  if (const json* taken = find(raw, {"taken_at_timestamp"}); taken && taken->is_number_integer()) {
+    post.taken_at = taken->get<std::int64_t>();
+  }
   post.type_name = text_or_empty(find(raw, {"__typename"}));
   post.media_url = text_or_empty(find(raw, {"display_url"}));
-  const json* is_video = find(raw, {"is_video"});
-  post.is_video = is_video && is_video->is_boolean() && is_video->get<bool>();
-  post.raw = std::move(raw);
+  post.is_video = is_true(find(raw, {"is_video"}));
+  if (const json* video = find(raw, {"video_url"}); video && video->is_string()) post.video_url = video->get<std::string>();
+  if (post.type_name == protocol::sidecar_type) read_items(raw, post);
   return post;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "collect/net/http_client.hpp"
 #include "collect/service/post_record.hpp"
 
@@ -43,9 +45,9 @@ judged_answer judge_answer(const http_response& response, bool expect_json);
 struct listing_page {
   std::vector<post_record> posts;
   bool more_available = false;
-  std::string next_max_id;        ///< the sections cursor, or the GraphQL end cursor
-  nlohmann::json next_page;       ///< sections listing only
-  nlohmann::json next_media_ids;  ///< sections listing only, ids kept as 64-bit integers
+  std::string next_max_id;                ///< the sections cursor, or the GraphQL end cursor
+  std::string next_page;                  ///< sections listing only, as the next request sends it
+  std::string next_media_ids = "[]";      ///< sections listing only: a JSON list, ids as integers
 };
 
 /// The first page from a look-up answer ("data" with "top" and "recent" blocks), or nothing
@@ -67,7 +69,7 @@ nlohmann::json raw_from_graphql_node(const nlohmann::json& node);
 
 /// The post record read from a raw record. Throws run_error (bad response) when the shortcode
 /// is missing, or when the shortcode or user name could change a file's path.
-post_record post_from_raw(nlohmann::json raw);
+post_record post_from_raw(const nlohmann::json& raw);
 
 /// True when `name` may stand in a file name as it is: ASCII letters, digits, ".", "_" and "-",
 /// and neither "." nor "..". The empty name passes (an absent owner).

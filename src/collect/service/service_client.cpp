@@ -1,6 +1,8 @@
 // The anonymous service client: sessions, API requests, pacing, retries and refusals.
 #include "collect/service/service_client.hpp"
 
+#include "collect/service/service_answers.hpp"
+
 #include <algorithm>
 #include <random>
 

@@ -15,10 +15,15 @@
 #include "collect/net/http_client.hpp"
 #include "collect/base/run_context.hpp"
 #include "collect/base/run_error.hpp"
-#include "collect/service/service_answers.hpp"
 #include "collect/net/url.hpp"
 
+// Answers are read in the service layer's own files; only the type is named here.
+#include <nlohmann/json_fwd.hpp>
+
 namespace tagharvest {
+
+struct judged_answer;
+enum class verdict;
 
 /// How often a request that failed for a passing reason (a network fault, a 5xx answer) is
 /// tried again, and after which waits; media downloads follow the same policy.
@@ -56,22 +61,14 @@ class service_client {
                                             const std::optional<std::string>& form,
                                             const std::string& tag);
 
-  /// `parse(answer)`; an answer that it cannot read goes to the log before the failure goes on.
-  template <typename Parse>
-  auto read_answer(const nlohmann::json& answer, Parse parse) const {
-    try {
-      return parse(answer);
-    } catch (const run_error&) {
-      log_unreadable(answer.dump());
-      throw;
-    }
-  }
-
   /// The service's address, as configured.
   const std::string& service_url() const { return settings_.service_url; }
   const url_parts& service_address() const { return service_address_; }
   /// The headers that media requests carry, as the service's own pages send them.
   std::vector<std::string> media_headers() const;
+
+  /// Logs the first characters of an answer that could not be read.
+  void log_unreadable(std::string_view body) const;
 
  private:
   judged_answer send_with_retries(const std::string& url, const std::vector<std::string>& headers,
@@ -79,7 +76,6 @@ class service_client {
                                   const std::string& tag);
   void pace();
   std::vector<std::string> api_headers(const std::string& tag) const;
-  void log_unreadable(std::string_view body) const;
 
   http_client& http_;
   service_settings settings_;
