@@ -125,7 +125,7 @@ TEST_F(cli_program_fixture, folders_that_refuse_writing_are_named_before_any_dow
                                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const int media_before = service.count_starting_with("/media/");
     child_process cli(as_unprivileged(command("sunset", "1")));
-    EXPECT_EQ(cli.wait(), 1) << cli.err();
+    EXPECT_EQ(cli.wait(), 7) << cli.err();  // files
     EXPECT_NE(cli.err().find(c.message), std::string::npos) << cli.err();
     EXPECT_NE(cli.err().find("Start Tagharvest from a folder that you can write to"), std::string::npos) << cli.err();
     EXPECT_EQ(service.count_starting_with("/media/"), media_before);

@@ -1,6 +1,9 @@
 // tagharvest-cli: arguments, exit statuses and what it prints.
 #include "cli/cli.hpp"
+#include "collect/run/outcome.hpp"
 
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 namespace {
 
 using namespace tagharvest::testing;
+using namespace tagharvest;
 namespace fs = std::filesystem;
 
 struct cli_run {
@@ -54,21 +58,21 @@ TEST_F(cli_fixture, successful_run_prints_the_line_and_exits_zero) {
   }
 }
 
-TEST_F(cli_fixture, failures_print_one_error_line_and_exit_one) {
+TEST_F(cli_fixture, failures_print_one_error_line_and_exit_with_their_kind) {
   service.push_answer("/api/v1/tags/web_info/", {401, R"({"message":"Please wait a few minutes before you try again.","require_login":true})"});
   const auto refused = run_cli(args({"sunset", "2"}));
-  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.status, exit_login_required);
   EXPECT_EQ(refused.out, "");
   EXPECT_NE(refused.err.find("error: The service shows #sunset only to signed-in users"), std::string::npos) << refused.err;
   EXPECT_FALSE(fs::exists("images/#sunset/instagram_data.xlsx"));
 
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
   const auto negative = run_cli(args({"sunset", "-1"}));  // "-1" is the limit, not an option
-  EXPECT_EQ(negative.status, 1);
+  EXPECT_EQ(negative.status, exit_usage);
   EXPECT_NE(negative.err.find("error: The download limit cannot be negative"), std::string::npos) << negative.err;
 
   const auto bad_limit = run_cli(args({"sunset", "three"}));
-  EXPECT_EQ(bad_limit.status, 1);
+  EXPECT_EQ(bad_limit.status, exit_usage);
   EXPECT_EQ(bad_limit.err, "error: The download limit must be a whole number, such as 20; \"three\" is not.\n");
 }
 
@@ -104,6 +108,53 @@ TEST_F(cli_fixture, double_dash_ends_the_options) {
   // "--pause" is now the hashtag, cleaned to itself; the service knows it in this fake.
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(fs::exists("images/#--pause/alice_A1.jpg"));
+}
+
+// A script or a scheduler tells each kind of failure by its exit status, and reads the same
+// sentence that the window shows after "error: ".
+TEST_F(cli_fixture, each_kind_of_failure_has_its_own_exit_status) {
+  const std::string look_up = "/api/v1/tags/web_info/";
+  struct {
+    const char* name;
+    std::function<void()> prepare;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"not found", [&] { service.set_look_up(json::parse(R"({"data": null})")); }, exit_not_found,
+       "error: The service does not know the hashtag \"sunset\"."},
+      {"login", [&] { service.push_answer(look_up, {401, R"({"require_login":true})"}); }, exit_login_required,
+       "error: The service shows #sunset only to signed-in users"},
+      {"slow down",
+       [&] {
+         for (int i = 0; i < 3; ++i) service.push_answer(look_up, {429, "{}", "application/json", {{"Retry-After", "0"}}});
+       },
+       exit_rate_limited, "error: The service asks us to slow down."},
+      {"flagged", [&] { service.push_answer(look_up, {400, R"({"message":"checkpoint_required"})"}); }, exit_rate_limited,
+       "error: The service has flagged this network"},
+      {"files", [&] { std::ofstream("images") << "a file where the folder belongs"; }, exit_files,
+       "error: Could not create the folder "},
+      {"not understood", [&] { service.push_answer(look_up, {200, "{}"}); }, exit_other,
+       "error: The service answered in a form Tagharvest does not understand"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("images");
+    service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+    c.prepare();
+    const auto result = run_cli(args({"sunset", "1"}));
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(cli, a_service_that_cannot_be_reached_exits_with_its_own_status) {
+  temp_folder folder;
+  working_directory cwd{folder.path()};
+  // Nothing listens on port 1 of loopback: the connection is refused at once.
+  const auto result = run_cli({"--service-url", "http://127.0.0.1:1", "--pause", "0", "sunset", "1"});
+  EXPECT_EQ(result.status, exit_unreachable) << result.err;
+  EXPECT_NE(result.err.find("error: Cannot reach the service."), std::string::npos) << result.err;
 }
 
 }  // namespace

@@ -342,36 +342,6 @@ TEST(window, the_log_keeps_each_run_and_the_dialogs_point_to_it_and_to_the_folde
   }
 }
 
-TEST(run_outcome, each_way_a_run_ends_has_its_own_kind_and_message) {
-  struct {
-    const char* name;
-    std::function<run_result()> run;
-    bool failed;
-    std::optional<error_kind> kind;
-    std::string message;
-  } cases[] = {
-      {"returned", [] { return run_result{.posts = 3}; }, false, std::nullopt, ""},
-      {"run error", [] () -> run_result { throw run_error(error_kind::blocked, "flagged"); }, true, error_kind::blocked, "flagged"},
-      {"out of memory", [] () -> run_result { throw std::bad_alloc(); }, true, std::nullopt,
-       "The computer ran out of memory during the run. Close other programs and try again."},
-      {"file system", [] () -> run_result {
-         throw std::filesystem::filesystem_error("rename", "images/#a/b.jpg", std::make_error_code(std::errc::permission_denied));
-       }, true, error_kind::file_system, "Could not use images/#a/b.jpg: Permission denied."},
-      {"anything else", [] () -> run_result { throw std::logic_error("bad index"); }, true, std::nullopt,
-       "The run failed unexpectedly: bad index"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const run_outcome outcome = outcome_of(c.run);
-    EXPECT_EQ(outcome.failed(), c.failed);
-    EXPECT_EQ(outcome.kind, c.kind);
-    EXPECT_EQ(outcome.message, c.message);
-    if (!c.failed) {
-      EXPECT_EQ(outcome.result->posts, 3);
-    }
-  }
-}
-
 TEST(window, a_sheet_held_at_the_end_is_asked_about_with_retry_and_cancel) {
   const std::string held = "Could not replace the spreadsheet /x/images/#a/instagram_data.xlsx: instagram_data.xlsx is "
                            "open in another program; close it and start again.";

@@ -127,7 +127,7 @@ TEST_F(windows_cli, a_sheet_held_open_by_another_program_is_refused_before_any_d
   fs::remove("hold_file.ready");
   EXPECT_EQ(holder.wait(), 0);
 
-  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.status, 7);  // files
   EXPECT_NE(refused.err.find("instagram_data.xlsx: instagram_data.xlsx is open in another program; close it and "
                              "start again."),
             std::string::npos)
@@ -250,7 +250,7 @@ TEST_F(windows_cli, a_proxy_that_refuses_its_sign_in_is_said_plainly) {
   service.set_host_name("tagharvest.test");
   internet_options options(proxy.address(), "", "");
   const auto ran = run("sunset", "1");
-  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.status, 6);  // the service cannot be reached
   EXPECT_NE(ran.err.find("error: The proxy server of this network refused to let Tagharvest through"), std::string::npos)
       << ran.err;
   EXPECT_FALSE(proxy.forwarded().empty());

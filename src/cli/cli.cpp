@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "collect/run/run_log.hpp"
+#include "collect/run/outcome.hpp"
 #include "collect/run/scrape.hpp"
 #include "collect/base/utf8_path.hpp"
 
@@ -31,13 +32,24 @@ constexpr std::string_view help_text =
     "\n"
     "HASHTAG and LIMIT are taken as they stand, also when they begin with \"-\" (a limit of -1) or\n"
     "hold spaces. Progress goes to standard error, one line per post. On success the last line on\n"
-    "standard output is \"All images scraped and saved to images folder\" and the exit status is 0;\n"
-    "a failed run prints \"error: \" and a plain reason on standard error and exits with 1; a usage\n"
-    "error exits with 2. Ctrl+C (or TERM) stops the run as the window's Stop does: the posts saved\n"
-    "so far are kept with their spreadsheet, a line says how many, and the exit status is 130 (143\n"
-    "after TERM); a second Ctrl+C ends the program at once, leaving no incomplete file under a\n"
-    "final name. The service often refuses callers that are not signed in; the error then\n"
-    "says so.\n"
+    "standard output is \"All images scraped and saved to images folder\". A failed run prints\n"
+    "\"error: \" and a plain reason on standard error, the same words the window shows. Ctrl+C (or\n"
+    "TERM) stops the run as the window's Stop does: the posts saved so far are kept with their\n"
+    "spreadsheet, a line says how many; a second Ctrl+C ends the program at once, leaving no\n"
+    "incomplete file under a final name. The service often refuses callers that are not signed\n"
+    "in; the error then says so.\n"
+    "\n"
+    "Exit status, so that a script or a scheduler can tell what to do next:\n"
+    "  0    saved\n"
+    "  1    anything else, such as an answer of the service that Tagharvest does not understand\n"
+    "  2    usage: a wrong option, or a HASHTAG or LIMIT that cannot be used\n"
+    "  3    the service does not know the hashtag\n"
+    "  4    the service shows the hashtag only to signed-in users right now: try later\n"
+    "  5    the service says slow down, or has flagged this network: try much later\n"
+    "  6    the service cannot be reached: the connection, the proxy or a secure connection failed\n"
+    "  7    files: a folder cannot be written, the disk is full, a path is too long, or the\n"
+    "       spreadsheet is open in another program\n"
+    "  130  stopped by Ctrl+C (143 by TERM), keeping what was saved\n"
     "\n"
     "Every run is also written, with its details and times, to the log tagharvest.log in\n"
     "%LOCALAPPDATA%\\Tagharvest on Windows, $XDG_STATE_HOME/tagharvest (~/.local/state/tagharvest)\n"
@@ -118,14 +130,6 @@ void say(std::ostream& stream, run_log* log, const std::string& line) {
   if (log) log->write(line);
 }
 
-// What a stopped run kept, in one line.
-std::string stopped_line(const run_result& result) {
-  if (result.posts == 0) return "Stopped before any post was saved.";
-  return "Stopped: " + std::to_string(result.posts) + (result.posts == 1 ? " post (" : " posts (") +
-         std::to_string(result.files) + (result.files == 1 ? " file" : " files") + ") saved to " +
-         utf8_from_path(result.folder) + ", with their spreadsheet.";
-}
-
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::stop_token stop,
@@ -133,7 +137,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   command_line line;
   if (auto problem = parse(args, line)) {
     err << "tagharvest-cli: " << *problem << '\n' << usage;
-    return 2;
+    return exit_usage;
   }
   if (line.help) {
     out << usage << '\n' << help_text;
@@ -150,18 +154,20 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   run_context context = console_context(err, log);
   context.stop = stop;
-  try {
-    const run_result result = scrape_hashtag(line.positional[0], line.positional[1], line.options, context);
-    if (result.stopped) {
-      say(err, log, stopped_line(result));
-      return stopped_status;
-    }
-    say(out, log, std::string(success_message));
-    return 0;
-  } catch (const std::exception& error) {  // a run_error, or a failure the run did not expect
-    say(err, log, "error: " + std::string(error.what()));
+  const run_outcome outcome = outcome_of(
+      [&] { return scrape_hashtag(line.positional[0], line.positional[1], line.options, context); });
+  switch (outcome.kind) {
+    case outcome_kind::saved:
+      say(out, log, outcome.sentence);
+      break;
+    case outcome_kind::stopped:
+      say(err, log, outcome.sentence);
+      break;
+    default:
+      say(err, log, "error: " + outcome.sentence);
+      break;
   }
-  return 1;
+  return outcome.exit_status();
 }
 
 }  // namespace tagharvest

@@ -7,6 +7,7 @@
 
 #include "cli/cli.hpp"
 #include "cli/console.hpp"
+#include "collect/run/outcome.hpp"
 #include "collect/run/run_log.hpp"
 
 namespace {
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   tagharvest::run_log log(tagharvest::default_log_path());
   int status = tagharvest::run_cli(tagharvest::utf8_arguments(argc, argv), std::cout, std::cerr, run.get_token(), &log);
   const auto requests = tagharvest::stop_requests_so_far();
-  if (status == tagharvest::stopped_status && requests.exit_status != 0) status = requests.exit_status;
+  if (status == tagharvest::exit_stopped && requests.exit_status != 0) status = requests.exit_status;
   tagharvest::stop_requests_done();
   return status;
 }

@@ -329,34 +329,27 @@ void main_window::finish(const run_outcome& outcome) {
   end_wait();
   set_running(false);
   if (closing_) return;
+  // The console, the log and the dialog say what the command line says for the same outcome.
   if (outcome.failed()) {
-    std::cerr << (outcome.kind ? kind_name(*outcome.kind) : std::string_view("unexpected")) << ": "
-              << outcome.message << std::endl;
-    if (log_) log_->write("error: " + outcome.message);
-    QString text = qt_text(outcome.message);
+    std::cerr << "error: " << outcome.sentence << std::endl;
+    if (log_) log_->write("error: " + outcome.sentence);
+    QString text = qt_text(outcome.sentence);
     if (log_ && log_->writable()) {
-      text += QStringLiteral("\n\nThe details of this run are in the log %1.").arg(QString::fromStdU16String(log_->path().u16string()));
+      text += tr("\n\nThe details of this run are in the log %1.").arg(QString::fromStdU16String(log_->path().u16string()));
     }
     QMessageBox::warning(this, window_title, text);
     return;
   }
   const run_result& result = *outcome.result;
-  if (result.stopped) {
-    const QString where = QString::fromStdU16String(result.folder.u16string());
-    const QString text = result.posts == 0
-                             ? QStringLiteral("Stopped before any post was saved.")
-                             : QStringLiteral("Stopped. %1 posts (%2 files) were saved to %3, with their spreadsheet.")
-                                   .arg(result.posts)
-                                   .arg(static_cast<qulonglong>(result.files))
-                                   .arg(where);
-    if (log_) log_->write(text.toStdString());
-    QMessageBox::information(this, window_title, text);
+  if (outcome.kind == outcome_kind::stopped) {
+    if (log_) log_->write(outcome.sentence);
+    QMessageBox::information(this, window_title, qt_text(outcome.sentence));
     return;
   }
   // The console line and the dialog say the same; the dialog can open the hashtag's folder.
-  std::cout << success_message << std::endl;
-  if (log_) log_->write(std::string(success_message));
-  QMessageBox done(QMessageBox::Information, window_title, qt_text(success_message), QMessageBox::Ok, this);
+  std::cout << outcome.sentence << std::endl;
+  if (log_) log_->write(outcome.sentence);
+  QMessageBox done(QMessageBox::Information, window_title, qt_text(outcome.sentence), QMessageBox::Ok, this);
   QPushButton* open_folder = done.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
   done.setEscapeButton(QMessageBox::Ok);  // Escape and closing the dialog mean OK
   done.exec();

@@ -9,24 +9,6 @@
 
 namespace tagharvest {
 
-run_outcome outcome_of(const std::function<run_result()>& run) {
-  run_outcome outcome;
-  try {
-    outcome.result = run();
-  } catch (const run_error& error) {
-    outcome.kind = error.kind();
-    outcome.message = error.what();
-  } catch (const std::bad_alloc&) {
-    outcome.message = "The computer ran out of memory during the run. Close other programs and try again.";
-  } catch (const std::filesystem::filesystem_error& error) {
-    outcome.kind = error_kind::file_system;
-    outcome.message = "Could not use " + utf8_from_path(error.path1()) + ": " + error.code().message() + ".";
-  } catch (const std::exception& error) {
-    outcome.message = std::string("The run failed unexpectedly: ") + error.what();
-  }
-  return outcome;
-}
-
 run_controller::run_controller(run_function run, run_options options, run_log* log, QObject* parent)
     : QObject(parent), run_(std::move(run)), options_(std::move(options)), log_(log) {}
 

@@ -15,6 +15,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/run/run_log.hpp"
+#include "collect/run/outcome.hpp"
 #include "collect/run/scrape.hpp"
 
 namespace tagharvest {
@@ -22,20 +23,6 @@ namespace tagharvest {
 /// The collection behind START; the real one is scrape_hashtag. Tests put a fake in its place.
 using run_function = std::function<run_result(std::string_view hashtag_text, std::string_view limit_text,
                                               const run_options& options, const run_context& context)>;
-
-/// How a run ended.
-struct run_outcome {
-  std::optional<run_result> result;  ///< set when the run returned, stopped or not
-  std::optional<error_kind> kind;    ///< the kind of a run_error; empty for any other failure
-  std::string message;               ///< a failure's plain message
-
-  bool failed() const { return !result; }
-};
-
-/// The outcome of `run()`: its result, or its failure in a person's words. A run_error keeps
-/// its kind and message; running out of memory and a file-system failure the run did not
-/// expect get their own messages; any other failure is called unexpected.
-run_outcome outcome_of(const std::function<run_result()>& run);
 
 /// One run at a time, on a thread of its own:
 ///

@@ -1,9 +1,9 @@
 // The one kind of failure that ends a collection run, with a message a user can read.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace tagharvest {
 
@@ -20,19 +20,19 @@ enum class error_kind {
   file_system,     ///< a folder or file could not be written
 };
 
-/// A short lower-case name of the kind, as in "login required".
-std::string_view kind_name(error_kind kind);
-
-/// A failure that ends the run. `what()` is one plain sentence for the user.
+/// A failure that ends the run. `what()` is one plain sentence for the user; `path()` the file
+/// or folder it concerns, when it concerns one.
 class run_error : public std::runtime_error {
  public:
-  run_error(error_kind kind, const std::string& message)
-      : std::runtime_error(message), kind_(kind) {}
+  run_error(error_kind kind, const std::string& message, std::filesystem::path path = {})
+      : std::runtime_error(message), kind_(kind), path_(std::move(path)) {}
 
   error_kind kind() const noexcept { return kind_; }
+  const std::filesystem::path& path() const noexcept { return path_; }
 
  private:
   error_kind kind_;
+  std::filesystem::path path_;
 };
 
 }  // namespace tagharvest

@@ -75,7 +75,7 @@ std::string file_failure_message(std::string_view doing, const fs::path& path, c
 }
 
 void file_step_failed(std::string_view doing, const fs::path& path, const std::error_code& error) {
-  throw run_error(error_kind::file_system, file_failure_message(doing, path, error));
+  throw run_error(error_kind::file_system, file_failure_message(doing, path, error), path);
 }
 
 fs::path hashtag_folder(std::string_view hashtag) {

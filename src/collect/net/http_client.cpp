@@ -260,6 +260,11 @@ struct http_client::impl {
       result.error = transport_failure(code, t, active.error_buffer);
     } else {
       curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &t.response.status);
+      // A proxy that asks for a sign-in it did not get, on a plain-http request; through a
+      // tunnel (https) the same answer arrives as the CONNECT code (transport_failure).
+      if (t.response.status == 407) {
+        result.error = transport_error(transport_error::reason::proxy_refused, "the proxy answered HTTP 407");
+      }
       if (t.response.status >= 300 && t.response.status < 400) {
         char* target = nullptr;
         curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &target);
@@ -410,24 +415,6 @@ void http_client::set_cookie(std::string_view host, std::string_view name, std::
   const std::string line = std::string(host) + "\tFALSE\t/\tFALSE\t0\t" + std::string(name) + "\t" +
                            std::string(value);
   curl_easy_setopt(impl_->handles[0].get(), CURLOPT_COOKIELIST, line.c_str());
-}
-
-std::string proxy_refusal_message() {
-  return "The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that "
-         "your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.";
-}
-
-std::optional<std::string> network_refusal_message(const transport_error& error) {
-  switch (error.why()) {
-    case transport_error::reason::secure_connection_failed:
-      return "The secure connection to the service failed (" + std::string(error.what()) +
-             "); a proxy or firewall that inspects secure connections can cause this. Ask your IT department "
-             "whether Tagharvest may reach the service.";
-    case transport_error::reason::proxy_refused:
-      return proxy_refusal_message();
-    default:
-      return std::nullopt;
-  }
 }
 
 }  // namespace tagharvest

@@ -61,14 +61,6 @@ class transport_error : public std::runtime_error {
   std::error_code file_error_;
 };
 
-/// The plain message for a failure that the network between us and the service causes and no
-/// retry cures: a secure connection that failed (often a proxy or firewall that inspects secure
-/// connections), a proxy that refused its sign-in. Nothing for any other failure.
-std::optional<std::string> network_refusal_message(const transport_error& error);
-
-/// The plain message for a proxy's refusal (HTTP 407).
-std::string proxy_refusal_message();
-
 /// One transfer: an answer kept in memory, or a body streamed to `file`.
 struct transfer_request {
   std::string url;

@@ -10,6 +10,7 @@
 #include "collect/files/durable_files.hpp"
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
+#include "collect/service/refusals.hpp"
 
 namespace tagharvest {
 namespace {
@@ -164,9 +165,9 @@ void media_downloads::handle(pending item, const transfer_result& result) {
     }
     if (result.error->retryable() && item.tries < settings_.max_tries) return retry(std::move(item));
     remove_quietly(item.part);
-    if (const auto refusal = network_refusal_message(*result.error)) {
+    if (auto refusal = network_refusal(*result.error)) {
       context_.note("network: " + item.name + ": " + result.error->what());
-      throw run_error(error_kind::unavailable, *refusal);
+      throw *refusal;
     }
     context_.note("network: " + item.name + ": " + result.error->what());
     throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the connection failed.");
@@ -182,10 +183,6 @@ void media_downloads::handle(pending item, const transfer_result& result) {
     return;
   }
   if ((status >= 500 || status == 429) && item.tries < settings_.max_tries) return retry(std::move(item));
-  if (status == 407) {
-    remove_quietly(item.part);
-    throw run_error(error_kind::unavailable, proxy_refusal_message());
-  }
   if (status < 200 || status >= 300) {
     remove_quietly(item.part);
     throw run_error(error_kind::unavailable,

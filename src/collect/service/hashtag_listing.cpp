@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "collect/base/run_error.hpp"
+#include "collect/service/refusals.hpp"
 #include "collect/service/service_answers.hpp"
 #include "collect/service/service_protocol.hpp"
 #include "collect/net/url.hpp"

@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include "collect/service/refusals.hpp"
 #include "collect/service/service_protocol.hpp"
 
 namespace tagharvest {
@@ -50,18 +51,6 @@ std::chrono::milliseconds retry_after(const http_response& response, std::chrono
   return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(wait));
 }
 
-[[noreturn]] void rate_limited(std::chrono::milliseconds last_wait) {
-  const auto minutes = std::max<long long>(1, std::chrono::ceil<std::chrono::minutes>(last_wait).count());
-  throw run_error(error_kind::rate_limited,
-                  "The service asks us to slow down. Try again in about " + std::to_string(minutes) +
-                      (minutes == 1 ? " minute." : " minutes."));
-}
-
-[[noreturn]] void unreachable(const std::string& detail, const run_context& context) {
-  context.note("network: " + detail);
-  throw run_error(error_kind::unavailable, "Cannot reach the service. Check the connection and try again.");
-}
-
 url_parts address_of(const std::string& service_url) {
   const auto address = parse_url(service_url);
   if (!address) throw run_error(error_kind::bad_input, "The service address \"" + service_url + "\" is not an http or https address.");
@@ -69,35 +58,6 @@ url_parts address_of(const std::string& service_url) {
 }
 
 }  // namespace
-
-[[noreturn]] void refuse(verdict meaning, const std::string& tag) {
-  switch (meaning) {
-    case verdict::blocked:
-      throw run_error(error_kind::blocked,
-                      "The service has flagged this network and refuses its requests for now. "
-                      "Try again much later, for instance tomorrow.");
-    case verdict::login_required:
-      throw run_error(error_kind::login_required,
-                      "The service shows #" + tag + " only to signed-in users right now. "
-                      "Tagharvest works without an account, so it cannot collect this hashtag at the moment.");
-    case verdict::retired:
-    case verdict::missing:
-      throw run_error(error_kind::retired,
-                      "The service did not find the hashtag \"" + tag + "\", or it has retired the "
-                      "interface that Tagharvest uses; the two cannot be told apart.");
-    case verdict::transient:
-      throw run_error(error_kind::unavailable,
-                      "Cannot reach the service: it keeps failing. Check the connection and try again later.");
-    default:
-      throw run_error(error_kind::bad_response,
-                      "The service answered in a form Tagharvest does not understand.");
-  }
-}
-
-[[noreturn]] void hashtag_not_found(const std::string& tag) {
-  if (tag.empty()) throw run_error(error_kind::not_found, "Type a hashtag to search for; it is empty.");
-  throw run_error(error_kind::not_found, "The service does not know the hashtag \"" + tag + "\".");
-}
 
 service_client::service_client(http_client& http, service_settings settings, const run_context& context)
     : http_(http),
@@ -159,9 +119,9 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
       response = http_.send(url, headers, form, context_.stop);
     } catch (const transport_error& error) {
       if (error.why() == transport_error::reason::stopped) throw run_stopped{};
-      if (const auto refusal = network_refusal_message(error)) {
+      if (auto refusal = network_refusal(error)) {
         context_.note("network: " + std::string(error.what()));
-        throw run_error(error_kind::unavailable, *refusal);
+        throw *refusal;
       }
       if (error.why() == transport_error::reason::too_large) {
         context_.note("service: " + std::string(error.what()));
@@ -173,15 +133,16 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
           context_.wait_or_stop(offline_retry, "Cannot reach the service; trying again");
           continue;
         }
-        unreachable(error.what(), context_);
+        context_.note("network: " + std::string(error.what()));
+        service_unreachable();
       }
       if (error.retryable() && transient_tries < max_transient_retries) {
         context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(transient_tries++)], "The connection failed; trying again");
         continue;
       }
-      unreachable(error.what(), context_);
+      context_.note("network: " + std::string(error.what()));
+      service_unreachable();
     }
-    if (response.status == 407) throw run_error(error_kind::unavailable, proxy_refusal_message());
     reached_service_ = true;
     if (const auto claim = response.headers.find(std::string(protocol::www_claim_response_header));
         claim != response.headers.end() && !claim->second.empty()) {

@@ -23,7 +23,6 @@
 namespace tagharvest {
 
 struct judged_answer;
-enum class verdict;
 
 /// How often a request that failed for a passing reason (a network fault, a 5xx answer) is
 /// tried again, and after which waits; media downloads follow the same policy.
@@ -87,11 +86,5 @@ class service_client {
   std::optional<std::chrono::system_clock::time_point> last_request_end_;
   bool reached_service_ = false;  ///< any answer at all has come from the service
 };
-
-/// Ends the run with the plain message for a refusal of the service. `tag` names the hashtag.
-[[noreturn]] void refuse(verdict meaning, const std::string& tag);
-
-/// Ends the run with "the service does not know the hashtag" (or "type a hashtag" when empty).
-[[noreturn]] void hashtag_not_found(const std::string& tag);
 
 }  // namespace tagharvest

@@ -1,0 +1,90 @@
+// Every way a run ends, turned into its kind, its sentence and its exit status in one place.
+#include "collect/run/outcome.hpp"
+
+#include <new>
+
+#include "collect/base/run_error.hpp"
+#include "collect/base/utf8_path.hpp"
+#include "collect/files/output_folders.hpp"
+
+namespace tagharvest {
+namespace {
+
+outcome_kind kind_of(error_kind kind) {
+  switch (kind) {
+    case error_kind::bad_input: return outcome_kind::bad_input;
+    case error_kind::not_found: return outcome_kind::not_found;
+    case error_kind::login_required: return outcome_kind::login_required;
+    case error_kind::blocked:
+    case error_kind::rate_limited: return outcome_kind::rate_limited;
+    case error_kind::unavailable: return outcome_kind::unreachable;
+    case error_kind::file_system: return outcome_kind::files;
+    case error_kind::retired:
+    case error_kind::bad_response: return outcome_kind::other;
+  }
+  return outcome_kind::other;
+}
+
+run_outcome failure(outcome_kind kind, std::string sentence, std::filesystem::path path = {}) {
+  return {kind, std::move(sentence), std::move(path), std::nullopt};
+}
+
+}  // namespace
+
+int run_outcome::exit_status() const {
+  switch (kind) {
+    case outcome_kind::saved: return exit_saved;
+    case outcome_kind::stopped: return exit_stopped;
+    case outcome_kind::bad_input: return exit_usage;
+    case outcome_kind::not_found: return exit_not_found;
+    case outcome_kind::login_required: return exit_login_required;
+    case outcome_kind::rate_limited: return exit_rate_limited;
+    case outcome_kind::unreachable: return exit_unreachable;
+    case outcome_kind::files: return exit_files;
+    case outcome_kind::other: return exit_other;
+  }
+  return exit_other;
+}
+
+std::string stopped_sentence(const run_result& result) {
+  if (result.posts == 0) return "Stopped before any post was saved.";
+  return "Stopped: " + std::to_string(result.posts) + (result.posts == 1 ? " post (" : " posts (") +
+         std::to_string(result.files) + (result.files == 1 ? " file" : " files") + ") saved to " +
+         utf8_from_path(result.folder) + ", with their spreadsheet.";
+}
+
+run_outcome outcome_of(const std::function<run_result()>& run) {
+  try {
+    run_result result = run();
+    if (result.stopped) return {outcome_kind::stopped, stopped_sentence(result), result.folder, std::move(result)};
+    return {outcome_kind::saved, std::string(success_message), result.sheet, std::move(result)};
+  } catch (const run_error& error) {
+    return failure(kind_of(error.kind()), error.what(), error.path());
+  } catch (const std::bad_alloc&) {
+    return failure(outcome_kind::other,
+                   "The computer ran out of memory during the run. Close other programs and try again.");
+  } catch (const std::filesystem::filesystem_error& error) {
+    return failure(outcome_kind::files, file_failure_message("use", error.path1(), error.code()), error.path1());
+  } catch (const std::exception& error) {
+    return failure(outcome_kind::other, std::string("The run failed unexpectedly: ") + error.what());
+  }
+}
+
+run_outcome usage_outcome(std::string sentence) { return failure(outcome_kind::bad_input, std::move(sentence)); }
+
+std::string_view outcome_name(outcome_kind kind) {
+  switch (kind) {
+    case outcome_kind::saved: return "saved";
+    case outcome_kind::stopped: return "stopped";
+    case outcome_kind::bad_input: return "bad input";
+    case outcome_kind::not_found: return "hashtag not found";
+    case outcome_kind::login_required: return "login required";
+    case outcome_kind::rate_limited: return "rate limited";
+    case outcome_kind::unreachable: return "unreachable";
+    case outcome_kind::files: return "files";
+    case outcome_kind::other: return "other";
+  }
+  return "other";
+}
+
+}  // namespace tagharvest
