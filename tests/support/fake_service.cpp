@@ -310,13 +310,16 @@ json fake_service::rewrite_media_urls(json answer) const {
   return answer;
 }
 
-json api_item(const fake_service& service, const item_spec& wanted) {
+json api_item(const fake_service& service, const item_spec& wanted) { return api_item(service.url(), wanted); }
+
+json api_item(const std::string& base_url, const item_spec& wanted) {
   auto versions = [&](const std::string& name, const char* ext) {
     const std::size_t bytes = std::string_view(ext) == ".mp4" ? wanted.video_bytes : wanted.image_bytes;
     const std::string sized = bytes ? "~" + std::to_string(bytes) : "";
     // The larger version comes second, so the client must pick by size, not by position.
-    return json::array({{{"width", 320}, {"height", 400}, {"url", service.media_url(name + "_small" + ext)}},
-                        {{"width", 1080}, {"height", 1350}, {"url", service.media_url(name + sized + ext)}}});
+    const std::string media = base_url + "/media/";
+    return json::array({{{"width", 320}, {"height", 400}, {"url", media + name + "_small" + ext}},
+                        {{"width", 1080}, {"height", 1350}, {"url", media + name + sized + ext}}});
   };
   json item = {{"taken_at", wanted.taken_at}, {"pk", 3000000000000000001ull}, {"code", wanted.code},
                {"media_type", wanted.media_type}};

@@ -119,6 +119,8 @@ struct item_spec {
 
 /// An API item whose media addresses point at `service`.
 json api_item(const fake_service& service, const item_spec& wanted);
+/// The same item with its media addresses under `base_url` + "/media/".
+json api_item(const std::string& base_url, const item_spec& wanted);
 /// A block {"sections", "more_available", "next_max_id", ...} holding `items`.
 json sections_block(const std::vector<json>& items, const std::string& next_max_id);
 /// A look-up answer whose "recent" block holds `items` and continues at `next_max_id` (empty: ends).

@@ -411,6 +411,12 @@ std::optional<std::string> http_client::cookie(std::string_view name) const {
   return found;
 }
 
+std::optional<std::chrono::system_clock::time_point> parse_http_date(const std::string& text) {
+  const time_t when = curl_getdate(text.c_str(), nullptr);
+  if (when < 0) return std::nullopt;
+  return std::chrono::system_clock::from_time_t(when);
+}
+
 void http_client::set_cookie(std::string_view host, std::string_view name, std::string_view value) {
   const std::string line = std::string(host) + "\tFALSE\t/\tFALSE\t0\t" + std::string(name) + "\t" +
                            std::string(value);

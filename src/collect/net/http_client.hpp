@@ -19,61 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "collect/net/transport.hpp"
+
 namespace tagharvest {
-
-/// An HTTP answer of any status. Redirects are returned, never followed.
-struct http_response {
-  long status = 0;
-  std::string body;      ///< the body, or for a streamed download the body of a non-2xx answer
-  std::string location;  ///< the absolute redirect target of a 3xx answer, else empty
-  std::map<std::string, std::string> headers;  ///< lower-case names; the last value wins
-  std::uint64_t bytes_saved = 0;               ///< body bytes written to the download file
-};
-
-/// A failure below HTTP. `what()` is a short technical description.
-class transport_error : public std::runtime_error {
- public:
-  enum class reason {
-    no_connection,  ///< the host's name not resolved, or no connection to it
-    unreachable,  ///< any other failure to reach the server, such as TLS
-    timed_out,    ///< connect or answer time-out, or a stalled transfer
-    interrupted,  ///< reset connection or a body shorter than announced
-    too_large,    ///< the answer passed its size bound
-    file_failed,  ///< the download file could not be written
-    stopped,      ///< a stop request ended the transfer
-    secure_connection_failed,  ///< TLS: no secure session, or a certificate not trusted
-    proxy_refused,             ///< the proxy asked for a sign-in that could not be given (407)
-  };
-  transport_error(reason why, const std::string& message, std::error_code file_error = {})
-      : std::runtime_error(message), reason_(why), file_error_(file_error) {}
-  reason why() const noexcept { return reason_; }
-  /// For `file_failed`: what the system said when the download file could not be written.
-  std::error_code file_error() const noexcept { return file_error_; }
-  /// True for failures that another try may cure: no connection or no TLS session yet,
-  /// time-outs, resets, short bodies.
-  bool retryable() const noexcept {
-    return reason_ == reason::no_connection || reason_ == reason::unreachable ||
-           reason_ == reason::timed_out || reason_ == reason::interrupted;
-  }
-
- private:
-  reason reason_;
-  std::error_code file_error_;
-};
-
-/// One transfer: an answer kept in memory, or a body streamed to `file`.
-struct transfer_request {
-  std::string url;
-  std::vector<std::string> headers;
-  std::optional<std::string> form_body;  ///< a POST body; empty means GET
-  std::filesystem::path file;            ///< empty: keep the body in memory
-};
-
-/// How one transfer ended: an answer, or a failure below HTTP.
-struct transfer_result {
-  http_response response;
-  std::optional<transport_error> error;
-};
 
 struct http_options {
   std::string user_agent;
@@ -88,7 +36,12 @@ struct http_options {
   std::function<std::optional<std::string>(const std::string& url)> proxy;
 };
 
-class http_client {
+/// The time an HTTP date names ("Wed, 21 Oct 2026 07:28:00 GMT", and the older forms), or
+/// nothing when `text` is not one.
+std::optional<std::chrono::system_clock::time_point> parse_http_date(const std::string& text);
+
+/// The transport of a run, over libcurl.
+class http_client final : public transport {
  public:
   explicit http_client(http_options options);
   ~http_client();
@@ -99,31 +52,29 @@ class http_client {
   /// Transfers started with start() go on meanwhile; those that end are kept for progress().
   /// Throws transport_error.
   http_response send(const std::string& url, const std::vector<std::string>& headers,
-                     const std::optional<std::string>& form_body, std::stop_token stop);
-
-  using transfer_id = std::uint64_t;
+                     const std::optional<std::string>& form_body, std::stop_token stop) override;
 
   /// Starts `request` beside the transfers in flight, over the shared connections (multiplexed
   /// on one where the server speaks HTTP/2), and returns at once. A streamed body of a 2xx
   /// answer goes to its file (created or truncated); the body of any other answer is kept in the
   /// response instead, and a body shorter than its Content-Length is an interrupted transfer.
-  transfer_id start(const transfer_request& request, std::stop_token stop);
+  transfer_id start(const transfer_request& request, std::stop_token stop) override;
 
   /// Pumps the transfers in flight for at most `timeout`, returning early when one ends, and
   /// gives the started transfers that have ended since the last call.
-  std::vector<std::pair<transfer_id, transfer_result>> pump_transfers(std::chrono::milliseconds timeout);
+  std::vector<std::pair<transfer_id, transfer_result>> pump_transfers(std::chrono::milliseconds timeout) override;
 
   /// Ends a started transfer that has not ended yet; its file is closed as it stands.
-  void cancel(transfer_id id);
+  void cancel(transfer_id id) override;
 
   /// libcurl's version and its TLS library's, for the log ("libcurl/7.88.1 OpenSSL/3.0.17 ...").
   static std::string library_version();
 
   /// The value of the cookie `name` that the client holds, if any.
-  std::optional<std::string> cookie(std::string_view name) const;
+  std::optional<std::string> cookie(std::string_view name) const override;
 
   /// Sets a session cookie for `host`, as if a server had set it.
-  void set_cookie(std::string_view host, std::string_view name, std::string_view value);
+  void set_cookie(std::string_view host, std::string_view name, std::string_view value) override;
 
  private:
   struct impl;

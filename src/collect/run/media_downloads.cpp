@@ -46,7 +46,7 @@ std::vector<media_file> files_of_post(const post_record& post) {
   return files;
 }
 
-media_downloads::media_downloads(http_client& http, download_settings settings, const run_context& context)
+media_downloads::media_downloads(transport& http, download_settings settings, const run_context& context)
     : http_(http), settings_(std::move(settings)), context_(context) {}
 
 media_downloads::~media_downloads() {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "collect/files/file_finisher.hpp"
-#include "collect/net/http_client.hpp"
+#include "collect/net/transport.hpp"
 #include "collect/service/post_record.hpp"
 #include "collect/base/run_context.hpp"
 #include "collect/net/url.hpp"
@@ -53,7 +53,7 @@ struct download_settings {
 class media_downloads {
  public:
   /// `http` and `context` outlive the downloads.
-  media_downloads(http_client& http, download_settings settings, const run_context& context);
+  media_downloads(transport& http, download_settings settings, const run_context& context);
   ~media_downloads();
   media_downloads(const media_downloads&) = delete;
   media_downloads& operator=(const media_downloads&) = delete;
@@ -114,13 +114,13 @@ class media_downloads {
   void mark_finished(const std::vector<std::string>& names);
   void report_saving();
 
-  http_client& http_;
+  transport& http_;
   download_settings settings_;
   const run_context& context_;
   file_finisher finisher_;
   std::deque<pending> queue_;                         ///< not started yet, in listing order
   std::vector<pending> retries_;                      ///< waiting until their `due`
-  std::map<http_client::transfer_id, pending> in_flight_;
+  std::map<transport::transfer_id, pending> in_flight_;
   std::vector<std::size_t> files_left_;               ///< per post: files without their final name
   std::map<std::string, std::size_t> post_of_file_;   ///< final name -> post
   std::size_t posts_saved_ = 0;

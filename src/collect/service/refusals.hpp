@@ -7,7 +7,7 @@
 #include <string>
 
 #include "collect/base/run_error.hpp"
-#include "collect/net/http_client.hpp"
+#include "collect/net/transport.hpp"
 #include "collect/service/service_answers.hpp"
 
 namespace tagharvest {

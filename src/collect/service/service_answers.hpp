@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "collect/net/http_client.hpp"
+#include "collect/net/transport.hpp"
 #include "collect/service/post_record.hpp"
 
 namespace tagharvest {

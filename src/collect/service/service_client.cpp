@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <random>
 
-#include <curl/curl.h>
-
+#include "collect/net/http_client.hpp"
 #include "collect/service/refusals.hpp"
 #include "collect/service/service_protocol.hpp"
 
@@ -45,9 +44,9 @@ std::chrono::milliseconds retry_after(const http_response& response, std::chrono
   if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
     return std::chrono::seconds(std::stoll(value.substr(0, 9)));
   }
-  const time_t when = curl_getdate(value.c_str(), nullptr);
-  if (when < 0) return default_retry_after;
-  const auto wait = std::chrono::system_clock::from_time_t(when) - now;
+  const auto when = parse_http_date(value);
+  if (!when) return default_retry_after;
+  const auto wait = *when - now;
   return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(wait));
 }
 
@@ -59,7 +58,7 @@ url_parts address_of(const std::string& service_url) {
 
 }  // namespace
 
-service_client::service_client(http_client& http, service_settings settings, const run_context& context)
+service_client::service_client(transport& http, service_settings settings, const run_context& context)
     : http_(http),
       settings_(std::move(settings)),
       context_(context),

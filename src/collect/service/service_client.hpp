@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "collect/net/http_client.hpp"
+#include "collect/net/transport.hpp"
 #include "collect/base/run_context.hpp"
 #include "collect/base/run_error.hpp"
 #include "collect/net/url.hpp"
@@ -44,7 +44,7 @@ class service_client {
  public:
   /// Uses `http`, whose cookies become the session's, and `context`; both outlive the client.
   /// Throws run_error (bad input) when the service address is not an http or https address.
-  service_client(http_client& http, service_settings settings, const run_context& context);
+  service_client(transport& http, service_settings settings, const run_context& context);
 
   /// Sets the work done during the pauses between requests (the run's downloads).
   void while_waiting(while_waiting_hook hook) { while_waiting_ = std::move(hook); }
@@ -76,7 +76,7 @@ class service_client {
   void pace();
   std::vector<std::string> api_headers(const std::string& tag) const;
 
-  http_client& http_;
+  transport& http_;
   service_settings settings_;
   const run_context& context_;
   url_parts service_address_;

@@ -1,0 +1,98 @@
+// A hashtag's listing against a fake transport: the look-up, paging, repeats and the end.
+#include "collect/service/hashtag_listing.hpp"
+
+#include <gtest/gtest.h>
+
+#include "collect/base/run_error.hpp"
+#include "support/fake_service.hpp"
+#include "support/fake_transport.hpp"
+#include "support/run_error_of.hpp"
+
+namespace {
+
+using namespace tagharvest;
+using namespace tagharvest::testing;
+using namespace std::chrono_literals;
+
+constexpr const char* site = "https://service.test";
+const std::string home = std::string(site) + "/";
+const std::string look_up = std::string(site) + "/api/v1/tags/web_info/?tag_name=sunset";
+const std::string sections = std::string(site) + "/api/v1/tags/sunset/sections/";
+
+fake_reply json_reply(const json& body) {
+  fake_reply reply;
+  reply.body = body.dump();
+  return reply;
+}
+
+json items(std::initializer_list<const char*> codes) {
+  std::vector<json> made;
+  for (const char* code : codes) made.push_back(api_item(site, {.code = code}));
+  return made;
+}
+
+struct listing_fixture : ::testing::Test {
+  fake_transport transport;
+  run_context context;
+  std::optional<service_client> client;
+
+  void SetUp() override {
+    context.sleep = [](std::chrono::milliseconds, std::stop_token) { return true; };
+    client.emplace(transport, service_settings{site, 0ms}, context);
+    transport.answer(home, {.status = 200});
+  }
+
+  std::vector<std::string> codes_of_listing() {
+    hashtag_listing listing = hashtag_listing::look_up(*client, "#sunset");
+    std::vector<std::string> codes;
+    while (auto post = listing.next()) codes.push_back(post->shortcode);
+    return codes;
+  }
+};
+
+TEST_F(listing_fixture, pages_follow_each_other_with_the_cursor_and_repeats_count_once) {
+  transport.answer(look_up, json_reply(look_up_answer(items({"A1", "A2"}), "K1")));
+  transport.answer(sections, json_reply(sections_block(items({"A2", "A3"}), "K2")));
+  transport.answer(sections, json_reply(sections_block(items({"A4"}), "")));
+  EXPECT_EQ(codes_of_listing(), (std::vector<std::string>{"A1", "A2", "A3", "A4"}));
+  ASSERT_EQ(transport.count(sections), 2);
+  ASSERT_EQ(transport.requests().size(), 4u);  // home, look-up, two pages
+  // The second page asks for what follows the first page's cursor, the third the second's.
+  EXPECT_NE(transport.requests()[2].form->find("max_id=K1"), std::string::npos) << *transport.requests()[2].form;
+  EXPECT_NE(transport.requests()[3].form->find("max_id=K2"), std::string::npos) << *transport.requests()[3].form;
+}
+
+TEST_F(listing_fixture, a_page_without_a_new_post_ends_the_listing) {
+  transport.answer(look_up, json_reply(look_up_answer(items({"A1"}), "K1")));
+  transport.answer(sections, json_reply(sections_block(items({"A1"}), "K1")));  // the same, forever
+  EXPECT_EQ(codes_of_listing(), std::vector<std::string>{"A1"});
+  EXPECT_EQ(transport.count(sections), 1);
+}
+
+TEST_F(listing_fixture, posts_are_fetched_only_when_asked_for) {
+  transport.answer(look_up, json_reply(look_up_answer(items({"A1"}), "K1")));
+  transport.answer(sections, json_reply(sections_block(items({"A2"}), "")));
+  hashtag_listing listing = hashtag_listing::look_up(*client, "sunset");
+  ASSERT_TRUE(listing.next());
+  EXPECT_EQ(transport.count(sections), 0);
+  ASSERT_TRUE(listing.next());
+  EXPECT_EQ(transport.count(sections), 1);
+}
+
+TEST_F(listing_fixture, an_unknown_hashtag_and_a_retired_interface_are_told_apart) {
+  transport.answer(look_up, json_reply(json::parse(R"({"data": null})")));
+  const auto unknown = run_error_of([&] { codes_of_listing(); });
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->kind(), error_kind::not_found);
+
+  // Both interfaces answer 404: the hashtag, or the interface, is gone.
+  fake_transport gone;
+  gone.answer(home, {.status = 200});
+  service_client other(gone, service_settings{site, 0ms}, context);
+  const auto retired = run_error_of([&] { hashtag_listing::look_up(other, "sunset"); });
+  ASSERT_TRUE(retired);
+  EXPECT_EQ(retired->kind(), error_kind::retired);
+  EXPECT_EQ(gone.count(std::string(site) + "/api/v1/tags/logged_out_web_info/?tag_name=sunset"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The table-driven transport of the unit tests.
+#include "support/fake_transport.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+namespace tagharvest::testing {
+
+void fake_transport::answer(const std::string& url, fake_reply reply) { replies_[url].push_back(std::move(reply)); }
+
+int fake_transport::count(const std::string& url) const {
+  return static_cast<int>(std::count_if(requests_.begin(), requests_.end(),
+                                        [&](const fake_request& request) { return request.url == url; }));
+}
+
+fake_reply fake_transport::next_reply(const std::string& url) {
+  const auto it = replies_.find(url);
+  if (it == replies_.end() || it->second.empty()) {
+    fake_reply missing;
+    missing.status = 404;
+    missing.body = "{}";
+    return missing;
+  }
+  fake_reply reply = it->second.front();
+  if (it->second.size() > 1) it->second.pop_front();
+  return reply;
+}
+
+http_response fake_transport::send(const std::string& url, const std::vector<std::string>& headers,
+                                   const std::optional<std::string>& form_body, std::stop_token) {
+  requests_.push_back({url, headers, form_body, {}});
+  fake_reply reply = next_reply(url);
+  if (reply.error) throw *reply.error;
+  return {reply.status, reply.body, reply.location, reply.headers, 0};
+}
+
+transport::transfer_id fake_transport::start(const transfer_request& request, std::stop_token) {
+  requests_.push_back({request.url, request.headers, request.form_body, request.file});
+  in_flight_.emplace(++last_id_, std::make_pair(request, next_reply(request.url)));
+  max_in_flight_ = std::max(max_in_flight_, in_flight_.size());
+  return last_id_;
+}
+
+std::vector<std::pair<transport::transfer_id, transfer_result>> fake_transport::pump_transfers(std::chrono::milliseconds) {
+  std::vector<std::pair<transfer_id, transfer_result>> ended;
+  if (held_) return ended;
+  for (auto& [id, transfer] : in_flight_) {
+    auto& [request, reply] = transfer;
+    transfer_result result;
+    result.response = {reply.status, {}, reply.location, reply.headers, 0};
+    const bool to_file = !request.file.empty() && reply.status >= 200 && reply.status < 300;
+    if (to_file) {
+      const std::size_t bytes = std::min(reply.bytes_written.value_or(reply.body.size()), reply.body.size());
+      std::ofstream(request.file, std::ios::binary).write(reply.body.data(), static_cast<std::streamsize>(bytes));
+      result.response.bytes_saved = bytes;
+    } else {
+      result.response.body = reply.body;
+    }
+    result.error = reply.error;
+    ended.emplace_back(id, std::move(result));
+  }
+  in_flight_.clear();
+  return ended;
+}
+
+void fake_transport::cancel(transfer_id id) {
+  if (in_flight_.erase(id)) cancelled_.push_back(id);
+}
+
+std::optional<std::string> fake_transport::cookie(std::string_view name) const {
+  const auto it = cookies_.find(name);
+  if (it == cookies_.end()) return std::nullopt;
+  return it->second;
+}
+
+void fake_transport::set_cookie(std::string_view, std::string_view name, std::string_view value) {
+  cookies_[std::string(name)] = std::string(value);
+}
+
+}  // namespace tagharvest::testing
