@@ -64,9 +64,9 @@ QFont fitted_font(const QString& text, int point_size, bool bold, int max_width)
 
 // A widget's accessible name and description: the title and the hint drawn beside it, which
 // screen readers cannot see as scene text.
-void describe(QWidget* widget, const char* name, const char* description) {
-  widget->setAccessibleName(QString::fromUtf8(name));
-  widget->setAccessibleDescription(QString::fromUtf8(description));
+void describe(QWidget* widget, const QString& name, const QString& description) {
+  widget->setAccessibleName(name);
+  widget->setAccessibleDescription(description);
 }
 
 // The progress lines are a status bar to screen readers, whose changes they announce; the name
@@ -172,41 +172,41 @@ QGraphicsProxyWidget* main_window::place_widget(QWidget* widget, double x, doubl
 }
 
 void main_window::place_texts() {
-  place_text(QStringLiteral("Sorvane"), 300, 185, 16, true, QColor(0, 8, 24), centred_width);
+  place_text(tr("Sorvane"), 300, 185, 16, true, QColor(0, 8, 24), centred_width);
   place_text(window_title, 300, 250, 20, true, Qt::white, centred_width);
 }
 
 void main_window::place_inputs() {
-  place_text(QStringLiteral("Download Limit"), 175, 325, 16, true, Qt::white, column_width);
-  place_text(QStringLiteral("Number of images to download"), 175, 350, 10, false, Qt::white, column_width);
+  place_text(tr("Download Limit"), 175, 325, 16, true, Qt::white, column_width);
+  place_text(tr("Number of images to download"), 175, 350, 10, false, Qt::white, column_width);
   download_limit_input_ = new QLineEdit;
   download_limit_input_->setAlignment(Qt::AlignCenter);
-  describe(download_limit_input_, "Download Limit", "Number of images to download");
+  describe(download_limit_input_, tr("Download Limit"), tr("Number of images to download"));
   connect(download_limit_input_, &QLineEdit::returnPressed, this, &main_window::start);
   place_widget(download_limit_input_, 175, 387.5, 150, 25);
 
-  place_text(QStringLiteral("Hashtag Term To Search"), 425, 325, 16, true, Qt::white, column_width);
-  place_text(QStringLiteral("Do not include the #"), 425, 350, 10, false, Qt::white, column_width);
+  place_text(tr("Hashtag Term To Search"), 425, 325, 16, true, Qt::white, column_width);
+  place_text(tr("Do not include the #"), 425, 350, 10, false, Qt::white, column_width);
   hashtag_input_ = new QLineEdit;
   hashtag_input_->setAlignment(Qt::AlignCenter);
-  describe(hashtag_input_, "Hashtag Term To Search", "Do not include the #");
+  describe(hashtag_input_, tr("Hashtag Term To Search"), tr("Do not include the #"));
   connect(hashtag_input_, &QLineEdit::returnPressed, this, &main_window::start);
   place_widget(hashtag_input_, 425, 387.5, 150, 25);
 }
 
 void main_window::place_buttons() {
-  start_button_ = new QPushButton(QStringLiteral("START"));
+  start_button_ = new QPushButton(tr("START"));
   // Flat, with its own border, so that no platform style shades the colour; dimmed during a run.
   start_button_->setStyleSheet(QStringLiteral(
       "QPushButton { background-color: #35CDFF; color: #000818; border: 1px solid #1C8FB8; }"
       "QPushButton:pressed { background-color: #1FB3E8; }"
       "QPushButton:disabled { background-color: #A9C7D3; color: #5B6B73; border-color: #8AA5B0; }"));
-  describe(start_button_, "START", "Collects the posts of the hashtag, up to the download limit");
+  describe(start_button_, tr("START"), tr("Collects the posts of the hashtag, up to the download limit"));
   connect(start_button_, &QPushButton::clicked, this, &main_window::start);
   place_widget(start_button_, 300, 550, 150, 25);
 
-  training_button_ = new QPushButton(QStringLiteral("Training"));
-  describe(training_button_, "Training", "Opens the training page in your web browser");
+  training_button_ = new QPushButton(tr("Training"));
+  describe(training_button_, tr("Training"), tr("Opens the training page in your web browser"));
   connect(training_button_, &QPushButton::clicked, this, [] { open_url_training(); });
   place_widget(training_button_, 500, 775, 125, 25);
 }
@@ -233,8 +233,8 @@ void main_window::place_progress() {
   wait_timer_->setInterval(1000);
   wait_timer_->setTimerType(Qt::PreciseTimer);
   connect(wait_timer_, &QTimer::timeout, this, &main_window::show_wait);
-  stop_button_ = new QPushButton(QStringLiteral("Stop"));
-  describe(stop_button_, "Stop", "Stops the run, keeping the posts saved so far");
+  stop_button_ = new QPushButton(tr("Stop"));
+  describe(stop_button_, tr("Stop"), tr("Stops the run, keeping the posts saved so far"));
   // Escape asks for Stop during a run, as the button does.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &main_window::stop);
@@ -256,7 +256,7 @@ void main_window::start() {
   if (runs_->running()) return;
   const std::string hashtag_text = hashtag_input_->text().toStdString();
   const std::string limit_text = download_limit_input_->text().toStdString();
-  step_label_->setText(QStringLiteral("Looking up #") + QString::fromStdString(clean_hashtag(hashtag_text)));
+  step_label_->setText(tr("Looking up #") + QString::fromStdString(clean_hashtag(hashtag_text)));
   file_label_->clear();
   end_wait();
   progress_bar_->setRange(0, 0);  // busy until the number of posts is known
@@ -267,7 +267,7 @@ void main_window::start() {
 void main_window::stop() {
   if (!runs_->running()) return;
   runs_->stop();
-  step_label_->setText(QStringLiteral("Stopping"));
+  step_label_->setText(tr("Stopping"));
   stop_button_->setEnabled(false);
 }
 
@@ -275,7 +275,7 @@ void main_window::show_progress(const progress_event& event) {
   using type = progress_event::type;
   switch (event.what) {
     case type::looked_up:
-      step_label_->setText(QStringLiteral("Found #") + qt_text(event.text));
+      step_label_->setText(tr("Found #") + qt_text(event.text));
       break;
     case type::post_started:
       // The bar counts the posts whose files are all saved, out of the limit.
@@ -283,14 +283,14 @@ void main_window::show_progress(const progress_event& event) {
         progress_bar_->setRange(0, static_cast<int>(event.total));
         progress_bar_->setValue(0);
       }
-      if (progress_bar_->maximum() == 0) step_label_->setText(QStringLiteral("Saving posts"));
+      if (progress_bar_->maximum() == 0) step_label_->setText(tr("Saving posts"));
       break;
     case type::post_saved:
       if (progress_bar_->maximum() > 0) {
         progress_bar_->setValue(static_cast<int>(event.index));
-        step_label_->setText(QStringLiteral("Saved %1 of at most %2 posts").arg(event.index).arg(progress_bar_->maximum()));
+        step_label_->setText(tr("Saved %1 of at most %2 posts").arg(event.index).arg(progress_bar_->maximum()));
       } else {
-        step_label_->setText(QStringLiteral("Saved %1 posts").arg(event.index));
+        step_label_->setText(tr("Saved %1 posts").arg(event.index));
       }
       break;
     case type::saving:
@@ -299,7 +299,7 @@ void main_window::show_progress(const progress_event& event) {
       break;
     case type::sheet_written:
       if (progress_bar_->maximum() > 0) progress_bar_->setValue(progress_bar_->maximum());
-      step_label_->setText(QStringLiteral("Spreadsheet written"));
+      step_label_->setText(tr("Spreadsheet written"));
       break;
     case type::waiting:
       wait_reason_ = qt_text(event.text);
@@ -350,7 +350,7 @@ void main_window::finish(const run_outcome& outcome) {
   std::cout << outcome.sentence << std::endl;
   if (log_) log_->write(outcome.sentence);
   QMessageBox done(QMessageBox::Information, window_title, qt_text(outcome.sentence), QMessageBox::Ok, this);
-  QPushButton* open_folder = done.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+  QPushButton* open_folder = done.addButton(tr("Open folder"), QMessageBox::ActionRole);
   done.setEscapeButton(QMessageBox::Ok);  // Escape and closing the dialog mean OK
   done.exec();
   if (done.clickedButton() == open_folder) {
@@ -366,7 +366,7 @@ void main_window::ask_sheet_retry(const QString& message) {
     return;
   }
   QMessageBox box(QMessageBox::Warning, window_title,
-                  message + QStringLiteral("\n\nClose the spreadsheet in the other program, then press Retry. "
+                  message + tr("\n\nClose the spreadsheet in the other program, then press Retry. "
                                            "Cancel keeps the earlier spreadsheet; this run's files stay saved."),
                   QMessageBox::Retry | QMessageBox::Cancel, this);
   box.setDefaultButton(QMessageBox::Retry);
