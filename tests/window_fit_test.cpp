@@ -97,7 +97,9 @@ TEST(window_fit, the_whole_canvas_shows_and_works_on_this_screen) {
   });
   closer.start(50);
   QTest::mouseClick(window.canvas()->viewport(), Qt::LeftButton, {}, on_screen(window, window.start_button()));
-  QTRY_COMPARE_WITH_TIMEOUT(runs.size(), std::size_t{1}, 5000);
+  // Qt's QTRY_ macros report to Qt's own test log, which nothing reads here: a GoogleTest
+  // assertion on the wait makes a START that does nothing fail the test.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() == 1; }, 5000)) << "START at its scaled position started no run";
   EXPECT_EQ(runs[0], (std::pair<std::string, std::string>{"sunset", "3"}));
 }
 
