@@ -26,7 +26,7 @@ struct fault_row {
   std::function<void(fake_service&)> arrange;
   std::optional<error_kind> failure;  ///< empty: the run succeeds
   const char* words = "";             ///< part of the failure's message
-  std::vector<ms> waits = {};         ///< the waits the run must have made, in order
+  std::vector<ms> waits = {};         ///< every wait the run made, in order: none unless listed
   std::int64_t posts = 2;             ///< posts saved by a successful run
 };
 
@@ -170,9 +170,8 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
       EXPECT_EQ(read_sheet(sheet).rows.size(), static_cast<std::size_t>(row.posts) + 1);
     }
   }
-  if (!row.waits.empty()) {
-    EXPECT_EQ(waits, row.waits);
-  }
+  // A row without waits expects none: a spurious retry fails it as a missing one does.
+  EXPECT_EQ(waits, row.waits);
 
   // Every file is inside the hashtag's folder, and every media file is whole.
   for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
