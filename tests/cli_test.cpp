@@ -23,17 +23,20 @@ struct cli_run {
   std::string err;
 };
 
-cli_run run_cli(const std::vector<std::string>& args) {
+// Runs the command line in-process, collecting into `root`.
+cli_run run_cli(const std::vector<std::string>& args, const fs::path& root = {}) {
   std::ostringstream out, err;
-  const int status = tagharvest::run_cli(args, out, err);
+  const int status = tagharvest::run_cli(args, out, err, {}, nullptr, root);
   return {status, out.str(), err.str()};
 }
 
 class cli_fixture : public ::testing::Test {
  protected:
   temp_folder folder;
-  working_directory cwd{folder.path()};
   fake_service service;
+
+  cli_run run_cli(const std::vector<std::string>& all) { return ::run_cli(all, folder.path()); }
+  fs::path at(const fs::path& relative) const { return folder.path() / relative; }
 
   std::vector<std::string> args(std::vector<std::string> rest) {
     std::vector<std::string> all = {"--service-url", service.url(), "--pause", "0"};
@@ -50,10 +53,10 @@ TEST_F(cli_fixture, successful_run_prints_the_line_and_exits_zero) {
   EXPECT_NE(result.err.find("post 1 of 2: A1"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("post 2 of 2: A2"), std::string::npos) << result.err;
   SKIP_REST_WITHOUT_SHEET_READER();
-  const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+  const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 3u);
   for (std::size_t i = 1; i < sheet.rows.size(); ++i) {
-    EXPECT_EQ(file_bytes("images/#sunset/" + *sheet.rows[i][0]),
+    EXPECT_EQ(file_bytes(at("images/#sunset/" + *sheet.rows[i][0])),
               fake_service::media_bytes(sheet.rows[i][3]->substr(service.url().size())));
   }
 }
@@ -64,7 +67,7 @@ TEST_F(cli_fixture, failures_print_one_error_line_and_exit_with_their_kind) {
   EXPECT_EQ(refused.status, exit_login_required);
   EXPECT_EQ(refused.out, "");
   EXPECT_NE(refused.err.find("error: The service shows #sunset only to signed-in users"), std::string::npos) << refused.err;
-  EXPECT_FALSE(fs::exists("images/#sunset/instagram_data.xlsx"));
+  EXPECT_FALSE(fs::exists(at("images/#sunset/instagram_data.xlsx")));
 
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
   const auto negative = run_cli(args({"sunset", "-1"}));  // "-1" is the limit, not an option
@@ -107,7 +110,7 @@ TEST_F(cli_fixture, double_dash_ends_the_options) {
   const auto result = run_cli(args({"--", "--pause", "1"}));
   // "--pause" is now the hashtag, cleaned to itself; the service knows it in this fake.
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(fs::exists("images/#--pause/alice_A1.jpg"));
+  EXPECT_TRUE(fs::exists(at("images/#--pause/alice_A1.jpg")));
 }
 
 // A script or a scheduler tells each kind of failure by its exit status, and reads the same
@@ -131,14 +134,14 @@ TEST_F(cli_fixture, each_kind_of_failure_has_its_own_exit_status) {
        exit_rate_limited, "error: The service asks us to slow down."},
       {"flagged", [&] { service.push_answer(look_up, {400, R"({"message":"checkpoint_required"})"}); }, exit_rate_limited,
        "error: The service has flagged this network"},
-      {"files", [&] { std::ofstream("images") << "a file where the folder belongs"; }, exit_files,
+      {"files", [&] { std::ofstream(at("images")) << "a file where the folder belongs"; }, exit_files,
        "error: Could not create the folder "},
       {"not understood", [&] { service.push_answer(look_up, {200, "{}"}); }, exit_other,
        "error: The service answered in a form Tagharvest does not understand"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all("images");
+    fs::remove_all(at("images"));
     service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
     c.prepare();
     const auto result = run_cli(args({"sunset", "1"}));
@@ -150,9 +153,8 @@ TEST_F(cli_fixture, each_kind_of_failure_has_its_own_exit_status) {
 
 TEST(cli, a_service_that_cannot_be_reached_exits_with_its_own_status) {
   temp_folder folder;
-  working_directory cwd{folder.path()};
   // Nothing listens on port 1 of loopback: the connection is refused at once.
-  const auto result = run_cli({"--service-url", "http://127.0.0.1:1", "--pause", "0", "sunset", "1"});
+  const auto result = run_cli({"--service-url", "http://127.0.0.1:1", "--pause", "0", "sunset", "1"}, folder.path());
   EXPECT_EQ(result.status, exit_unreachable) << result.err;
   EXPECT_NE(result.err.find("error: Cannot reach the service."), std::string::npos) << result.err;
 }

@@ -121,11 +121,11 @@ class fault_table_test : public ::testing::TestWithParam<fault_row> {};
 TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
   const fault_row& row = GetParam();
   temp_folder folder;
-  working_directory cwd(folder.path());
   fake_service service;
   std::ostringstream log;
   std::vector<ms> waits;
   run_options options;
+  options.output_root = folder.path();
   options.service_url = service.url();
   options.pause = 0ms;
   options.http.low_speed_time = 1s;  // a stalled transfer is noticed in a second
@@ -140,7 +140,7 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
   // An earlier run leaves a sheet that a failed run must not touch.
   service.set_look_up(look_up_answer({api_item(service, {.code = "E1"})}, ""));
   scrape_hashtag("faults", "1", options, context);
-  const fs::path sheet = "images/#faults/instagram_data.xlsx";
+  const fs::path sheet = folder.path() / "images/#faults/instagram_data.xlsx";
   const auto earlier = file_bytes(sheet);
   ASSERT_TRUE(earlier);
   waits.clear();
@@ -196,7 +196,6 @@ INSTANTIATE_TEST_SUITE_P(faults, fault_table_test, ::testing::ValuesIn(fault_tab
 
 TEST(offline, a_service_that_cannot_be_reached_at_all_is_said_so_after_one_quick_retry) {
   temp_folder folder;
-  working_directory cwd(folder.path());
   std::string closed_port_url;
   {
     fake_service gone;  // its port is closed once it is gone
@@ -204,6 +203,7 @@ TEST(offline, a_service_that_cannot_be_reached_at_all_is_said_so_after_one_quick
   }
   std::vector<ms> waits;
   run_options options;
+  options.output_root = folder.path();
   options.service_url = closed_port_url;
   options.pause = 0ms;
   run_context context;
@@ -223,24 +223,25 @@ TEST(offline, a_service_that_cannot_be_reached_at_all_is_said_so_after_one_quick
 
 TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
   temp_folder folder;
-  working_directory cwd(folder.path());
+  const fs::path hashtag_folder = folder.path() / "images/#faults";
   fake_service service;
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
   // What a run killed in the middle leaves: one whole file, one partial file, a partial sheet.
-  fs::create_directories("images/#faults");
-  std::ofstream("images/#faults/alice_A1.jpg", std::ios::binary) << fake_service::media_bytes("/media/A1.jpg");
-  std::ofstream("images/#faults/alice_A2.jpg.part", std::ios::binary) << "partial";
-  std::ofstream("images/#faults/alice_Z9.jpg.part", std::ios::binary) << "partial of a post no longer listed";
-  std::ofstream("images/#faults/instagram_data.xlsx.writing-123.tmp", std::ios::binary) << "PK";
+  fs::create_directories(hashtag_folder);
+  std::ofstream(hashtag_folder / "alice_A1.jpg", std::ios::binary) << fake_service::media_bytes("/media/A1.jpg");
+  std::ofstream(hashtag_folder / "alice_A2.jpg.part", std::ios::binary) << "partial";
+  std::ofstream(hashtag_folder / "alice_Z9.jpg.part", std::ios::binary) << "partial of a post no longer listed";
+  std::ofstream(hashtag_folder / "instagram_data.xlsx.writing-123.tmp", std::ios::binary) << "PK";
 
   run_options options;
+  options.output_root = folder.path();
   options.service_url = service.url();
   options.pause = 0ms;
   EXPECT_EQ(scrape_hashtag("faults", "2", options).posts, 2);
   EXPECT_EQ(service.count("/media/A1.jpg"), 0);  // complete under its final name: kept
   EXPECT_EQ(service.count("/media/A2.jpg"), 1);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator("images/#faults")) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(hashtag_folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
 }

@@ -27,9 +27,8 @@ namespace fs = std::filesystem;
 
 TEST(file_failure_message, names_the_full_path_and_the_cause_with_what_to_do) {
   temp_folder folder;
-  working_directory cwd(folder.path());
-  const fs::path file = "images/#sunset/alice_A1.jpg.part";
-  const std::string start = "Could not write " + utf8_from_path(fs::absolute(file).lexically_normal()) + ": ";
+  const fs::path file = folder.path() / "images/#sunset/alice_A1.jpg.part";
+  const std::string start = "Could not write " + utf8_from_path(file.lexically_normal()) + ": ";
   struct {
     const char* name;
     std::errc error;
@@ -58,25 +57,26 @@ TEST(file_failure_message, names_the_full_path_and_the_cause_with_what_to_do) {
 
 TEST(check_run_can_write, passes_for_a_writable_folder_and_a_free_sheet) {
   temp_folder folder;
-  working_directory cwd(folder.path());
-  fs::create_directories("images/#sunset");
-  std::ofstream("images/#sunset/instagram_data.xlsx") << "PK";
-  EXPECT_NO_THROW(check_run_can_write("images/#sunset", "images/#sunset/instagram_data.xlsx"));
-  EXPECT_NO_THROW(check_run_can_write("images/#new", "images/#new/instagram_data.xlsx"));
+  const fs::path images = folder.path() / "images";
+  fs::create_directories(images / "#sunset");
+  std::ofstream(images / "#sunset/instagram_data.xlsx") << "PK";
+  EXPECT_NO_THROW(check_run_can_write(images / "#sunset", images / "#sunset/instagram_data.xlsx"));
+  EXPECT_NO_THROW(check_run_can_write(images / "#new", images / "#new/instagram_data.xlsx"));
   // The checks leave nothing behind.
-  EXPECT_EQ(std::distance(fs::directory_iterator("images/#sunset"), fs::directory_iterator{}), 1);
-  EXPECT_FALSE(fs::exists("images/#new"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(images / "#sunset"), fs::directory_iterator{}), 1);
+  EXPECT_FALSE(fs::exists(images / "#new"));
 }
 
-// The window's Start menu shortcut starts it in the user's own Documents\Tagharvest: made when
-// missing, entered, and a file in its place named.
-TEST(enter_documents_work_folder, makes_and_enters_the_users_own_folder) {
+// The window's Start menu shortcut collects into the user's own Documents\Tagharvest: made when
+// missing, never entered (the working directory stays), and a file in its place named.
+TEST(documents_work_folder, makes_the_users_own_folder_without_entering_it) {
   temp_folder folder;
-  working_directory cwd(folder.path());
+  const fs::path before = fs::current_path();
 #ifdef _WIN32
-  // Under wine or Windows, the signed-in user's real known folder.
-  const fs::path expected = user_documents_folder() / "Tagharvest";
-  ASSERT_FALSE(user_documents_folder().empty());
+  // Under wine or Windows, the profile's Documents as the environment names the profile.
+  const wchar_t* profile = _wgetenv(L"USERPROFILE");
+  ASSERT_TRUE(profile && *profile);
+  const fs::path expected = fs::path(profile) / L"Documents" / L"Tagharvest";
 #else
   struct home_guard {
     std::string saved = std::getenv("HOME") ? std::getenv("HOME") : "";
@@ -85,17 +85,16 @@ TEST(enter_documents_work_folder, makes_and_enters_the_users_own_folder) {
   setenv("HOME", folder.path().c_str(), 1);
   const fs::path expected = folder.path() / "Documents" / "Tagharvest";
 #endif
-  const fs::path entered = enter_documents_work_folder();
-  EXPECT_EQ(entered, expected);
+  const fs::path made = documents_work_folder();
+  EXPECT_TRUE(fs::equivalent(made, expected)) << made;
   EXPECT_TRUE(fs::is_directory(expected));
-  EXPECT_TRUE(fs::equivalent(fs::current_path(), expected));
+  EXPECT_EQ(fs::current_path(), before);
   // A second start finds the folder there.
-  EXPECT_EQ(enter_documents_work_folder(), expected);
+  EXPECT_TRUE(fs::equivalent(documents_work_folder(), expected));
 #ifndef _WIN32
-  fs::current_path(folder.path());
   fs::remove(expected);
   std::ofstream(expected) << "not a folder";
-  const auto error = run_error_of([] { enter_documents_work_folder(); });
+  const auto error = run_error_of([] { documents_work_folder(); });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->kind(), error_kind::file_system);
   EXPECT_NE(std::string(error->what()).find("a file has that name"), std::string::npos) << error->what();
@@ -119,20 +118,20 @@ TEST(replace_file_patiently, a_file_held_for_a_moment_still_gets_its_final_name)
   GTEST_SKIP() << "only Windows keeps a file that another program holds from being renamed";
 #else
   temp_folder folder;
-  working_directory cwd(folder.path());
-  std::ofstream("a.jpg.part") << "whole";
+  const fs::path here = folder.path();
+  std::ofstream(here / "a.jpg.part") << "whole";
   {
-    const auto holder = hold("a.jpg.part", 300ms);
-    EXPECT_FALSE(replace_file_patiently("a.jpg.part", "a.jpg"));
+    const auto holder = hold(here / "a.jpg.part", 300ms);
+    EXPECT_FALSE(replace_file_patiently(here / "a.jpg.part", here / "a.jpg"));
   }
-  EXPECT_EQ(file_bytes("a.jpg"), "whole");
+  EXPECT_EQ(file_bytes(here / "a.jpg"), "whole");
 
   // Held for longer than the patience: the failure says what it is.
-  std::ofstream("b.jpg.part") << "whole";
-  const auto holder = hold("b.jpg.part", 3s);
-  const auto error = replace_file_patiently("b.jpg.part", "b.jpg");
+  std::ofstream(here / "b.jpg.part") << "whole";
+  const auto holder = hold(here / "b.jpg.part", 3s);
+  const auto error = replace_file_patiently(here / "b.jpg.part", here / "b.jpg");
   ASSERT_TRUE(error);
-  EXPECT_EQ(classify_file_failure(error, "b.jpg.part"), file_failure::in_use) << error.message();
+  EXPECT_EQ(classify_file_failure(error, here / "b.jpg.part"), file_failure::in_use) << error.message();
 #endif
 }
 
@@ -141,12 +140,12 @@ TEST(check_run_can_write, a_sheet_held_without_sharing_is_refused) {
   GTEST_SKIP() << "only Windows lets a program hold a file against its replacement";
 #else
   temp_folder folder;
-  working_directory cwd(folder.path());
-  fs::create_directories("images/#sunset");
-  std::ofstream("images/#sunset/instagram_data.xlsx") << "PK";
-  const auto holder = hold("images/#sunset/instagram_data.xlsx", 500ms);
+  const fs::path here = folder.path();
+  fs::create_directories(here / "images/#sunset");
+  std::ofstream(here / "images/#sunset/instagram_data.xlsx") << "PK";
+  const auto holder = hold(here / "images/#sunset/instagram_data.xlsx", 500ms);
   try {
-    check_run_can_write("images/#sunset", "images/#sunset/instagram_data.xlsx");
+    check_run_can_write(here / "images/#sunset", here / "images/#sunset/instagram_data.xlsx");
     ADD_FAILURE() << "the held sheet passed";
   } catch (const run_error& error) {
     EXPECT_NE(std::string(error.what()).find("instagram_data.xlsx is open in another program; close it and start again."),
@@ -158,14 +157,14 @@ TEST(check_run_can_write, a_sheet_held_without_sharing_is_refused) {
 
 TEST(set_modification_time, is_the_post_time_in_utc_on_both_sides_of_daylight_saving) {
   temp_folder folder;
-  working_directory cwd(folder.path());
+  const fs::path file = folder.path() / "a.jpg";
   for (const std::int64_t seconds : {std::int64_t{1705320000}, std::int64_t{1721044800}}) {  // January, July 2024
     SCOPED_TRACE(seconds);
-    std::ofstream("a.jpg") << "x";
-    ASSERT_FALSE(set_modification_time("a.jpg", seconds));
+    std::ofstream(file) << "x";
+    ASSERT_FALSE(set_modification_time(file, seconds));
 #ifdef _WIN32
     // Read back as the system keeps it, without the C runtime's local-time conversion.
-    HANDLE handle = CreateFileW(L"a.jpg", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     FILETIME written;
     GetFileTime(handle, nullptr, nullptr, &written);
@@ -175,7 +174,7 @@ TEST(set_modification_time, is_the_post_time_in_utc_on_both_sides_of_daylight_sa
     steps.HighPart = written.dwHighDateTime;
     EXPECT_EQ(static_cast<std::int64_t>(steps.QuadPart / 10000000) - 11644473600, seconds);
 #else
-    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time("a.jpg"));
+    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
     EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(written.time_since_epoch()).count(), seconds);
 #endif
   }

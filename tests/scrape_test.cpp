@@ -19,11 +19,12 @@ using namespace tagharvest::testing;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// A run in a fresh working directory against a fake service, with instant waits.
+// A run into a fresh output root against a fake service, with instant waits; the working
+// directory is never changed.
 class run_fixture : public ::testing::Test {
  protected:
   temp_folder folder;
-  working_directory cwd{folder.path()};
+  fs::path root = folder.path();
   fake_service service;
   std::ostringstream log;
   std::vector<std::chrono::milliseconds> waits;
@@ -31,6 +32,7 @@ class run_fixture : public ::testing::Test {
 
   run_options options() {
     run_options o;
+    o.output_root = root;
     o.service_url = service.url();
     o.pause = 0ms;
     return o;
@@ -88,6 +90,9 @@ class run_fixture : public ::testing::Test {
     }
   }
 
+  // A path in the output root.
+  fs::path at(const fs::path& relative) const { return root / relative; }
+
   std::vector<fs::path> all_files() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
@@ -112,7 +117,7 @@ TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   EXPECT_EQ(result.posts, 5);
   EXPECT_EQ(result.rows, 7u);
 
-  const fs::path hashtag_folder = folder.path() / "images" / "#sunset";
+  const fs::path hashtag_folder = at("images/#sunset");
   SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet(hashtag_folder / "instagram_data.xlsx");
   ASSERT_EQ(sheet.rows.size(), 8u);
@@ -201,7 +206,7 @@ TEST_F(run_fixture, bad_limits_fail_before_images_exists) {
   for (const char* limit : {"3.0", "three", ""}) {
     SCOPED_TRACE(limit);
     fail("sunset", limit, error_kind::bad_input);
-    EXPECT_FALSE(fs::exists("images"));
+    EXPECT_FALSE(fs::exists(at("images")));
   }
   EXPECT_TRUE(service.requests().empty());
 }
@@ -209,7 +214,7 @@ TEST_F(run_fixture, bad_limits_fail_before_images_exists) {
 TEST_F(run_fixture, negative_limit_looks_up_then_fails_without_downloading) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   EXPECT_NE(fail("sunset", "-1", error_kind::bad_input).find("negative"), std::string::npos);
-  EXPECT_TRUE(fs::is_directory("images"));
+  EXPECT_TRUE(fs::is_directory(at("images")));
   EXPECT_EQ(service.count("/api/v1/tags/web_info/"), 1);
   EXPECT_EQ(service.count("/media/A1.jpg"), 0);
 }
@@ -217,25 +222,25 @@ TEST_F(run_fixture, negative_limit_looks_up_then_fails_without_downloading) {
 TEST_F(run_fixture, zero_limit_fails_for_a_new_hashtag_and_empties_an_old_sheet) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   fail("sunset", "0", error_kind::file_system);
-  EXPECT_FALSE(fs::exists("images/#sunset"));
+  EXPECT_FALSE(fs::exists(at("images/#sunset")));
 
   run("sunset", "1");
   if (can_read_sheets) {
-    EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
+    EXPECT_EQ(read_sheet(at("images/#sunset/instagram_data.xlsx")).rows.size(), 2u);
   }
   run("sunset", "0");
   if (can_read_sheets) {
-    EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 1u);
+    EXPECT_EQ(read_sheet(at("images/#sunset/instagram_data.xlsx")).rows.size(), 1u);
   }
-  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));  // earlier media stay
+  EXPECT_TRUE(fs::exists(at("images/#sunset/alice_A1.jpg")));  // earlier media stay
 }
 
 TEST_F(run_fixture, hashtag_text_is_cleaned_and_a_leading_hash_names_its_own_folder) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
-  EXPECT_EQ(run("  sun set ", "1").folder, fs::path("images/#sunset"));
-  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));
-  EXPECT_EQ(run("#sunset", "1").folder, fs::path("images/##sunset"));
-  EXPECT_TRUE(fs::exists("images/##sunset/alice_A1.jpg"));
+  EXPECT_EQ(run("  sun set ", "1").folder, at("images/#sunset"));
+  EXPECT_TRUE(fs::exists(at("images/#sunset/alice_A1.jpg")));
+  EXPECT_EQ(run("#sunset", "1").folder, at("images/##sunset"));
+  EXPECT_TRUE(fs::exists(at("images/##sunset/alice_A1.jpg")));
   EXPECT_EQ(service.requests().back().params.count("tag_name"), 0u);  // media request last
   for (const auto& request : service.requests()) {
     if (request.path == "/api/v1/tags/web_info/") {
@@ -247,7 +252,7 @@ TEST_F(run_fixture, hashtag_text_is_cleaned_and_a_leading_hash_names_its_own_fol
 TEST_F(run_fixture, unicode_hashtag_gets_its_folder) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   run("\xE6\x97\xA5\xE6\x9C\xAC", "1");
-  EXPECT_TRUE(fs::exists(fs::path(u8"images/#日本/alice_A1.jpg")));
+  EXPECT_TRUE(fs::exists(at(fs::path(u8"images/#日本/alice_A1.jpg"))));
   EXPECT_EQ(service.requests().at(1).params.at("tag_name"), "\xE6\x97\xA5\xE6\x9C\xAC");
 }
 
@@ -261,14 +266,14 @@ TEST_F(run_fixture, unsafe_hashtags_fail_before_anything_is_created) {
     SCOPED_TRACE(hashtag);
     fail(hashtag, "1", error_kind::bad_input);
   }
-  EXPECT_FALSE(fs::exists("images"));
+  EXPECT_FALSE(fs::exists(at("images")));
   EXPECT_TRUE(service.requests().empty());
 }
 
 TEST_F(run_fixture, refusals_give_their_class_and_keep_the_earlier_sheet) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   run("sunset", "1");
-  const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
+  const auto earlier = file_bytes(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_TRUE(earlier);
 
   const std::string look_up = "/api/v1/tags/web_info/";
@@ -299,12 +304,12 @@ TEST_F(run_fixture, refusals_give_their_class_and_keep_the_earlier_sheet) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove("images/#sunset/alice_A1.jpg");
+    fs::remove(at("images/#sunset/alice_A1.jpg"));
     for (const auto& [path, answer] : c.answers) service.push_answer(path, answer);
     const std::string message = fail("sunset", "1", c.kind);
     EXPECT_NE(message.find(c.words), std::string::npos) << message;
-      EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
-    EXPECT_FALSE(fs::exists("images/#sunset/alice_A1.jpg.part"));
+      EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
+    EXPECT_FALSE(fs::exists(at("images/#sunset/alice_A1.jpg.part")));
   }
 }
 
@@ -366,7 +371,7 @@ TEST_F(run_fixture, the_run_itself_writes_nothing_to_the_standard_streams) {
 
 TEST_F(run_fixture, a_sheet_that_cannot_be_replaced_at_the_end_keeps_the_rows_for_a_retry) {
   service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
-  const fs::path sheet = "images/#sunset/instagram_data.xlsx";
+  const fs::path sheet = at("images/#sunset/instagram_data.xlsx");
   std::vector<std::string> asked;
   auto c = blocked_sheet_context(sheet);
   c.retry_sheet = [&](const run_error& failure) {
@@ -385,7 +390,7 @@ TEST_F(run_fixture, a_sheet_that_cannot_be_replaced_at_the_end_keeps_the_rows_fo
 
 TEST_F(run_fixture, giving_up_on_the_sheet_keeps_the_files_and_says_they_are_not_listed) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
-  const fs::path sheet = "images/#sunset/instagram_data.xlsx";
+  const fs::path sheet = at("images/#sunset/instagram_data.xlsx");
   auto c = blocked_sheet_context(sheet);
   c.retry_sheet = [](const run_error&) { return false; };
   const auto error = run_error_of([&] { scrape_hashtag("sunset", "1", options(), c); });
@@ -394,7 +399,7 @@ TEST_F(run_fixture, giving_up_on_the_sheet_keeps_the_files_and_says_they_are_not
   EXPECT_NE(std::string(error->what()).find("are not listed in it. A later run for the same hashtag lists them."),
             std::string::npos)
       << error->what();
-  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));
+  EXPECT_TRUE(fs::exists(at("images/#sunset/alice_A1.jpg")));
   EXPECT_TRUE(fs::is_directory(sheet / "held"));
   // Without anyone to ask, the same failure ends the run with its own cause.
   fs::remove_all(sheet);
@@ -407,35 +412,35 @@ TEST_F(run_fixture, giving_up_on_the_sheet_keeps_the_files_and_says_they_are_not
 TEST_F(run_fixture, failure_midway_keeps_saved_media_and_the_earlier_sheet) {
   service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
   run("sunset", "1");
-  const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
+  const auto earlier = file_bytes(at("images/#sunset/instagram_data.xlsx"));
 
   service.set_look_up(look_up_answer({item({.code = "B1"}), item({.code = "C2", .media_type = 8, .children = {1}})}, ""));
   service.push_answer("/media/C2_child1.jpg", {403, "expired"});
   service.set_media_delay("/media/C2_child1.jpg", 300ms);  // B1 is complete by then
   fail("sunset", "5", error_kind::unavailable);
-  EXPECT_TRUE(fs::exists("images/#sunset/alice_B1.jpg"));
-  EXPECT_FALSE(fs::exists("images/#sunset/alice_C2_1.jpg"));
-  EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
+  EXPECT_TRUE(fs::exists(at("images/#sunset/alice_B1.jpg")));
+  EXPECT_FALSE(fs::exists(at("images/#sunset/alice_C2_1.jpg")));
+  EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
 }
 
 TEST_F(run_fixture, files_already_saved_are_not_fetched_again) {
   service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
   run("sunset", "2");
   EXPECT_EQ(service.count("/media/A1.jpg"), 1);
-  fs::remove("images/#sunset/alice_A2.jpg");
+  fs::remove(at("images/#sunset/alice_A2.jpg"));
   run("sunset", "2");
   EXPECT_EQ(service.count("/media/A1.jpg"), 1);
   EXPECT_EQ(service.count("/media/A2.jpg"), 2);
   SKIP_REST_WITHOUT_SHEET_READER();
-  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 3u);
+  EXPECT_EQ(read_sheet(at("images/#sunset/instagram_data.xlsx")).rows.size(), 3u);
 }
 
 TEST_F(run_fixture, fallback_listing_is_used_when_the_look_up_is_gone) {
   service.set_graphql_page("", service.rewrite_media_urls(load_fixture("hashtag-graphql-2021.json")));
   const auto result = run("paris", "2");
   EXPECT_EQ(result.posts, 2);
-  EXPECT_TRUE(fs::exists("images/#paris/_CKrfLPHM4a7.jpg"));
-  EXPECT_TRUE(fs::exists("images/#paris/_CKris1CJm_o.jpg"));
+  EXPECT_TRUE(fs::exists(at("images/#paris/_CKrfLPHM4a7.jpg")));
+  EXPECT_TRUE(fs::exists(at("images/#paris/_CKris1CJm_o.jpg")));
   // The recorded listing's third post is a carousel without its items: the run says so.
   fail("paris", "3", error_kind::bad_response);
 }
@@ -445,11 +450,11 @@ TEST_F(run_fixture, recorded_sections_answer_runs_through) {
   const auto result = run("cocacola", "3");
   EXPECT_EQ(result.posts, 3);
   SKIP_REST_WITHOUT_SHEET_READER();
-  const auto sheet = read_sheet("images/#cocacola/instagram_data.xlsx");
+  const auto sheet = read_sheet(at("images/#cocacola/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 1u + 3 + 4 + 1);  // a carousel of 3, one of 4, a photo
   EXPECT_EQ(*sheet.rows[1][0], "alicjachrzaszczviolin_CVG1NZwKCtL_1.jpg");
   EXPECT_EQ(*sheet.rows[8][0], "hoonjae.1985_sevenstar_CVK4IaPJXFU.jpg");
-  expect_row_files_match(sheet, "images/#cocacola");
+  expect_row_files_match(sheet, at("images/#cocacola"));
 }
 
 TEST_F(run_fixture, carousel_items_are_fetched_together_and_keep_their_order) {
@@ -459,14 +464,14 @@ TEST_F(run_fixture, carousel_items_are_fetched_together_and_keep_their_order) {
   EXPECT_GE(service.max_concurrent_media(), 2);
   EXPECT_LE(service.max_concurrent_media(), 4);
   SKIP_REST_WITHOUT_SHEET_READER();
-  const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+  const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 7u);
   for (std::size_t i = 1; i < sheet.rows.size(); ++i) {
     EXPECT_EQ(*sheet.rows[i][0], "alice_C1_" + std::to_string(i) + ".jpg");
     EXPECT_EQ(*sheet.rows[i][3], service.media_url("C1_child" + std::to_string(i) + ".jpg"));
   }
-  expect_row_files_match(sheet, "images/#sunset");
-  EXPECT_EQ(file_bytes("images/#sunset/alice_C1_3.mp4"), fake_service::media_bytes("/media/C1_child3.mp4"));
+  expect_row_files_match(sheet, at("images/#sunset"));
+  EXPECT_EQ(file_bytes(at("images/#sunset/alice_C1_3.mp4")), fake_service::media_bytes("/media/C1_child3.mp4"));
 }
 
 TEST_F(run_fixture, connections_are_kept_alive_across_the_run) {
@@ -493,9 +498,9 @@ TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {
   const auto result = scrape_hashtag("sunset", "2", options(), c);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.posts, 1);
-  EXPECT_FALSE(fs::exists("images/#sunset/alice_A2.jpg.part"));
+  EXPECT_FALSE(fs::exists(at("images/#sunset/alice_A2.jpg.part")));
   SKIP_REST_WITHOUT_SHEET_READER();
-  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
+  EXPECT_EQ(read_sheet(at("images/#sunset/instagram_data.xlsx")).rows.size(), 2u);
 }
 
 TEST_F(run_fixture, posts_are_fetched_together_and_keep_the_listing_order) {
@@ -512,7 +517,7 @@ TEST_F(run_fixture, posts_are_fetched_together_and_keep_the_listing_order) {
   }
   EXPECT_EQ(saved, (std::vector<std::int64_t>{1, 2, 3}));
   SKIP_REST_WITHOUT_SHEET_READER();
-  const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+  const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 4u);
   EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
   EXPECT_EQ(sheet.rows[2][0], "alice_A2.jpg");
@@ -532,7 +537,7 @@ TEST_F(run_fixture, the_pause_counts_from_the_end_of_the_last_request_and_downlo
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     temp_folder here;
-    working_directory in_here(here.path());
+    root = here.path();
     std::vector<json> first;
     for (int i = 1; i <= c.photos_on_the_first_page; ++i) first.push_back(item({.code = std::string(c.name).substr(0, 1) + "A" + std::to_string(i)}));
     service.set_look_up(look_up_answer(first, "p2"));
@@ -562,13 +567,13 @@ TEST_F(run_fixture, the_pause_counts_from_the_end_of_the_last_request_and_downlo
 TEST_F(run_fixture, a_failed_transfer_cancels_the_others_and_leaves_the_earlier_sheet) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   run("sunset", "1");
-  const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
+  const auto earlier = file_bytes(at("images/#sunset/instagram_data.xlsx"));
 
   service.set_look_up(look_up_answer({item({.code = "B1", .image_bytes = 8u << 20}), item({.code = "B2"})}, ""));
   service.set_media_delay("/media/B1~8388608.jpg", 300ms);  // still arriving when B2 fails
   service.push_answer("/media/B2.jpg", {403, "URL signature expired"});
   fail("sunset", "2", error_kind::unavailable);
-  EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
+  EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
   EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/alice_A1.jpg", "images/#sunset/instagram_data.xlsx"}));
 }
 
@@ -587,7 +592,7 @@ TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) 
   EXPECT_EQ(result.posts, 1);  // the run did not wait for A2 and A3
   EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/alice_A1.jpg", "images/#sunset/instagram_data.xlsx"}));
   SKIP_REST_WITHOUT_SHEET_READER();
-  const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
+  const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 2u);
   EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
 }
@@ -595,7 +600,7 @@ TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) 
 TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   run("sunset", "1");
-  const auto earlier = file_bytes("images/#sunset/instagram_data.xlsx");
+  const auto earlier = file_bytes(at("images/#sunset/instagram_data.xlsx"));
   std::stop_source stop;
   stop.request_stop();
   auto c = context();
@@ -603,7 +608,7 @@ TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
   const auto result = scrape_hashtag("sunset", "1", options(), c);
   EXPECT_TRUE(result.stopped);
   EXPECT_TRUE(result.sheet.empty());
-  EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), earlier);
+  EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
 }
 
 }  // namespace

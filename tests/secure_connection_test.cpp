@@ -20,13 +20,13 @@ namespace fs = std::filesystem;
 TEST(secure_connection, trusted_runs_and_untrusted_says_what_failed) {
   if (!fake_service::can_serve_tls()) GTEST_SKIP() << "this build's cpp-httplib has no TLS";
   temp_folder folder;
-  working_directory cwd(folder.path());
   const auto certificates = make_test_certificates(folder.path());
   fake_service service(certificates.server);
   ASSERT_EQ(service.url().rfind("https://", 0), 0u);
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
 
   run_options options;
+  options.output_root = folder.path();
   options.service_url = service.url();
   options.pause = 0ms;
   options.http.ca_file = certificates.authority.string();
@@ -34,7 +34,7 @@ TEST(secure_connection, trusted_runs_and_untrusted_says_what_failed) {
   context.sleep = [](std::chrono::milliseconds, std::stop_token) { return true; };
   // Trusted: the certificate names revocation servers that do not answer, and the run goes on.
   EXPECT_EQ(scrape_hashtag("sunset", "1", options, context).posts, 1);
-  EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"));
+  EXPECT_EQ(file_bytes(folder.path() / "images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"));
 
   // Untrusted: the system's authorities do not know the test's.
   options.http.ca_file.clear();

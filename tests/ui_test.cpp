@@ -549,19 +549,19 @@ TEST(window, closing_during_a_run_stops_it_before_the_program_ends) {
 TEST(window, whole_run_against_the_fake_service_ends_with_the_dialog) {
   fake_service service;
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  temp_folder folder;
   run_options options;
+  options.output_root = folder.path();
   options.service_url = service.url();
   options.pause = std::chrono::milliseconds(0);
-  main_window window(scrape_hashtag, options);  // built where the logo is
+  main_window window(scrape_hashtag, options);
   window.show();
-  temp_folder folder;
-  working_directory cwd(folder.path());
   window.hashtag_input()->setText("sunset");
   window.download_limit_input()->setText("2");
   const auto dialog = next_dialog([&] { click(window, window.start_button()); });
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->text, "All images scraped and saved to images folder");
-  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 3u);
+  EXPECT_EQ(read_sheet(folder.path() / "images/#sunset/instagram_data.xlsx").rows.size(), 3u);
   EXPECT_EQ(window.progress_bar()->value(), 2);
 }
 

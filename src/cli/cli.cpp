@@ -133,7 +133,7 @@ void say(std::ostream& stream, run_log* log, const std::string& line) {
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::stop_token stop,
-            run_log* log) {
+            run_log* log, const std::filesystem::path& output_root) {
   command_line line;
   if (auto problem = parse(args, line)) {
     err << "tagharvest-cli: " << *problem << '\n' << usage;
@@ -152,6 +152,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (const auto& arg : args) command += " " + arg;
     log->write(command);
   }
+  line.options.output_root = output_root;
   run_context context = console_context(err, log);
   context.stop = stop;
   const run_outcome outcome = outcome_of(

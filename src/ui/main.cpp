@@ -21,9 +21,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
+  // The runs' output root: the user's own folder, or (empty) the working directory.
+  tagharvest::run_options options;
   if (argc == 2 && std::string_view(argv[1]) == "--start-in-documents") {
     try {
-      tagharvest::enter_documents_work_folder();
+      options.output_root = tagharvest::documents_work_folder();
     } catch (const tagharvest::run_error& error) {
       QMessageBox::critical(nullptr, "Tagharvest", QString::fromStdString(error.what()));
       return 1;
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
   }
   try {
     tagharvest::run_log log(tagharvest::default_log_path());
-    tagharvest::main_window window(tagharvest::scrape_hashtag, {}, &log);
+    tagharvest::main_window window(tagharvest::scrape_hashtag, options, &log);
     window.fit_to_screen();
     window.show();
     return QApplication::exec();

@@ -78,11 +78,11 @@ void file_step_failed(std::string_view doing, const fs::path& path, const std::e
   throw run_error(error_kind::file_system, file_failure_message(doing, path, error), path);
 }
 
-fs::path hashtag_folder(std::string_view hashtag) {
-  return path_from_utf8(main_folder) / path_from_utf8("#" + std::string(hashtag));
+fs::path hashtag_folder(const fs::path& root, std::string_view hashtag) {
+  return root / path_from_utf8(main_folder) / path_from_utf8("#" + std::string(hashtag));
 }
 
-fs::path enter_documents_work_folder() {
+fs::path documents_work_folder() {
   const fs::path documents = user_documents_folder();
   if (documents.empty()) {
     throw run_error(error_kind::file_system,
@@ -91,13 +91,10 @@ fs::path enter_documents_work_folder() {
   }
   const fs::path folder = documents / "Tagharvest";
   create_folder(folder);
-  std::error_code error;
-  fs::current_path(folder, error);
-  if (error) file_step_failed("work in the folder", folder, error);
   return folder;
 }
 
-void create_main_folder() { create_folder(path_from_utf8(main_folder)); }
+void create_main_folder(const fs::path& root) { create_folder(root / path_from_utf8(main_folder)); }
 
 void create_hashtag_folder(const fs::path& folder) { create_folder(folder); }
 

@@ -1,5 +1,5 @@
-// Where a run's files go, and the file-system steps around them: images/ in the working
-// directory, a folder per hashtag in it, the ".part" names that downloads carry until they are
+// Where a run's files go, and the file-system steps around them: images/ in the run's output
+// root, a folder per hashtag in it, the ".part" names that downloads carry until they are
 // complete, and what a person reads when one of these steps fails.
 #pragma once
 
@@ -10,21 +10,21 @@
 
 namespace tagharvest {
 
-/// The top output folder, relative to the working directory.
+/// The top output folder, inside the run's output root.
 inline constexpr std::string_view main_folder = "images";
 /// The spreadsheet's file name inside the hashtag's folder.
 inline constexpr std::string_view sheet_name = "instagram_data.xlsx";
 
-/// Makes the user's Documents\Tagharvest (Documents/Tagharvest) the working directory, creating
-/// it when missing, and returns it: where the window starts from its Start menu shortcut, so
-/// that every user collects into a folder of their own. Throws run_error (file system).
-std::filesystem::path enter_documents_work_folder();
+/// The user's Documents\Tagharvest (Documents/Tagharvest), created when missing: the output root
+/// of the window started from its Start menu shortcut, so that every user collects into a
+/// folder of their own. Throws run_error (file system).
+std::filesystem::path documents_work_folder();
 
-/// images/#<hashtag>, relative to the working directory.
-std::filesystem::path hashtag_folder(std::string_view hashtag);
+/// <root>/images/#<hashtag>; an empty root is the working directory, and the path is relative.
+std::filesystem::path hashtag_folder(const std::filesystem::path& root, std::string_view hashtag);
 
-/// Creates "images" in the working directory when it is missing. Throws run_error (file system).
-void create_main_folder();
+/// Creates <root>/images when it is missing. Throws run_error (file system).
+void create_main_folder(const std::filesystem::path& root);
 
 /// Creates a hashtag's folder when it is missing. Throws run_error (file system).
 void create_hashtag_folder(const std::filesystem::path& folder);

@@ -97,9 +97,9 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   result.hashtag = clean_hashtag(hashtag_text);
   const std::int64_t limit = parse_download_limit(limit_text);
   check_hashtag_folder_name(result.hashtag);
-  result.folder = hashtag_folder(result.hashtag);
+  result.folder = hashtag_folder(options.output_root, result.hashtag);
   const std::filesystem::path sheet = result.folder / path_from_utf8(sheet_name);
-  create_main_folder();
+  create_main_folder(options.output_root);
 
   // Each post's rows are made when it is taken from the listing; its files arrive later, while
   // the listing goes on. The sheet gets the rows of the posts whose files were all saved.

@@ -19,6 +19,9 @@ inline constexpr std::string_view success_message = "All images scraped and save
 
 /// What the front ends may change about a run. The defaults are the real service.
 struct run_options {
+  /// The folder that holds "images": the front end's choice. Empty means the working
+  /// directory, and the run's paths are then relative to it.
+  std::filesystem::path output_root;
   std::string service_url;  ///< empty means the real service
   /// The pause between two API requests; empty means a random 3 to 6 seconds.
   std::optional<std::chrono::milliseconds> pause;
@@ -36,9 +39,9 @@ struct run_result {
   bool stopped = false;             ///< a stop request ended the run before its end
 };
 
-/// Runs a collection in the working directory. Cleans both texts; creates "images"; looks the
-/// hashtag up; for each of the first `limit` posts builds its rows and downloads it into
-/// images/#<hashtag>/; writes the rows to images/#<hashtag>/instagram_data.xlsx. Throws
+/// Runs a collection into `options.output_root`. Cleans both texts; creates "images" there;
+/// looks the hashtag up; for each of the first `limit` posts builds its rows and downloads it
+/// into images/#<hashtag>/; writes the rows to images/#<hashtag>/instagram_data.xlsx. Throws
 /// run_error on any failure: the rows are dropped, saved media stay, no spreadsheet is written
 /// and an earlier one stays as it was.
 /// After a stop request (`context.stop`) it returns early with `stopped` set: the spreadsheet
