@@ -1,0 +1,96 @@
+// What an answer of the service means: a refusal, a failure worth another try, or a body to read.
+#include "collect/service/service_answers.hpp"
+
+#include <algorithm>
+
+#include "collect/net/url.hpp"
+#include "collect/service/json_reading.hpp"
+#include "collect/service/service_protocol.hpp"
+
+namespace tagharvest {
+namespace {
+
+using namespace json_reading;
+
+bool looks_like_html(std::string_view body) {
+  const auto start = body.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && body[start] == '<';
+}
+
+bool starts_with_any(std::string_view path, auto&& prefixes) {
+  return std::any_of(std::begin(prefixes), std::end(prefixes),
+                     [&](std::string_view prefix) { return path.starts_with(prefix); });
+}
+
+verdict judge_redirect(const http_response& response) {
+  const auto target = parse_url(response.location);
+  const std::string path = target ? target->path : std::string{};
+  if (starts_with_any(path, protocol::blocked_paths)) return verdict::blocked;
+  if (path.empty() || path == "/" || path.starts_with(protocol::login_path)) return verdict::login_required;
+  return verdict::bad_response;
+}
+
+std::optional<verdict> judge_json_refusal(const json& body, long status) {
+  const std::string message = text_or_empty(find(body, {"message"}));
+  if (std::ranges::find(protocol::blocked_messages, message) != protocol::blocked_messages.end()) {
+    return verdict::blocked;
+  }
+  if (find(body, {"checkpoint_url"})) return verdict::blocked;
+  if (status == 401 || status == 403) return verdict::login_required;
+  const json* require_login = find(body, {"require_login"});
+  if ((require_login && require_login->is_boolean() && require_login->get<bool>()) ||
+      message == protocol::login_message) {
+    return verdict::login_required;
+  }
+  return std::nullopt;
+}
+
+bool has_retired_query_error(const json& body) {
+  const json* errors = find(body, {"errors"});
+  if (!errors || !errors->is_array()) return false;
+  return std::any_of(errors->begin(), errors->end(), [](const json& error) {
+    const json* code = find(error, {"code"});
+    return code && code->is_number_integer() && code->get<long>() == protocol::retired_query_code;
+  });
+}
+
+}  // namespace
+
+std::string_view verdict_name(verdict meaning) {
+  switch (meaning) {
+    case verdict::ok: return "ok";
+    case verdict::blocked: return "blocked";
+    case verdict::login_required: return "login required";
+    case verdict::rate_limited: return "rate limited";
+    case verdict::missing: return "not found";
+    case verdict::transient: return "passing failure";
+    case verdict::retired: return "retired";
+    case verdict::bad_response: return "not understood";
+  }
+  return "unknown";
+}
+
+judged_answer judge_answer(const http_response& response, bool expect_json) {
+  const long status = response.status;
+  if (status >= 300 && status < 400) return {judge_redirect(response), {}};
+
+  json body = json::parse(response.body, nullptr, false);
+  if (!body.is_discarded()) {
+    if (auto refusal = judge_json_refusal(body, status)) return {*refusal, {}};
+  } else if (status == 401 || status == 403) {
+    return {verdict::login_required, {}};
+  }
+  if (status == 429) return {verdict::rate_limited, {}};
+  if (status == 404) return {verdict::missing, {}};
+  if (status >= 500) return {verdict::transient, {}};
+  if (status < 200 || status >= 300) return {verdict::bad_response, {}};
+  if (!expect_json) return {verdict::ok, {}};
+  if (body.is_discarded()) {
+    return {looks_like_html(response.body) ? verdict::login_required : verdict::bad_response, {}};
+  }
+  if (has_retired_query_error(body)) return {verdict::retired, {}};
+  return {verdict::ok, std::move(body)};
+}
+
+
+}  // namespace tagharvest
