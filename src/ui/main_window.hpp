@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/progress_view.hpp"
 #include "ui/run_controller.hpp"
 
 class QGraphicsScene;
@@ -56,11 +57,11 @@ class main_window : public QWidget {
   QLineEdit* hashtag_input() const { return hashtag_input_; }
   QPushButton* start_button() const { return start_button_; }
   QPushButton* training_button() const { return training_button_; }
-  QPushButton* stop_button() const { return stop_button_; }
-  QProgressBar* progress_bar() const { return progress_bar_; }
-  QLabel* step_label() const { return step_label_; }
-  QLabel* file_label() const { return file_label_; }
-  QLabel* wait_label() const { return wait_label_; }
+  QPushButton* stop_button() const { return progress_->stop_button(); }
+  QProgressBar* progress_bar() const { return progress_->progress_bar(); }
+  QLabel* step_label() const { return progress_->step_label(); }
+  QLabel* file_label() const { return progress_->file_label(); }
+  QLabel* wait_label() const { return progress_->wait_label(); }
 
  public slots:
   /// Starts a run with the two fields' texts exactly as typed.
@@ -79,15 +80,8 @@ class main_window : public QWidget {
   void place_texts();
   void place_inputs();
   void place_buttons();
-  void place_progress();
-  QGraphicsProxyWidget* place_widget(QWidget* widget, double x, double y, int width, int height);
-  void place_text(const QString& text, double x, double y, int point_size, bool bold, const QColor& colour,
-                  int max_width);
 
   void set_running(bool running);
-  void show_progress(const progress_event& event);
-  void show_wait();
-  void end_wait();
   void finish(const run_outcome& outcome);
   void ask_sheet_retry(const QString& message);
 
@@ -95,19 +89,12 @@ class main_window : public QWidget {
   run_log* log_ = nullptr;
   QGraphicsScene* scene_ = nullptr;
   QGraphicsView* canvas_ = nullptr;
-  QTimer* wait_timer_ = nullptr;
-  QString wait_reason_;
-  std::chrono::steady_clock::time_point wait_end_;
+  progress_view* progress_ = nullptr;
   bool closing_ = false;
   QLineEdit* download_limit_input_ = nullptr;
   QLineEdit* hashtag_input_ = nullptr;
   QPushButton* start_button_ = nullptr;
   QPushButton* training_button_ = nullptr;
-  QPushButton* stop_button_ = nullptr;
-  QProgressBar* progress_bar_ = nullptr;
-  QLabel* step_label_ = nullptr;
-  QLabel* file_label_ = nullptr;
-  QLabel* wait_label_ = nullptr;
 };
 
 }  // namespace tagharvest

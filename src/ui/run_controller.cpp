@@ -39,6 +39,7 @@ void run_controller::start(const std::string& hashtag_text, const std::string& l
     context.stop = stop;
     context.retry_sheet = [this, stop](const run_error& failure) { return ask_sheet_retry(failure, stop); };
     const run_outcome outcome = outcome_of([&] { return run(hashtag_text, limit_text, options, context); });
+    if (log_) log_->write(outcome.failed() ? "error: " + outcome.sentence : outcome.sentence);
     QMetaObject::invokeMethod(
         this,
         [this, outcome] {

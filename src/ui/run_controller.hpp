@@ -34,7 +34,8 @@ class run_controller : public QObject {
   Q_OBJECT
 
  public:
-  /// Lines of each run also go to `log`, when one is given; it outlives the controller.
+  /// Every line of each run goes to `log`, when one is given, from here alone: the start, the
+  /// progress, the details and how the run ended. The log outlives the controller.
   run_controller(run_function run, run_options options, run_log* log = nullptr, QObject* parent = nullptr);
   /// Stops a run in progress and waits for its end.
   ~run_controller() override;

@@ -1,0 +1,40 @@
+// The canvas's texts and widgets, placed from their tables.
+#include "ui/canvas_layout.hpp"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QWidget>
+
+namespace tagharvest {
+
+QFont fitted_font(const QString& text, int point_size, bool bold, int max_width) {
+  QFont font(QStringLiteral("Nexa"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setBold(bold);
+  font.setPointSize(point_size);
+  if (QFontInfo(font).family() == QStringLiteral("Nexa")) return font;
+  while (font.pointSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > max_width) {
+    font.setPointSize(font.pointSize() - 1);
+  }
+  return font;
+}
+
+void place_text(QGraphicsScene& scene, const canvas_text& text) {
+  auto* item = scene.addSimpleText(text.text, fitted_font(text.text, text.point_size, text.bold, text.max_width));
+  item->setBrush(text.colour);
+  const QRectF bounds = item->boundingRect();
+  item->setPos(text.x - bounds.width() / 2, text.y - bounds.height() / 2);
+}
+
+QGraphicsProxyWidget* place_widget(QGraphicsScene& scene, const canvas_widget& placed) {
+  if (!placed.name.isEmpty()) placed.widget->setAccessibleName(placed.name);
+  if (!placed.description.isEmpty()) placed.widget->setAccessibleDescription(placed.description);
+  QGraphicsProxyWidget* proxy = scene.addWidget(placed.widget);
+  proxy->setGeometry(QRectF(placed.x - placed.width / 2.0, placed.y - placed.height / 2.0, placed.width, placed.height));
+  return proxy;
+}
+
+}  // namespace tagharvest
