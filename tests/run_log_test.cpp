@@ -41,10 +41,14 @@ TEST(run_log, appends_across_runs_and_keeps_one_older_file_past_its_size) {
 
 TEST(run_log, a_log_that_cannot_be_written_drops_its_lines) {
   temp_folder folder;
-  std::ofstream(folder.path() / "file") << "x";
-  run_log log(folder.path() / "file" / "tagharvest.log");  // a file where its folder should be
+  const fs::path blocking = folder.path() / "file";
+  std::ofstream(blocking) << "x";
+  run_log log(blocking / "tagharvest.log");  // a file where its folder should be
   EXPECT_FALSE(log.writable());
-  log.write("dropped");  // no failure
+  EXPECT_NO_THROW(log.write("dropped"));
+  // Nothing was made, and the file in the way is as it was.
+  EXPECT_EQ(file_bytes(blocking), "x");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 1);
 }
 
 }  // namespace

@@ -350,7 +350,8 @@ TEST_F(run_fixture, hostile_values_from_the_service_are_refused) {
     fail("sunset", "1", error_kind::bad_response);
   }
   for (const auto& file : all_files()) EXPECT_EQ(file.string().rfind("images/#sunset/", 0), 0u) << file;
-  EXPECT_FALSE(fs::exists(folder.path().parent_path() / "x_A1.jpg"));
+  // A user "../x" would have put "../x_A1.jpg" beside the hashtag's folder, in images/.
+  EXPECT_FALSE(fs::exists(at("images/x_A1.jpg")));
 }
 
 TEST_F(run_fixture, the_run_itself_writes_nothing_to_the_standard_streams) {

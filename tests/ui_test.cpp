@@ -577,7 +577,12 @@ TEST(window, missing_logo_ends_start_up) {
 }
 
 TEST(resource_path, joins_the_absolute_working_directory) {
-  EXPECT_EQ(resource_path("assets/x.png"), fs::current_path() / "assets" / "x.png");
+  temp_folder folder;
+  working_directory cwd(folder.path());
+  // A fixed expectation: the temporary folder's own path, not the function's recipe again.
+  EXPECT_TRUE(fs::equivalent(resource_path("."), folder.path()));
+  EXPECT_EQ(resource_path("assets/x.png").filename(), "x.png");
+  EXPECT_EQ(resource_path("assets/x.png").parent_path().filename(), "assets");
   EXPECT_TRUE(resource_path("a").is_absolute());
 }
 
