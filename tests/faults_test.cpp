@@ -185,6 +185,7 @@ TEST_P(fault_table_test, gives_its_outcome_and_leaves_nothing_half_written) {
       EXPECT_EQ(file_bytes(entry.path()), fake_service::media_bytes(served)) << relative;
     }
   }
+  if (!row.failure) SAY_SKIPPED_SHEET_CHECKS();
 }
 
 INSTANTIATE_TEST_SUITE_P(faults, fault_table_test, ::testing::ValuesIn(fault_table()),

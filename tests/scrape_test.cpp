@@ -233,6 +233,7 @@ TEST_F(run_fixture, zero_limit_fails_for_a_new_hashtag_and_empties_an_old_sheet)
     EXPECT_EQ(read_sheet(at("images/#sunset/instagram_data.xlsx")).rows.size(), 1u);
   }
   EXPECT_TRUE(fs::exists(at("images/#sunset/alice_A1.jpg")));  // earlier media stay
+  SAY_SKIPPED_SHEET_CHECKS();
 }
 
 TEST_F(run_fixture, hashtag_text_is_cleaned_and_a_leading_hash_names_its_own_folder) {

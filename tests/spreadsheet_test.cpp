@@ -159,6 +159,7 @@ TEST(write_spreadsheet, replaces_an_earlier_sheet_and_leaves_no_temporary_file) 
     EXPECT_EQ(read_sheet(path).rows.size(), 1u);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+  SAY_SKIPPED_SHEET_CHECKS();
 }
 
 TEST(write_spreadsheet, failed_replace_keeps_the_earlier_file_whole) {

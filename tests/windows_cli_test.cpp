@@ -115,6 +115,17 @@ TEST_F(windows_cli, a_later_run_replaces_the_sheet_and_leaves_no_temporary_file)
             (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
 }
 
+// The sheet checks of the suite cannot run under wine; this one is read from here.
+TEST_F(windows_cli, a_limit_of_zero_empties_an_earlier_sheet_and_keeps_its_files) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  ASSERT_EQ(run("sunset", "1").status, 0);
+  ASSERT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
+  const auto empty = run("sunset", "0");
+  ASSERT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 1u);
+  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg"));
+}
+
 TEST_F(windows_cli, a_sheet_held_open_by_another_program_is_refused_before_any_download) {
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
   ASSERT_EQ(run("sunset", "1").status, 0);

@@ -37,6 +37,12 @@ inline constexpr bool can_read_sheets = false;
 inline constexpr bool can_read_sheets = true;
 #endif
 
+/// At the end of a test whose other checks all ran: reports it skipped when its sheet checks
+/// could not, so that a partial check never counts as a pass.
+#define SAY_SKIPPED_SHEET_CHECKS() \
+  if (!::tagharvest::testing::can_read_sheets) \
+  GTEST_SKIP() << "its sheet checks need openpyxl, which cannot run under wine; every other check ran"
+
 /// Ends the calling test as skipped where sheets cannot be read back; what it checked before
 /// stands.
 #define SKIP_REST_WITHOUT_SHEET_READER() \
