@@ -110,6 +110,8 @@ std::vector<fault_row> fault_table() {
       {"media redirect to a file address", [](fake_service& s) {
          s.push_answer("/media/A1.jpg", {302, "", "text/html", {{"Location", "file:///etc/passwd"}}}); },
        error_kind::bad_response, "does not fetch"},
+      {"an answer nested 50,000 levels deep", [](fake_service& s) { s.push_answer(look_up, {200, std::string(50000, '[') + std::string(50000, ']')}); },
+       error_kind::bad_response, "does not understand"},
       {"huge answer", [](fake_service& s) {
          s.push_answer(look_up, {200, R"({"data": {"name": ")" + std::string(33u << 20, 'x') + "\"}}"}); },
        error_kind::bad_response, "does not understand"},

@@ -170,6 +170,28 @@ namespace {
 
 // A multi-media post whose list of items is broken fails only when a run takes it, with a
 // sentence that names the post and what is missing.
+TEST(judge_answer, an_answer_nested_past_the_bound_is_not_read) {
+  struct {
+    std::string body;
+    int depth;
+    bool deeper;
+  } cases[] = {
+      {"[[[]]]", 3, false},
+      {"[[[]]]", 2, true},
+      {R"({"a": "[[[[[[", "b": [1]})", 2, false},    // brackets inside text do not count
+      {R"({"a": "\"[[[[", "b": {"c": {}}})", 3, false},  // nor after an escaped quote
+      {R"({"a": {"b": {"c": {"d": 1}}}})", 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    EXPECT_EQ(nested_deeper_than(c.body, c.depth), c.deeper);
+  }
+  // 50,000 levels: refused as an answer we do not understand, without reading it.
+  EXPECT_EQ(judge_answer(answer(200, std::string(50000, '[') + std::string(50000, ']')), true).meaning, verdict::bad_response);
+  // The deepest recorded answer of the service is read as before.
+  EXPECT_EQ(judge_answer(answer(200, load_fixture("tags-sections-2021.json").dump()), true).meaning, verdict::ok);
+}
+
 TEST(post_from_raw, a_broken_list_of_items_fails_the_post_when_it_is_taken) {
   struct {
     json children;

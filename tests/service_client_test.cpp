@@ -17,14 +17,16 @@ using namespace std::chrono_literals;
 constexpr const char* site = "https://service.test";
 const std::string look_up = std::string(site) + "/api/x";
 
-// A client whose waits are recorded instead of slept.
+// A client whose waits are recorded instead of slept, and whose log lines are kept.
 struct client_fixture : ::testing::Test {
   fake_transport transport;
   std::vector<std::chrono::milliseconds> waits;
+  std::vector<std::string> notes;
   run_context context;
   std::optional<service_client> client;
 
   void SetUp() override {
+    context.log = [this](std::string_view line) { notes.emplace_back(line); };
     context.sleep = [this](std::chrono::milliseconds wait, std::stop_token) {
       waits.push_back(wait);
       return true;
@@ -112,6 +114,19 @@ TEST_F(client_fixture, requests_are_paced_from_the_end_of_the_last_one) {
   now += 1s;  // the look-up comes a second later: three are left to wait
   paced.api_request("/api/x", std::nullopt, "sunset");
   EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{3s}));
+}
+
+TEST_F(client_fixture, an_unreadable_answer_is_logged_as_one_line_of_its_first_bytes) {
+  const std::string body = "\x1b[31mred\r\nfake log line " + std::string(400, 'x');
+  transport.answer(look_up, {.status = 200, .body = body});
+  const auto error = run_error_of([&] { client->api_request("/api/x", std::nullopt, "sunset"); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind(), error_kind::bad_response);
+  ASSERT_EQ(notes.size(), 1u);
+  const std::string& line = notes[0];
+  EXPECT_TRUE(line.starts_with("service: unreadable answer: \\x1b[31mred\\x0d\\x0afake log line xxx")) << line;
+  EXPECT_EQ(line.find_first_of("\x1b\r\n"), std::string::npos) << "a control character reached the log";
+  EXPECT_EQ(std::count(line.begin(), line.end(), 'x'), 300 - 24 + 3) << "not the first 300 bytes";
 }
 
 }  // namespace

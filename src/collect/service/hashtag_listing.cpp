@@ -17,13 +17,14 @@ std::string without_leading_hashes(const std::string& hashtag) {
   return start == std::string::npos ? std::string{} : hashtag.substr(start);
 }
 
-// `parse(answer)`; an answer that it cannot read goes to the log before the failure goes on.
+// `parse(answer)`; the beginning of an answer that it cannot read goes to the log before the
+// failure goes on.
 template <typename Parse>
 auto read_answer(const service_client& client, const nlohmann::json& answer, Parse parse) {
   try {
     return parse(answer);
   } catch (const run_error&) {
-    client.log_unreadable(answer.dump());
+    client.log_unreadable_answer();
     throw;
   }
 }

@@ -35,6 +35,14 @@ struct judged_answer {
   nlohmann::json json;
 };
 
+/// How deeply an answer may nest its lists and records. The service's own answers go to 15
+/// levels; an answer deeper than this is not read at all.
+inline constexpr int max_answer_depth = 64;
+
+/// Whether the JSON text `body` opens more than `depth` lists and records inside each other
+/// (brackets inside strings do not count). Reads each byte once, without recursion.
+bool nested_deeper_than(std::string_view body, int depth);
+
 /// Judges an answer. A redirect is judged by its target; a refusal in a JSON body (blocked,
 /// login) wins over the status; then the status decides (429, 404, 5xx, other non-2xx). With
 /// `expect_json` false (the home page) a 2xx answer is ok whatever its body; otherwise a body

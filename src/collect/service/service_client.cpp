@@ -19,6 +19,29 @@ constexpr int max_rate_limit_retries = 2;
 constexpr auto default_retry_after = 60s;
 // A run whose first request cannot find or connect to the service tries once more, soon.
 constexpr auto offline_retry = 2s;
+// How much of an answer that cannot be read goes to the log.
+constexpr std::size_t unreadable_logged_bytes = 300;
+
+// The first `bytes` of `text` for one line of a log or a console: control characters as \xHH,
+// never a character cut in half.
+std::string printable_start(std::string_view text, std::size_t bytes) {
+  if (text.size() > bytes) {
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    text = text.substr(0, bytes);
+  }
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char hex[] = "0123456789abcdef";
+      line += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
 // How long the other work runs at a time while the client waits for a pause to end.
 constexpr auto waiting_slice = 250ms;
 
@@ -148,6 +171,7 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
       www_claim_ = claim->second;
     }
 
+    last_answer_start_ = response.body.substr(0, unreadable_logged_bytes + 4);
     judged_answer answer = judge_answer(response, expect_json);
     context_.record("request " + url + ": HTTP " + std::to_string(response.status) + " (" +
                   std::string(verdict_name(answer.meaning)) + ")");
@@ -170,7 +194,7 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
         }
         refuse(answer.meaning, tag);
       case verdict::bad_response:
-        log_unreadable(response.body);
+        log_unreadable_answer();
         refuse(answer.meaning, tag);
       default:
         refuse(answer.meaning, tag);
@@ -197,8 +221,8 @@ void service_client::pace() {
   if (left().count() > 0) context_.wait_or_stop(left(), "Pausing between requests, as a person would");
 }
 
-void service_client::log_unreadable(std::string_view body) const {
-  context_.note("service: unreadable answer: " + std::string(body.substr(0, 300)));
+void service_client::log_unreadable_answer() const {
+  context_.note("service: unreadable answer: " + printable_start(last_answer_start_, unreadable_logged_bytes));
 }
 
 }  // namespace tagharvest

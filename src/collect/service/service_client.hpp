@@ -66,8 +66,9 @@ class service_client {
   /// The headers that media requests carry, as the service's own pages send them.
   std::vector<std::string> media_headers() const;
 
-  /// Logs the first characters of an answer that could not be read.
-  void log_unreadable(std::string_view body) const;
+  /// Logs the beginning of the last answer, which could not be read: at most 300 bytes, its
+  /// control characters escaped, on one line.
+  void log_unreadable_answer() const;
 
  private:
   judged_answer send_with_retries(const std::string& url, const std::vector<std::string>& headers,
@@ -82,6 +83,7 @@ class service_client {
   url_parts service_address_;
   while_waiting_hook while_waiting_;
   std::string www_claim_ = "0";
+  std::string last_answer_start_;  ///< the first bytes of the last answer, for the log
   /// When the last request to the service ended; the pause counts from there.
   std::optional<std::chrono::system_clock::time_point> last_request_end_;
   bool reached_service_ = false;  ///< any answer at all has come from the service

@@ -70,9 +70,31 @@ std::string_view verdict_name(verdict meaning) {
   return "unknown";
 }
 
+bool nested_deeper_than(std::string_view body, int depth) {
+  int open = 0;
+  bool in_text = false;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (in_text) {
+      if (c == '\\') ++i;  // the escaped character is text too
+      else if (c == '"') in_text = false;
+    } else if (c == '"') {
+      in_text = true;
+    } else if (c == '[' || c == '{') {
+      if (++open > depth) return true;
+    } else if (c == ']' || c == '}') {
+      --open;
+    }
+  }
+  return false;
+}
+
 judged_answer judge_answer(const http_response& response, bool expect_json) {
   const long status = response.status;
   if (status >= 300 && status < 400) return {judge_redirect(response), {}};
+  // Reading an answer nested without end would recurse once per level; none of the service's
+  // own goes past 15.
+  if (nested_deeper_than(response.body, max_answer_depth)) return {verdict::bad_response, {}};
 
   json body = json::parse(response.body, nullptr, false);
   if (!body.is_discarded()) {
