@@ -56,6 +56,18 @@ std::vector<fault_row> fault_table() {
          s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "Tue, 15 Dec 2026 10:02:00 GMT"}}}); },
        std::nullopt, "", {120s}},
       {"429 without Retry-After", [](fake_service& s) { s.push_answer(look_up, {429, ""}); }, std::nullopt, "", {60s}},
+      {"429 asking for exactly the longest wait", [](fake_service& s) { s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "600"}}}); },
+       std::nullopt, "", {600s}},
+      {"429 asking for a quarter of an hour", [](fake_service& s) { s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "900"}}}); },
+       error_kind::rate_limited, "Try again in about 15 minutes.", {}},
+      {"429 asking for 31 years", [](fake_service& s) { s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "999999999"}}}); },
+       error_kind::rate_limited, "Try again later, in a few hours.", {}},
+      {"429 with Retry-After in the year 9999", [](fake_service& s) {
+         s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "Fri, 31 Dec 9999 23:59:59 GMT"}}}); },
+       error_kind::rate_limited, "slow down", {}},
+      {"429 with Retry-After in the year 2700", [](fake_service& s) {
+         s.push_answer(look_up, {429, "", "text/plain", {{"Retry-After", "Mon, 01 Feb 2700 10:00:00 GMT"}}}); },
+       error_kind::rate_limited, "slow down", {}},
       {"429 three times", [](fake_service& s) { for (int i = 0; i < 3; ++i) s.push_answer(look_up, {429, ""}); },
        error_kind::rate_limited, "Try again in about 1 minute", {60s, 60s}},
       {"500 then success", [](fake_service& s) { s.push_answer(look_up, {500, ""}); }, std::nullopt, "", {5s}},

@@ -192,6 +192,36 @@ TEST(judge_answer, an_answer_nested_past_the_bound_is_not_read) {
   EXPECT_EQ(judge_answer(answer(200, load_fixture("tags-sections-2021.json").dump()), true).meaning, verdict::ok);
 }
 
+// Numbers from the service are read only within their range: no conversion or product of
+// them can overflow, and a time no post can have is left out.
+TEST(post_from_raw, numbers_out_of_range_are_unknown_never_converted) {
+  const json item = json::parse(R"({"code": "Abc", "pk": 1, "media_type": 1, "taken_at": 5,
+    "image_versions2": {"candidates": [
+      {"width": 1e300, "height": 1e300, "url": "https://a/huge.jpg"},
+      {"width": 9223372036854775807, "height": 9223372036854775807, "url": "https://a/max.jpg"},
+      {"width": -640, "height": -800, "url": "https://a/negative.jpg"},
+      {"width": 640, "height": 800, "url": "https://a/real.jpg"}]}})");
+  EXPECT_EQ(post_from_raw(raw_from_api_item(item)).media_url, "https://a/real.jpg");
+
+  struct {
+    json taken_at;
+    std::optional<std::int64_t> read;
+  } times[] = {
+      {1634424308, 1634424308},
+      {0, 0},
+      {253402300799ll, 253402300799ll},  // the last second of 9999
+      {253402300800ll, std::nullopt},
+      {1000000000000ll, std::nullopt},
+      {-5, std::nullopt},
+      {1.5, std::nullopt},
+      {"1634424308", std::nullopt},
+  };
+  for (const auto& t : times) {
+    SCOPED_TRACE(t.taken_at.dump());
+    EXPECT_EQ(post_from_raw({{"shortcode", "Cx9"}, {"taken_at_timestamp", t.taken_at}}).taken_at, t.read);
+  }
+}
+
 TEST(post_from_raw, a_broken_list_of_items_fails_the_post_when_it_is_taken) {
   struct {
     json children;

@@ -175,10 +175,11 @@ std::optional<std::string> http_client::cookie(std::string_view name) const {
   return found;
 }
 
-std::optional<std::chrono::system_clock::time_point> parse_http_date(const std::string& text) {
+std::optional<std::chrono::sys_seconds> parse_http_date(const std::string& text) {
+  // In seconds: a date far ahead (year 9999) fits, where the system clock's own unit may not.
   const time_t when = curl_getdate(text.c_str(), nullptr);
   if (when < 0) return std::nullopt;
-  return std::chrono::system_clock::from_time_t(when);
+  return std::chrono::sys_seconds(std::chrono::seconds(static_cast<std::int64_t>(when)));
 }
 
 void http_client::set_cookie(std::string_view host, std::string_view name, std::string_view value) {

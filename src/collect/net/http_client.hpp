@@ -38,7 +38,7 @@ struct http_options {
 
 /// The time an HTTP date names ("Wed, 21 Oct 2026 07:28:00 GMT", and the older forms), or
 /// nothing when `text` is not one.
-std::optional<std::chrono::system_clock::time_point> parse_http_date(const std::string& text);
+std::optional<std::chrono::sys_seconds> parse_http_date(const std::string& text);
 
 /// The transport of a run, over libcurl.
 class http_client final : public transport {

@@ -36,6 +36,9 @@ namespace tagharvest {
 
 [[noreturn]] void rate_limited(std::chrono::milliseconds last_wait) {
   const auto minutes = std::max<long long>(1, std::chrono::ceil<std::chrono::minutes>(last_wait).count());
+  if (minutes > 120) {
+    throw run_error(error_kind::rate_limited, "The service asks us to slow down. Try again later, in a few hours.");
+  }
   throw run_error(error_kind::rate_limited,
                   "The service asks us to slow down. Try again in about " + std::to_string(minutes) +
                       (minutes == 1 ? " minute." : " minutes."));

@@ -36,6 +36,18 @@ std::string id_text(const json* value) {
   return {};
 }
 
+// A width or height in pixels: a whole number up to max_picture_side, else 0 (unknown), so that
+// neither a conversion nor the area can overflow.
+long long pixels(const json* side) {
+  if (!side || !(side->is_number_integer() || side->is_number_unsigned())) return 0;
+  if (side->is_number_unsigned()) {
+    const auto value = side->get<std::uint64_t>();
+    return value <= max_picture_side ? static_cast<long long>(value) : 0;
+  }
+  const auto value = side->get<std::int64_t>();
+  return value >= 0 && value <= max_picture_side ? value : 0;
+}
+
 // The largest of a list of {width, height, url} versions, the first on ties.
 std::string largest_version(const json* versions) {
   if (!versions || !versions->is_array()) return {};
@@ -44,10 +56,7 @@ std::string largest_version(const json* versions) {
   for (const auto& version : *versions) {
     const json* url = find(version, {"url"});
     if (!url || !url->is_string()) continue;
-    const json* width = find(version, {"width"});
-    const json* height = find(version, {"height"});
-    const long long area = (width && width->is_number() ? width->get<long long>() : 0) *
-                           (height && height->is_number() ? height->get<long long>() : 0);
+    const long long area = pixels(find(version, {"width"})) * pixels(find(version, {"height"}));
     if (area > best_area) {
       best_area = area;
       best = url->get<std::string>();
@@ -238,8 +247,12 @@ post_record post_from_raw(const json& raw) {
     post.caption = text_or_empty(find(edges->front(), {"node", "text"}));
     post.caption_hashtags = caption_hashtags(*post.caption);
   }
+  // Outside 1970 to 9999 the time is no post's, and a file's time could not hold it.
   if (const json* taken = find(raw, {"taken_at_timestamp"}); taken && taken->is_number_integer()) {
-    post.taken_at = taken->get<std::int64_t>();
+    const bool negative = !taken->is_number_unsigned() && taken->get<std::int64_t>() < 0;
+    if (!negative && taken->get<std::uint64_t>() <= latest_post_time) {
+      post.taken_at = static_cast<std::int64_t>(taken->get<std::uint64_t>());
+    }
   }
   post.type_name = text_or_empty(find(raw, {"__typename"}));
   post.media_url = text_or_empty(find(raw, {"display_url"}));

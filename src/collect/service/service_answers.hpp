@@ -2,6 +2,7 @@
 // normalisation of both post shapes to one raw record. Pure functions, no network.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ struct judged_answer {
   verdict meaning = verdict::ok;
   nlohmann::json json;
 };
+
+/// The largest width or height in pixels read from the service; a larger one counts as unknown.
+/// The service's pictures are at most 1,440 pixels wide, its videos about 1,920.
+inline constexpr std::int64_t max_picture_side = 100000;
+
+/// The latest time a post may carry, 9999-12-31T23:59:59Z in seconds since 1970; a later one, or
+/// one before 1970, is no post's time and is left out.
+inline constexpr std::uint64_t latest_post_time = 253402300799;
 
 /// How deeply an answer may nest its lists and records. The service's own answers go to 15
 /// levels; an answer deeper than this is not read at all.

@@ -59,18 +59,23 @@ std::string random_token(std::size_t length) {
   return token;
 }
 
-// Retry-After holds seconds or an HTTP date; anything else means the default minute.
+// Retry-After holds seconds or an HTTP date; anything else means the default minute. Counted in
+// seconds and held to a day at most before any conversion, so no value can overflow; past
+// max_retry_after the run does not wait at all.
 std::chrono::milliseconds retry_after(const http_response& response, std::chrono::system_clock::time_point now) {
+  constexpr std::int64_t a_day = 24 * 60 * 60;
   const auto it = response.headers.find("retry-after");
   if (it == response.headers.end()) return default_retry_after;
   const std::string& value = it->second;
+  std::int64_t seconds = 0;
   if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
-    return std::chrono::seconds(std::stoll(value.substr(0, 9)));
+    seconds = value.size() > 9 ? a_day : std::stoll(value);
+  } else {
+    const auto when = parse_http_date(value);
+    if (!when) return default_retry_after;
+    seconds = (*when - std::chrono::floor<std::chrono::seconds>(now)).count();
   }
-  const auto when = parse_http_date(value);
-  if (!when) return default_retry_after;
-  const auto wait = *when - now;
-  return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(wait));
+  return std::chrono::seconds(std::clamp<std::int64_t>(seconds, 0, a_day));
 }
 
 url_parts address_of(const std::string& service_url) {
@@ -181,6 +186,7 @@ judged_answer service_client::send_with_retries(const std::string& url, const st
         return answer;
       case verdict::rate_limited: {
         const auto pause = retry_after(response, context_.now());
+        if (pause > max_retry_after) rate_limited(pause);  // nobody waits that long in a run
         if (rate_tries++ < max_rate_limit_retries) {
           context_.wait_or_stop(pause, "The service asks us to slow down");
           continue;

@@ -30,6 +30,10 @@ inline constexpr int max_transient_retries = 3;
 inline constexpr std::array<std::chrono::milliseconds, max_transient_retries> transient_backoff = {
     std::chrono::seconds(5), std::chrono::seconds(10), std::chrono::seconds(20)};
 
+/// The longest wait that a run does when the service asks for one (Retry-After); a longer one
+/// ends the run with "slow down" at once.
+inline constexpr std::chrono::minutes max_retry_after{10};
+
 struct service_settings {
   std::string service_url;  ///< scheme, host and port, no trailing slash
   /// The pause between two API requests; empty means a random 3 to 6 seconds.
