@@ -63,6 +63,7 @@ struct dialog_seen {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat format = Qt::AutoText;
 };
 
 // Waits up to five seconds, without letting events flow, for `condition`.
@@ -77,7 +78,7 @@ std::optional<dialog_seen> next_dialog(const std::function<void()>& action, int 
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      seen = dialog_seen{box->windowTitle(), box->text(), box->icon()};
+      seen = dialog_seen{box->windowTitle(), box->text(), box->icon(), box->textFormat()};
       box->accept();
     }
   });
@@ -406,6 +407,19 @@ TEST(window, closing_while_the_sheet_question_waits_ends_the_run) {
   EXPECT_FALSE(answer);
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // and no question is shown after closing
+}
+
+// A failure's words may carry the service's text: markup in them stays text.
+TEST(window, a_failure_with_markup_in_it_is_shown_as_plain_text) {
+  const std::string hostile = "The post <img src=\"\\\\host\\share\\x.png\"><a href=\"https://x\">here</a> failed.";
+  main_window window([&](std::string_view, std::string_view, const run_options&, const run_context&) -> run_result {
+    throw run_error(error_kind::bad_response, hostile);
+  });
+  window.show();
+  const auto dialog = next_dialog([&] { window.start(); });
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->format, Qt::PlainText);
+  EXPECT_TRUE(dialog->text.startsWith(QString::fromStdString(hostile))) << dialog->text.toStdString();
 }
 
 TEST(window, failure_shows_a_warning_and_leaves_the_window_usable) {

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     try {
       options.output_root = tagharvest::documents_work_folder();
     } catch (const tagharvest::run_error& error) {
-      QMessageBox::critical(nullptr, "Tagharvest", QString::fromStdString(error.what()));
+      QMessageBox box(QMessageBox::Critical, "Tagharvest", QString::fromStdString(error.what()));
+      box.setTextFormat(Qt::PlainText);  // a path may hold anything
+      box.exec();
       return 1;
     }
   }

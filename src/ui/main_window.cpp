@@ -43,6 +43,18 @@ QString qt_text(std::string_view text) {
 
 }  // namespace
 
+// A run's words come partly from outside (a shortcode, a user name, a server's error text): they
+// are shown as plain text, so that no markup in them can fetch an image or open a link.
+void main_window::show_plain_message(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, window_title, text, QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+namespace {
+
+}  // namespace
+
 QSize fitted_window_size(QSize available, QMargins frame) {
   const int width = available.width() - frame.left() - frame.right();
   const int height = available.height() - frame.top() - frame.bottom();
@@ -189,17 +201,18 @@ void main_window::finish(const run_outcome& outcome) {
     if (log_ && log_->writable()) {
       text += tr("\n\nThe details of this run are in the log %1.").arg(QString::fromStdU16String(log_->path().u16string()));
     }
-    QMessageBox::warning(this, window_title, text);
+    show_plain_message(QMessageBox::Warning, text);
     return;
   }
   const run_result& result = *outcome.result;
   if (outcome.kind == outcome_kind::stopped) {
-    QMessageBox::information(this, window_title, qt_text(outcome.sentence));
+    show_plain_message(QMessageBox::Information, qt_text(outcome.sentence));
     return;
   }
   // The console line and the dialog say the same; the dialog can open the hashtag's folder.
   std::cout << outcome.sentence << std::endl;
   QMessageBox done(QMessageBox::Information, window_title, qt_text(outcome.sentence), QMessageBox::Ok, this);
+  done.setTextFormat(Qt::PlainText);
   QPushButton* open_folder = done.addButton(tr("Open folder"), QMessageBox::ActionRole);
   done.setEscapeButton(QMessageBox::Ok);  // Escape and closing the dialog mean OK
   done.exec();
@@ -219,6 +232,7 @@ void main_window::ask_sheet_retry(const QString& message) {
                   message + tr("\n\nClose the spreadsheet in the other program, then press Retry. "
                                            "Cancel keeps the earlier spreadsheet; this run's files stay saved."),
                   QMessageBox::Retry | QMessageBox::Cancel, this);
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Retry);
   runs_->answer_sheet_retry(box.exec() == QMessageBox::Retry);
 }

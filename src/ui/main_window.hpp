@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include <QMargins>
+#include <QMessageBox>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -83,6 +84,7 @@ class main_window : public QWidget {
 
   void set_running(bool running);
   void finish(const run_outcome& outcome);
+  void show_plain_message(QMessageBox::Icon icon, const QString& text);
   void ask_sheet_retry(const QString& message);
 
   run_controller* runs_ = nullptr;
