@@ -1,6 +1,7 @@
 // tagharvest-cli: arguments, exit statuses and what it prints.
 #include "cli/cli.hpp"
 #include "collect/run/outcome.hpp"
+#include "collect/run/run_log.hpp"
 
 #include <fstream>
 #include <functional>
@@ -149,6 +150,25 @@ TEST_F(cli_fixture, each_kind_of_failure_has_its_own_exit_status) {
     EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
   }
+}
+
+TEST(cli, a_password_in_the_service_address_is_a_usage_error_and_is_written_nowhere) {
+  temp_folder folder;
+  tagharvest::run_log log(folder.path() / "tagharvest.log");
+  std::ostringstream out, err;
+  const int status = tagharvest::run_cli({"--service-url", "http://user:s3cret@127.0.0.1:1", "sunset", "1"}, out, err, {},
+                                         &log, folder.path());
+  EXPECT_EQ(status, exit_usage);
+  EXPECT_NE(err.str().find("must not hold a user name or password"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("s3cret"), std::string::npos);
+  EXPECT_EQ(file_bytes(folder.path() / "tagharvest.log").value_or("").find("s3cret"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder.path() / "images"));
+  // The run refuses it too, whoever calls it, without repeating it.
+  run_options options;
+  options.service_url = "https://user:s3cret@service.test";
+  const run_outcome refused = outcome_of([&] { return scrape_hashtag("sunset", "1", options); });
+  EXPECT_EQ(refused.kind, outcome_kind::bad_input);
+  EXPECT_EQ(refused.sentence.find("s3cret"), std::string::npos);
 }
 
 TEST(cli, a_service_that_cannot_be_reached_exits_with_its_own_status) {

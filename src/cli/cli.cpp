@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "collect/run/run_log.hpp"
+#include "collect/net/url.hpp"
 #include "collect/run/outcome.hpp"
 #include "collect/run/scrape.hpp"
 #include "collect/base/utf8_path.hpp"
@@ -94,6 +95,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       return arg + " needs a value";
     } else if (arg == "--service-url") {
       line.options.service_url = args[++i];
+      // Refused before anything is logged: the log shows the command line.
+      if (holds_credentials(line.options.service_url)) return "--service-url must not hold a user name or password";
     } else {
       const auto seconds = parse_seconds(args[++i]);
       if (!seconds) return "--pause takes a number of seconds from 0 to 3600, not \"" + args[i] + "\"";

@@ -60,4 +60,11 @@ std::string url_encode(std::string_view text) {
   return out;
 }
 
+bool holds_credentials(std::string_view url) {
+  const auto scheme_end = url.find("://");
+  if (scheme_end == std::string_view::npos) return false;
+  const auto authority = url.substr(scheme_end + 3);
+  return authority.substr(0, authority.find_first_of("/?#")).find('@') != std::string_view::npos;
+}
+
 }  // namespace tagharvest

@@ -21,6 +21,9 @@ struct url_parts {
   }
 };
 
+/// Whether `url` holds a user name or password before its host ("https://user:secret@host/").
+bool holds_credentials(std::string_view url);
+
 /// Parses an absolute http or https address; empty for anything else.
 std::optional<url_parts> parse_url(std::string_view url);
 

@@ -19,7 +19,8 @@ std::filesystem::path default_log_path();
 ///     run_log log(default_log_path());
 ///     log.write("found #sunset");   // "2026-12-15T14:21:31Z found #sunset"
 ///
-/// Kept small: when the file has passed `max_bytes` at opening, it becomes "<name>.1" (an older
+/// Kept small: whenever the file has passed `max_bytes` (checked at opening and after each line),
+/// it becomes "<name>.1" (an older
 /// one is dropped) and a new file begins. A log that cannot be written is no failure of a run:
 /// its lines are dropped, and writable() says so.
 class run_log {
@@ -32,6 +33,10 @@ class run_log {
 
  private:
   std::filesystem::path path_;
+  void open();
+  void rotate_if_full();
+
+  std::uintmax_t max_bytes_;
   std::mutex mutex_;
   std::ofstream file_;
 };

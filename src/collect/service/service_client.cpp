@@ -79,6 +79,10 @@ std::chrono::milliseconds retry_after(const http_response& response, std::chrono
 }
 
 url_parts address_of(const std::string& service_url) {
+  // Never repeated in a message: the address would carry its secret into the log and the sheet.
+  if (holds_credentials(service_url)) {
+    throw run_error(error_kind::bad_input, "The service address holds a user name or password; Tagharvest never signs in, so give the address without them.");
+  }
   const auto address = parse_url(service_url);
   if (!address) throw run_error(error_kind::bad_input, "The service address \"" + service_url + "\" is not an http or https address.");
   return *address;
