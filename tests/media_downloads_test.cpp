@@ -18,7 +18,7 @@ using namespace tagharvest::testing;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* cdn = "https://cdn.test/";
+constexpr const char* cdn = "https://scontent-cdg4-1.cdninstagram.com/";
 
 post_record carousel(std::size_t items) {
   post_record post;
@@ -60,9 +60,9 @@ struct downloads_fixture : ::testing::Test {
 TEST_F(downloads_fixture, a_redirect_is_followed_and_the_file_saved_under_its_final_name) {
   fake_reply moved;
   moved.status = 302;
-  moved.location = "https://cdn2.test/1.jpg";
+  moved.location = "https://video.xx.fbcdn.net/1.jpg";
   transport.answer(std::string(cdn) + "1.jpg", moved);
-  transport.answer("https://cdn2.test/1.jpg", bytes("picture"));
+  transport.answer("https://video.xx.fbcdn.net/1.jpg", bytes("picture"));
   media_downloads downloads(transport, settings, context);
   downloads.add_post(carousel(1), folder.path());
   downloads.finish();
@@ -71,17 +71,57 @@ TEST_F(downloads_fixture, a_redirect_is_followed_and_the_file_saved_under_its_fi
   EXPECT_EQ(downloads.saved_posts(), std::vector<std::size_t>{0});
 }
 
-TEST_F(downloads_fixture, an_address_that_is_neither_https_nor_the_service_is_refused_unfetched) {
-  post_record post = carousel(1);
-  post.items[0].display_url = "http://elsewhere.test/1.jpg";
+TEST_F(downloads_fixture, only_the_content_network_over_https_or_the_service_itself_is_fetched) {
+  struct {
+    std::string address;
+    bool fetched;
+  } cases[] = {
+      {"https://scontent.cdninstagram.com/1.jpg", true},
+      {"https://fbcdn.net/1.jpg", true},
+      {"https://service.test/media/1.jpg", true},  // the configured service, as a fake is
+      {"http://scontent.cdninstagram.com/1.jpg", false},
+      {"https://cdninstagram.com.example.test/1.jpg", false},
+      {"https://evilcdninstagram.com/1.jpg", false},
+      {"https://127.0.0.1:8443/1.jpg", false},
+      {"https://169.254.169.254/latest/meta-data", false},
+      {"https://[::1]/1.jpg", false},
+      {"https://intranet.corp/1.jpg", false},
+      {"http://elsewhere.test/1.jpg", false},
+      {"file:///etc/passwd", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    fake_transport fresh;
+    fresh.answer(c.address, bytes("picture"));
+    post_record post = carousel(1);
+    post.items[0].display_url = c.address;
+    media_downloads downloads(fresh, settings, context);
+    const auto error = run_error_of([&] {
+      downloads.add_post(post, folder.path());
+      downloads.finish();
+    });
+    EXPECT_EQ(!error, c.fetched) << (error ? error->what() : "fetched");
+    EXPECT_EQ(fresh.count(c.address), c.fetched ? 1 : 0);
+    if (error) {
+      EXPECT_EQ(error->kind(), error_kind::bad_response);
+    }
+    fs::remove(folder.path() / "alice_Cx9_1.jpg");
+  }
+}
+
+TEST_F(downloads_fixture, a_redirect_into_this_machine_is_refused_before_it_is_followed) {
+  fake_reply moved;
+  moved.status = 302;
+  moved.location = "https://127.0.0.1:22/";
+  transport.answer(std::string(cdn) + "1.jpg", moved);
   media_downloads downloads(transport, settings, context);
   const auto error = run_error_of([&] {
-    downloads.add_post(post, folder.path());
+    downloads.add_post(carousel(1), folder.path());
     downloads.finish();
   });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->kind(), error_kind::bad_response);
-  EXPECT_EQ(transport.count("http://elsewhere.test/1.jpg"), 0);
+  EXPECT_EQ(transport.count("https://127.0.0.1:22/"), 0);
 }
 
 TEST_F(downloads_fixture, a_transfer_cut_short_is_fetched_again_and_never_saved_half) {

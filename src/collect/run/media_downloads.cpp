@@ -11,6 +11,7 @@
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/service/refusals.hpp"
+#include "collect/service/service_protocol.hpp"
 
 namespace tagharvest {
 namespace {
@@ -214,8 +215,14 @@ void media_downloads::wait_for_retry() {
 }
 
 void media_downloads::check_address(const pending& item) const {
+  // Only the service's content network over https, or the configured service itself (what a
+  // test's fake is): never another host, an address of this machine or of the local network,
+  // also when a redirect leads there.
   const auto target = parse_url(item.url);
-  if (target && (target->scheme == "https" || target->same_origin(settings_.service))) return;
+  if (target && (target->same_origin(settings_.service) ||
+                 (target->scheme == "https" && protocol::is_media_host(target->host)))) {
+    return;
+  }
   context_.note("service: refused media address for " + item.name + ": " + item.url.substr(0, 300));
   throw run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " + item.name + ".");
 }

@@ -47,4 +47,17 @@ inline constexpr long retired_query_code = 1675002;
 /// The type name of a post that holds several media items.
 inline constexpr std::string_view sidecar_type = "GraphSidecar";
 
+/// The service's content network: a media address is fetched over https from these domains (or
+/// their subdomains) alone, besides the configured service address itself.
+inline constexpr std::array<std::string_view, 2> media_domains = {"cdninstagram.com", "fbcdn.net"};
+
+/// Whether `host` (lower case) is one of media_domains or under one.
+constexpr bool is_media_host(std::string_view host) {
+  for (const std::string_view domain : media_domains) {
+    if (host == domain) return true;
+    if (host.size() > domain.size() && host.ends_with(domain) && host[host.size() - domain.size() - 1] == '.') return true;
+  }
+  return false;
+}
+
 }  // namespace tagharvest::protocol
