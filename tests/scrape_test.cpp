@@ -425,6 +425,28 @@ TEST_F(run_fixture, failure_midway_keeps_saved_media_and_the_earlier_sheet) {
   EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
 }
 
+// A media answer past the bound on a file's size is refused, whether its length is announced or
+// it just keeps coming; nothing of it stays.
+TEST_F(run_fixture, a_media_file_past_its_bound_is_refused_and_nothing_of_it_stays) {
+  for (const std::size_t bytes : {std::size_t{4000}, std::size_t{4} << 20}) {
+    SCOPED_TRACE(bytes);
+    fs::remove_all(at("images"));
+    service.set_look_up(look_up_answer({item({.code = "A1", .image_bytes = bytes})}, ""));
+    run_options bounded = options();
+    bounded.http.max_file_bytes = 1000;
+    try {
+      scrape_hashtag("sunset", "1", bounded, context());
+      ADD_FAILURE() << "the run succeeded";
+    } catch (const run_error& error) {
+      EXPECT_EQ(error.kind(), error_kind::bad_response);
+      EXPECT_NE(std::string(error.what()).find("alice_A1.jpg larger than any of its pictures or videos"), std::string::npos)
+          << error.what();
+    }
+    EXPECT_FALSE(fs::exists(at("images/#sunset/alice_A1.jpg")));
+    EXPECT_FALSE(fs::exists(at("images/#sunset/alice_A1.jpg.part")));
+  }
+}
+
 TEST_F(run_fixture, files_already_saved_are_not_fetched_again) {
   service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
   run("sunset", "2");

@@ -222,6 +222,31 @@ TEST(post_from_raw, numbers_out_of_range_are_unknown_never_converted) {
   }
 }
 
+TEST(post_from_raw, a_post_past_the_bounds_is_cut_or_refused_never_taken_whole) {
+  // A caption of a megabyte keeps its first 64 KiB, cut at a character's edge.
+  std::string caption = "#big ";
+  while (caption.size() < (1u << 20)) caption += "é";
+  const post_record captioned = post_from_raw({{"shortcode", "Cx9"},
+                                               {"edge_media_to_caption", {{"edges", {{{"node", {{"text", caption}}}}}}}}});
+  ASSERT_TRUE(captioned.caption);
+  EXPECT_LE(captioned.caption->size(), max_caption_bytes);
+  EXPECT_GT(captioned.caption->size(), max_caption_bytes - 2);
+  EXPECT_TRUE(captioned.caption->ends_with("é"));
+  EXPECT_EQ(captioned.caption_hashtags, std::vector<std::string>{"big"});
+
+  // A carousel of 2,000 items fails when it is taken, and names why.
+  json edges = json::array();
+  for (int i = 0; i < 2000; ++i) edges.push_back({{"node", {{"display_url", "u" + std::to_string(i)}}}});
+  const post_record carousel = post_from_raw(
+      {{"shortcode", "Cx9"}, {"__typename", "GraphSidecar"}, {"edge_sidecar_to_children", {{"edges", edges}}}});
+  EXPECT_TRUE(carousel.items.empty());
+  const auto error = run_error_of([&] { rows_of_post(carousel, "https://www.instagram.com"); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind(), error_kind::bad_response);
+  EXPECT_NE(std::string(error->what()).find("2000 items, more than any post of the service holds (100)"), std::string::npos)
+      << error->what();
+}
+
 TEST(post_from_raw, a_broken_list_of_items_fails_the_post_when_it_is_taken) {
   struct {
     json children;

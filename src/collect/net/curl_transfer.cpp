@@ -18,6 +18,10 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   auto& t = *static_cast<transfer_state*>(user);
   const std::size_t length = size * count;
   if (t.body_to_file()) {
+    if (t.response.bytes_saved + length > t.max_file_bytes) {
+      t.too_large = true;
+      return 0;
+    }
     errno = 0;
     t.file->write(data, static_cast<std::streamsize>(length));
     if (!*t.file) {
@@ -66,8 +70,13 @@ transport_error transport_failure(CURLcode code, const transfer_state& t, const 
     case CURLE_ABORTED_BY_CALLBACK:
       return transport_error(reason::stopped, "stopped");
     case CURLE_WRITE_ERROR:
-      if (t.too_large) return transport_error(reason::too_large, "an answer passed " + std::to_string(t.max_body_bytes) + " bytes");
+      if (t.too_large) {
+        return transport_error(reason::too_large, "an answer passed " +
+                                                      std::to_string(t.file ? t.max_file_bytes : t.max_body_bytes) + " bytes");
+      }
       return transport_error(reason::file_failed, "the file could not be written", t.file_error);
+    case CURLE_FILESIZE_EXCEEDED:  // its announced length is past the bound
+      return transport_error(reason::too_large, "an answer announced more than " + std::to_string(t.max_file_bytes) + " bytes");
     case CURLE_OPERATION_TIMEDOUT:
       return transport_error(reason::timed_out, detail);
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -130,6 +139,7 @@ curl_transfer::curl_transfer(CURL* handle, const transfer_request& request, cons
   transfer_state& t = state_;
   t.handle = h;
   t.max_body_bytes = options.max_body_bytes;
+  t.max_file_bytes = options.max_file_bytes;
   t.stop = stop;
   const bool streamed = !request.file.empty();
   if (streamed) {
@@ -163,6 +173,7 @@ curl_transfer::curl_transfer(CURL* handle, const transfer_request& request, cons
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, streamed ? static_cast<long>(options.low_speed_time.count()) : 0L);
   // Media are compressed already; asking for no encoding keeps Content-Length comparable.
   curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, streamed ? nullptr : "");
+  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, streamed ? static_cast<curl_off_t>(options.max_file_bytes) : curl_off_t{0});
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);

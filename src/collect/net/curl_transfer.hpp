@@ -33,6 +33,7 @@ struct transfer_state {
   http_response response;
   std::ofstream* file = nullptr;  ///< set for downloads: a 2xx body streams here
   std::size_t max_body_bytes = 0;
+  std::uint64_t max_file_bytes = 0;
   std::stop_token stop;
   bool too_large = false;
   bool file_failed = false;

@@ -30,6 +30,9 @@ struct http_options {
   long low_speed_bytes = 1024;                ///< a download slower than this per `low_speed_time`
   std::chrono::seconds low_speed_time{60};    ///< ... is aborted
   std::size_t max_body_bytes = 32u << 20;     ///< bound of an answer kept in memory
+  /// Bound of a body streamed to a file: the announced length is checked first, then the bytes
+  /// as they come. The service's longest videos are well under a gigabyte.
+  std::uint64_t max_file_bytes = 4ull << 30;
   std::string ca_file;                        ///< extra CA bundle, for tests with their own certificate
   /// The proxy for a request's address: "" for a direct connection, nothing to leave it to
   /// libcurl (the environment variables); may be empty. Asked as each transfer starts.

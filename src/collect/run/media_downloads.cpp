@@ -164,6 +164,12 @@ void media_downloads::handle(pending item, const transfer_result& result) {
       if (!cause) cause = check_takes_files(item.part.parent_path());
       file_step_failed("write", item.part, cause);
     }
+    if (why == transport_error::reason::too_large) {
+      remove_quietly(item.part);
+      context_.note("network: " + item.name + ": " + result.error->what());
+      throw run_error(error_kind::bad_response, "The service offered " + item.name +
+                                                    " larger than any of its pictures or videos, so it was not saved.");
+    }
     if (result.error->retryable() && item.tries < settings_.max_tries) return retry(std::move(item));
     remove_quietly(item.part);
     if (auto refusal = network_refusal(*result.error)) {

@@ -105,6 +105,14 @@ void append_nodes(const json* edges, std::vector<post_record>& posts) {
   }
 }
 
+// `text` cut to at most `bytes`, never inside a character.
+std::string cut_to(std::string text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  text.resize(bytes);
+  return text;
+}
+
 bool is_true(const json* value) { return value && value->is_boolean() && value->get<bool>(); }
 
 // A multi-media post's items; what is missing or malformed becomes the post's items_problem.
@@ -118,6 +126,10 @@ void read_items(const json& raw, post_record& post) {
   const json* edges = find(*children, {"edges"});
   if (!edges) return problem("without its \"edges\" field");
   if (!edges->is_array()) return problem("with a malformed list of items");
+  if (edges->size() > max_items_per_post) {
+    return problem("with " + std::to_string(edges->size()) + " items, more than any post of the service holds (" +
+                   std::to_string(max_items_per_post) + ")");
+  }
   for (const auto& edge : *edges) {
     const json* node = find(edge, {"node"});
     if (!node) return problem("without its \"node\" field");
@@ -244,7 +256,7 @@ post_record post_from_raw(const json& raw) {
   }
   if (const json* edges = find(raw, {"edge_media_to_caption", "edges"});
       edges && edges->is_array() && !edges->empty()) {
-    post.caption = text_or_empty(find(edges->front(), {"node", "text"}));
+    post.caption = cut_to(text_or_empty(find(edges->front(), {"node", "text"})), max_caption_bytes);
     post.caption_hashtags = caption_hashtags(*post.caption);
   }
   // Outside 1970 to 9999 the time is no post's, and a file's time could not hold it.

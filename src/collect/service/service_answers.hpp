@@ -40,6 +40,14 @@ struct judged_answer {
 /// The service's pictures are at most 1,440 pixels wide, its videos about 1,920.
 inline constexpr std::int64_t max_picture_side = 100000;
 
+/// The most items a multi-media post may hold: the service allows 20 today. A post with more
+/// fails when a run takes it, and no file of it is fetched.
+inline constexpr std::size_t max_items_per_post = 100;
+
+/// The longest caption kept, in bytes: the service allows 2,200 characters (at most about
+/// 8.8 KB); a longer one is cut at a character's edge, so that one post cannot fill the memory.
+inline constexpr std::size_t max_caption_bytes = 64 * 1024;
+
 /// The latest time a post may carry, 9999-12-31T23:59:59Z in seconds since 1970; a later one, or
 /// one before 1970, is no post's time and is left out.
 inline constexpr std::uint64_t latest_post_time = 253402300799;
