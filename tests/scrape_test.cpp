@@ -383,7 +383,7 @@ TEST_F(run_fixture, a_sheet_that_cannot_be_replaced_at_the_end_keeps_the_rows_fo
   };
   const auto result = scrape_hashtag("sunset", "2", options(), c);
   ASSERT_EQ(asked.size(), 2u);
-  EXPECT_NE(asked[0].find("Could not replace the spreadsheet " + utf8_from_path(fs::absolute(sheet))), std::string::npos)
+  EXPECT_NE(asked[0].find("Could not replace the spreadsheet " + utf8_from_path(fs::absolute(sheet).lexically_normal())), std::string::npos)
       << asked[0];
   EXPECT_EQ(result.rows, 2u);
   SKIP_REST_WITHOUT_SHEET_READER();
