@@ -26,6 +26,7 @@
 #include "collect/base/utf8_path.hpp"
 #include "ui/canvas_items.hpp"
 #include "ui/canvas_layout.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/progress_view.hpp"
 #include "ui/gradient.hpp"
 #include "ui/resources.hpp"
@@ -37,10 +38,6 @@ constexpr int column_width = 240;   // room for a text centred in one of the two
 constexpr int centred_width = 560;  // room for a text centred on the window
 const QString window_title = QStringLiteral("Tagharvest");
 
-QString qt_text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 // A run's words come partly from outside (a shortcode, a user name, a server's error text): they
@@ -50,10 +47,6 @@ void main_window::show_plain_message(QMessageBox::Icon icon, const QString& text
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
-
-namespace {
-
-}  // namespace
 
 QSize fitted_window_size(QSize available, QMargins frame) {
   const int width = available.width() - frame.left() - frame.right();

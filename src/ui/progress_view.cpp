@@ -13,13 +13,10 @@
 #include <QTimer>
 
 #include "ui/canvas_layout.hpp"
+#include "ui/qt_text.hpp"
 
 namespace tagharvest {
 namespace {
-
-QString qt_text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The progress lines are a status bar to screen readers, whose changes they announce; the name
 // is the line's text.

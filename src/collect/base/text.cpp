@@ -104,4 +104,10 @@ std::string_view strip_white_space(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
+std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
+}
+
 }  // namespace tagharvest

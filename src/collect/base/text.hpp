@@ -13,6 +13,9 @@ namespace tagharvest {
 /// "Sunset at the #beach #Beach!" -> {"beach", "Beach"}; "a#b" and "&#39;" -> {}.
 std::vector<std::string> caption_hashtags(std::string_view caption);
 
+/// At most the first `bytes` of `text`, never ending inside a character.
+std::string_view utf8_prefix(std::string_view text, std::size_t bytes);
+
 /// `text` without white space (as Unicode defines it) at either end. Broken UTF-8 is kept.
 std::string_view strip_white_space(std::string_view text);
 

@@ -105,14 +105,6 @@ void append_nodes(const json* edges, std::vector<post_record>& posts) {
   }
 }
 
-// `text` cut to at most `bytes`, never inside a character.
-std::string cut_to(std::string text, std::size_t bytes) {
-  if (text.size() <= bytes) return text;
-  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
-  text.resize(bytes);
-  return text;
-}
-
 bool is_true(const json* value) { return value && value->is_boolean() && value->get<bool>(); }
 
 // A multi-media post's items; what is missing or malformed becomes the post's items_problem.
@@ -256,7 +248,7 @@ post_record post_from_raw(const json& raw) {
   }
   if (const json* edges = find(raw, {"edge_media_to_caption", "edges"});
       edges && edges->is_array() && !edges->empty()) {
-    post.caption = cut_to(text_or_empty(find(edges->front(), {"node", "text"})), max_caption_bytes);
+    post.caption = std::string(utf8_prefix(text_or_empty(find(edges->front(), {"node", "text"})), max_caption_bytes));
     post.caption_hashtags = caption_hashtags(*post.caption);
   }
   // Outside 1970 to 9999 the time is no post's, and a file's time could not hold it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 
+#include "collect/base/text.hpp"
 #include "collect/net/http_client.hpp"
 #include "collect/service/refusals.hpp"
 #include "collect/service/service_protocol.hpp"
@@ -25,12 +26,8 @@ constexpr std::size_t unreadable_logged_bytes = 300;
 // The first `bytes` of `text` for one line of a log or a console: control characters as \xHH,
 // never a character cut in half.
 std::string printable_start(std::string_view text, std::size_t bytes) {
-  if (text.size() > bytes) {
-    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
-    text = text.substr(0, bytes);
-  }
   std::string line;
-  for (const char c : text) {
+  for (const char c : utf8_prefix(text, bytes)) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) {
       static constexpr char hex[] = "0123456789abcdef";
