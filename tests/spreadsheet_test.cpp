@@ -201,6 +201,18 @@ TEST(cell_text, makes_any_text_safe_for_a_cell) {
          return cut + "\xE2\x80\xA6";
        }()},
       {"exactly the limit", std::string(32767, 'b'), std::string(32767, 'b')},
+      // Escaping lengthens the text: the limit holds for what is written, and an escape is
+      // never cut in two.
+      {"escape-like text up to the limit", std::string(32760, 'c') + "_x0041_", std::string(32760, 'c') + "\xE2\x80\xA6"},
+      {"many escape-like texts", [] {
+         std::string many;
+         for (int i = 0; i < 4000; ++i) many += "_x0041_";
+         return many;
+       }(), [] {
+         std::string cut;
+         for (int i = 0; i < 2520; ++i) cut += "_x005F_x0041_";
+         return cut + "\xE2\x80\xA6";
+       }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

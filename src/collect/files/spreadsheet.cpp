@@ -71,38 +71,55 @@ bool is_plain_ascii(char c) {
   return (c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t' || c == '\r';
 }
 
-// Cuts well-formed UTF-8 text longer than a cell's limit in UTF-16 units, leaving room for "…".
-void cut_to_cell_limit(std::string& text) {
-  std::size_t units = 0;
-  std::size_t cut_at = std::string::npos;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
-    const std::size_t cp_units = byte >= 0xF0 ? 2 : 1;
-    if (cut_at == std::string::npos && units + cp_units > max_cell_units - 1) cut_at = i;
-    units += cp_units;
-  }
-  if (units <= max_cell_units) return;
-  text.resize(cut_at);
-  text += "\u2026";
-}
-
 bool is_hex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// Excel reads "_xHHHH_" as the character HHHH; "_x005F_" before it keeps it literal.
-std::string escape_hex_codes(const std::string& text) {
+// Excel reads "_xHHHH_" as the character HHHH; "_x005F" before it keeps it literal.
+constexpr std::string_view hex_code_escape = "_x005F";
+
+bool hex_code_at(std::string_view text, std::size_t i) {
+  return text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && is_hex(text[i + 2]) &&
+         is_hex(text[i + 3]) && is_hex(text[i + 4]) && is_hex(text[i + 5]) && text[i + 6] == '_';
+}
+
+std::string escape_hex_codes(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && is_hex(text[i + 2]) &&
-        is_hex(text[i + 3]) && is_hex(text[i + 4]) && is_hex(text[i + 5]) && text[i + 6] == '_') {
-      out += "_x005F";
-    }
+    if (hex_code_at(text, i)) out += hex_code_escape;
     out += text[i];
   }
   return out;
+}
+
+// The UTF-16 units that well-formed UTF-8 text takes.
+std::size_t utf16_units(std::string_view text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+// Well-formed UTF-8 text whose escaped form is longer than a cell's limit, escaped and cut so
+// that it ends in "…" within the limit; an escape and the underscore it keeps stay together.
+std::string escaped_and_cut(std::string_view text) {
+  std::string out;
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 1;
+    while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+    const bool escape = hex_code_at(text, i);
+    const std::size_t piece_units = (escape ? hex_code_escape.size() : 0) + utf16_units(text.substr(i, length));
+    if (units + piece_units > max_cell_units - 1) break;
+    if (escape) out += hex_code_escape;
+    out.append(text.substr(i, length));
+    units += piece_units;
+    i += length;
+  }
+  return out + "\u2026";
 }
 
 [[noreturn]] void sheet_failed(const fs::path& path, const std::string& why) {
@@ -250,8 +267,13 @@ std::string cell_text(std::string_view value) {
     }
     pos += length > 0 ? length : 1;
   }
-  if (clean.size() >= max_cell_units) cut_to_cell_limit(clean);  // fewer bytes cannot exceed it
-  return clean.find("_x") != std::string::npos ? escape_hex_codes(clean) : clean;
+  // Fewer bytes than the limit cannot exceed it in UTF-16 units.
+  const auto fits = [](const std::string& text) {
+    return text.size() <= max_cell_units || utf16_units(text) <= max_cell_units;
+  };
+  if (clean.find("_x") == std::string::npos) return fits(clean) ? clean : escaped_and_cut(clean);
+  std::string escaped = escape_hex_codes(clean);
+  return fits(escaped) ? escaped : escaped_and_cut(clean);
 }
 
 void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows) {

@@ -29,7 +29,7 @@ void remove_spreadsheet_leftovers(const std::filesystem::path& path);
 
 /// `value` as a cell can hold it: characters that XML forbids and broken UTF-8 become U+FFFD,
 /// a literal "_xHHHH_" is escaped so that it reads as written, and a text longer than a cell's
-/// 32,767 UTF-16 units is cut to fit with "…" at its end.
+/// 32,767 UTF-16 units, escapes included, is cut to fit with "…" at its end.
 std::string cell_text(std::string_view value);
 
 }  // namespace tagharvest
