@@ -4,9 +4,10 @@ find_package(PkgConfig REQUIRED)
 find_package(CURL REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 
-# libxlsxwriter and utf8proc ship only pkg-config files.
+# libxlsxwriter and utf8proc ship only pkg-config files; SQLite is found the same way.
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 
 if(TAGHARVEST_BUILD_UI)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)

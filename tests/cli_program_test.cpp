@@ -68,7 +68,7 @@ TEST_F(cli_program_fixture, ctrl_c_or_term_mid_run_keeps_the_saved_posts_with_th
     // Every file whole, none partial, and the sheet lists exactly the posts whose files are all
     // there: the half-saved carousel keeps its one complete file, unlisted until a later run.
     EXPECT_EQ(names_in("images/#sunset"),
-              (std::vector<std::string>{"alice_A1.jpg", "bob_B2_1.jpg", "instagram_data.xlsx"}));
+              (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "bob_B2_1.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
     EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"));
     EXPECT_EQ(file_bytes("images/#sunset/bob_B2_1.jpg"), fake_service::media_bytes("/media/B2_child1.jpg"));
     if (can_read_sheets) {
@@ -83,7 +83,7 @@ TEST_F(cli_program_fixture, a_second_ctrl_c_ends_at_once_without_an_incomplete_f
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1", .image_bytes = 8u << 20})}, ""));
   service.set_media_delay(3s);
   child_process cli(command("sunset", "1"));
-  ASSERT_TRUE(eventually([] { return fs::exists("images/#sunset/alice_A1.jpg.part"); })) << cli.err();
+  ASSERT_TRUE(eventually([] { return !partial_files("images/#sunset").empty(); })) << cli.err();
   cli.signal(SIGINT);
   cli.signal(SIGINT);
   EXPECT_EQ(cli.wait(), 130) << cli.err();

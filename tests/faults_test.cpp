@@ -243,9 +243,12 @@ TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
   // What a run killed in the middle leaves: one whole file, one partial file, a partial sheet.
   fs::create_directories(hashtag_folder);
+  // The whole file bears its post's time, as every file under its final name does.
   std::ofstream(hashtag_folder / "alice_A1.jpg", std::ios::binary) << fake_service::media_bytes("/media/A1.jpg");
-  std::ofstream(hashtag_folder / "alice_A2.jpg.part", std::ios::binary) << "partial";
-  std::ofstream(hashtag_folder / "alice_Z9.jpg.part", std::ios::binary) << "partial of a post no longer listed";
+  fs::last_write_time(hashtag_folder / "alice_A1.jpg",
+                      std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(item_spec{}.taken_at))));
+  std::ofstream(hashtag_folder / "alice_A2.jpg.5e0c9a1f.part", std::ios::binary) << "partial";
+  std::ofstream(hashtag_folder / "alice_Z9.jpg.0b7d4c2e.part", std::ios::binary) << "partial of a post no longer listed";
   std::ofstream(hashtag_folder / "instagram_data.xlsx.writing-123.tmp", std::ios::binary) << "PK";
 
   run_options options;
@@ -258,7 +261,8 @@ TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(hashtag_folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx",
+                                             "tagharvest-record.sqlite"}));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ fake_reply bytes(std::string body) {
 
 struct downloads_fixture : ::testing::Test {
   temp_folder folder;
+  collection_record record{folder.path()};
   fake_transport transport;
   std::vector<std::chrono::milliseconds> waits;
   run_context context;
@@ -63,11 +64,11 @@ TEST_F(downloads_fixture, a_redirect_is_followed_and_the_file_saved_under_its_fi
   moved.location = "https://video.xx.fbcdn.net/1.jpg";
   transport.answer(std::string(cdn) + "1.jpg", moved);
   transport.answer("https://video.xx.fbcdn.net/1.jpg", bytes("picture"));
-  media_downloads downloads(transport, settings, context);
-  downloads.add_post(carousel(1), folder.path());
+  media_downloads downloads(transport, settings, context, folder.path(), record);
+  downloads.add_post(carousel(1));
   downloads.finish();
   EXPECT_EQ(saved("alice_Cx9_1.jpg"), "picture");
-  EXPECT_FALSE(fs::exists(folder.path() / "alice_Cx9_1.jpg.part"));
+  EXPECT_EQ(partial_files(folder.path()), std::vector<std::string>{});
   EXPECT_EQ(downloads.saved_posts(), std::vector<std::size_t>{0});
 }
 
@@ -95,9 +96,9 @@ TEST_F(downloads_fixture, only_the_content_network_over_https_or_the_service_its
     fresh.answer(c.address, bytes("picture"));
     post_record post = carousel(1);
     post.items[0].display_url = c.address;
-    media_downloads downloads(fresh, settings, context);
+    media_downloads downloads(fresh, settings, context, folder.path(), record);
     const auto error = run_error_of([&] {
-      downloads.add_post(post, folder.path());
+      downloads.add_post(post);
       downloads.finish();
     });
     EXPECT_EQ(!error, c.fetched) << (error ? error->what() : "fetched");
@@ -114,9 +115,9 @@ TEST_F(downloads_fixture, a_redirect_into_this_machine_is_refused_before_it_is_f
   moved.status = 302;
   moved.location = "https://127.0.0.1:22/";
   transport.answer(std::string(cdn) + "1.jpg", moved);
-  media_downloads downloads(transport, settings, context);
+  media_downloads downloads(transport, settings, context, folder.path(), record);
   const auto error = run_error_of([&] {
-    downloads.add_post(carousel(1), folder.path());
+    downloads.add_post(carousel(1));
     downloads.finish();
   });
   ASSERT_TRUE(error);
@@ -130,8 +131,8 @@ TEST_F(downloads_fixture, a_transfer_cut_short_is_fetched_again_and_never_saved_
   cut.error = transport_error(transport_error::reason::interrupted, "the body is shorter than announced");
   transport.answer(std::string(cdn) + "1.jpg", cut);
   transport.answer(std::string(cdn) + "1.jpg", bytes("whole picture"));
-  media_downloads downloads(transport, settings, context);
-  downloads.add_post(carousel(1), folder.path());
+  media_downloads downloads(transport, settings, context, folder.path(), record);
+  downloads.add_post(carousel(1));
   downloads.finish();
   EXPECT_EQ(saved("alice_Cx9_1.jpg"), "whole picture");
   EXPECT_EQ(transport.count(std::string(cdn) + "1.jpg"), 2);
@@ -143,23 +144,23 @@ TEST_F(downloads_fixture, a_file_that_keeps_failing_ends_the_run_and_leaves_no_p
   cut.bytes_written = 5;
   cut.error = transport_error(transport_error::reason::interrupted, "reset");
   transport.answer(std::string(cdn) + "1.jpg", cut);
-  media_downloads downloads(transport, settings, context);
+  media_downloads downloads(transport, settings, context, folder.path(), record);
   const auto error = run_error_of([&] {
-    downloads.add_post(carousel(1), folder.path());
+    downloads.add_post(carousel(1));
     downloads.finish();
   });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->kind(), error_kind::unavailable);
   EXPECT_EQ(transport.count(std::string(cdn) + "1.jpg"), 4);  // the first try and three more
   EXPECT_FALSE(fs::exists(folder.path() / "alice_Cx9_1.jpg"));
-  EXPECT_FALSE(fs::exists(folder.path() / "alice_Cx9_1.jpg.part"));
+  EXPECT_EQ(partial_files(folder.path()), std::vector<std::string>{});
 }
 
 TEST_F(downloads_fixture, no_more_transfers_run_at_once_than_the_bound) {
   for (int i = 1; i <= 7; ++i) transport.answer(cdn + std::to_string(i) + ".jpg", bytes("p" + std::to_string(i)));
-  media_downloads downloads(transport, settings, context);
+  media_downloads downloads(transport, settings, context, folder.path(), record);
   transport.hold_transfers();
-  downloads.add_post(carousel(7), folder.path());
+  downloads.add_post(carousel(7));
   downloads.work_for(10ms);
   EXPECT_EQ(transport.in_flight(), settings.max_parallel);
   transport.release_transfers();

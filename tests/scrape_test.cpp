@@ -1,6 +1,7 @@
 // Whole runs against the fake service: files, sheet, failures and what they leave behind.
 #include "collect/run/scrape.hpp"
 
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
+#include "collect/files/folder_lock.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"
@@ -142,7 +144,8 @@ TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   // The video itself is saved, not its picture; a video child is saved beside its picture.
   EXPECT_EQ(file_bytes(hashtag_folder / "bob_V2.mp4"), fake_service::media_bytes("/media/V2.mp4"));
   EXPECT_EQ(file_bytes(hashtag_folder / "carol_C3_2.mp4"), fake_service::media_bytes("/media/C3_child2.mp4"));
-  EXPECT_EQ(all_files().size(), 9u);  // 7 rows, the child's video, the sheet; no .part left
+  // 7 rows, the child's video, the sheet, the folder's lock and record; no partial file left.
+  EXPECT_EQ(all_files().size(), 11u);
   const auto modified = fs::last_write_time(hashtag_folder / "alice_P1.jpg");
   EXPECT_EQ(std::chrono::file_clock::to_sys(modified), std::chrono::sys_seconds(1634424308s));
 }
@@ -310,7 +313,7 @@ TEST_F(run_fixture, refusals_give_their_class_and_keep_the_earlier_sheet) {
     const std::string message = fail("sunset", "1", c.kind);
     EXPECT_NE(message.find(c.words), std::string::npos) << message;
       EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
-    EXPECT_FALSE(fs::exists(at("images/#sunset/alice_A1.jpg.part")));
+    EXPECT_EQ(partial_files(at("images/#sunset")), std::vector<std::string>{});
   }
 }
 
@@ -443,7 +446,7 @@ TEST_F(run_fixture, a_media_file_past_its_bound_is_refused_and_nothing_of_it_sta
           << error.what();
     }
     EXPECT_FALSE(fs::exists(at("images/#sunset/alice_A1.jpg")));
-    EXPECT_FALSE(fs::exists(at("images/#sunset/alice_A1.jpg.part")));
+    EXPECT_EQ(partial_files(at("images/#sunset")), std::vector<std::string>{});
   }
 }
 
@@ -522,7 +525,7 @@ TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {
   const auto result = scrape_hashtag("sunset", "2", options(), c);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.posts, 1);
-  EXPECT_FALSE(fs::exists(at("images/#sunset/alice_A2.jpg.part")));
+  EXPECT_EQ(partial_files(at("images/#sunset")), std::vector<std::string>{});
   SKIP_REST_WITHOUT_SHEET_READER();
   EXPECT_EQ(read_sheet(at("images/#sunset/instagram_data.xlsx")).rows.size(), 2u);
 }
@@ -598,7 +601,8 @@ TEST_F(run_fixture, a_failed_transfer_cancels_the_others_and_leaves_the_earlier_
   service.push_answer("/media/B2.jpg", {403, "URL signature expired"});
   fail("sunset", "2", error_kind::unavailable);
   EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
-  EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/alice_A1.jpg", "images/#sunset/instagram_data.xlsx"}));
+  EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/.tagharvest.lock", "images/#sunset/alice_A1.jpg",
+                                          "images/#sunset/instagram_data.xlsx", "images/#sunset/tagharvest-record.sqlite"}));
 }
 
 TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) {
@@ -614,7 +618,8 @@ TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) 
   const auto result = scrape_hashtag("sunset", "3", options(), c);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.posts, 1);  // the run did not wait for A2 and A3
-  EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/alice_A1.jpg", "images/#sunset/instagram_data.xlsx"}));
+  EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/.tagharvest.lock", "images/#sunset/alice_A1.jpg",
+                                          "images/#sunset/instagram_data.xlsx", "images/#sunset/tagharvest-record.sqlite"}));
   SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 2u);
@@ -633,6 +638,95 @@ TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
   EXPECT_TRUE(result.stopped);
   EXPECT_TRUE(result.sheet.empty());
   EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
+}
+
+// Two different items never share a file: each saved file holds the bytes of the item that its
+// row names. The clash forms are fixed here, as files already saved carry them.
+TEST_F(run_fixture, items_whose_names_clash_get_distinct_files_that_their_rows_name) {
+  struct saved_as {
+    std::string file;
+    std::string media;  ///< the fake's address of the item's bytes
+  };
+  struct {
+    const char* name;
+    std::vector<item_spec> posts;
+    std::vector<saved_as> files;  ///< in row order
+  } cases[] = {
+      {"owner and code both hold an underscore",
+       {{.code = "C", .user = "a_b"}, {.code = "b_C", .user = "a"}},
+       {{"a_b_C.jpg", "/media/C.jpg"}, {"a_b_C-a563b843.jpg", "/media/b_C.jpg"}}},
+      {"a multi-media post's item and a post of that name",
+       {{.code = "X", .user = "u", .media_type = 8, .children = {1}}, {.code = "X_1", .user = "u"}},
+       {{"u_X_1.jpg", "/media/X_child1.jpg"}, {"u_X_1-684e70bf.jpg", "/media/X_1.jpg"}}},
+      {"codes that differ only in letter case",
+       {{.code = "AbC", .user = "u"}, {.code = "abc", .user = "u"}},
+       {{"u_AbC.jpg", "/media/AbC.jpg"}, {"u_abc-af68a90f.jpg", "/media/abc.jpg"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_folder own_root;
+    root = own_root.path();
+    std::vector<json> items;
+    for (const auto& post : c.posts) items.push_back(item(post));
+    service.set_look_up(look_up_answer(items, ""));
+    const auto result = run("sunset", std::to_string(c.posts.size()));
+    EXPECT_EQ(result.files, c.files.size());
+    for (const auto& file : c.files) {
+      EXPECT_EQ(file_bytes(at("images/#sunset") / file.file), fake_service::media_bytes(file.media)) << file.file;
+    }
+    if (can_read_sheets) {
+      const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
+      ASSERT_EQ(sheet.rows.size(), c.files.size() + 1);
+      for (std::size_t i = 0; i < c.files.size(); ++i) EXPECT_EQ(sheet.rows[i + 1][0], c.files[i].file);
+    }
+  }
+  SAY_SKIPPED_SHEET_CHECKS();
+}
+
+TEST_F(run_fixture, a_file_that_is_not_the_items_own_is_left_as_it_is) {
+  service.set_look_up(look_up_answer({item({.code = "P1", .user = "u"})}, ""));
+  fs::create_directories(at("images/#sunset"));
+  std::ofstream(at("images/#sunset/u_P1.jpg"), std::ios::binary) << "someone else's picture";
+  run("sunset", "1");
+  EXPECT_EQ(file_bytes(at("images/#sunset/u_P1.jpg")), "someone else's picture");
+  EXPECT_EQ(file_bytes(at("images/#sunset/u_P1-0c9d0656.jpg")), fake_service::media_bytes("/media/P1.jpg"));
+}
+
+TEST_F(run_fixture, an_item_keeps_its_clash_form_in_later_runs_and_is_not_fetched_again) {
+  service.set_look_up(look_up_answer({item({.code = "C", .user = "a_b"}), item({.code = "b_C", .user = "a"})}, ""));
+  run("sunset", "2");
+  // Only the second post now: its own name is free in this run, but the record knows the file
+  // of that name as the first post's, and this post's file by its clash form.
+  service.set_look_up(look_up_answer({item({.code = "b_C", .user = "a"})}, ""));
+  const auto again = run("sunset", "1");
+  EXPECT_EQ(again.files, 1u);
+  EXPECT_EQ(service.count("/media/b_C.jpg"), 1);
+  EXPECT_EQ(file_bytes(at("images/#sunset/a_b_C.jpg")), fake_service::media_bytes("/media/C.jpg"));
+  SKIP_REST_WITHOUT_SHEET_READER();
+  const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
+  ASSERT_EQ(sheet.rows.size(), 2u);
+  EXPECT_EQ(sheet.rows[1][0], "a_b_C-a563b843.jpg");
+}
+
+TEST_F(run_fixture, a_second_run_for_a_folder_in_use_ends_without_touching_it) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  run("sunset", "1");
+  const auto earlier = file_bytes(at("images/#sunset/instagram_data.xlsx"));
+  std::ofstream(at("images/#sunset/alice_B2.jpg.1234abcd.part"), std::ios::binary) << "the other run's";
+  fs::remove(at("images/#sunset/alice_A1.jpg"));
+  {
+    folder_lock other_run(at("images/#sunset"));
+    const std::string message = fail("sunset", "1", error_kind::file_system);
+    const std::string folder_path = utf8_from_path(fs::path(at("images/#sunset")).make_preferred());
+    EXPECT_NE(message.find("Another Tagharvest run is using " + folder_path + " now"), std::string::npos)
+        << message;
+    EXPECT_EQ(service.count("/media/A1.jpg"), 1);
+    EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
+    EXPECT_EQ(file_bytes(at("images/#sunset/alice_B2.jpg.1234abcd.part")), "the other run's");
+  }
+  // Once that run has ended, the folder is free again.
+  run("sunset", "1");
+  EXPECT_EQ(service.count("/media/A1.jpg"), 2);
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(windows_cli, whole_run_into_a_japanese_hashtag_folder) {
 
   const fs::path hashtag_folder = fs::path(u8"images/#日本");
   EXPECT_EQ(names_in(hashtag_folder),
-            (std::vector<std::string>{"alice_A1.jpg", "bob_C1_1.jpg", "bob_C1_2.jpg", "bob_C1_2.mp4",
-                                      "instagram_data.xlsx"}));
+            (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "bob_C1_1.jpg", "bob_C1_2.jpg", "bob_C1_2.mp4",
+                                      "instagram_data.xlsx", "tagharvest-record.sqlite"}));
   const auto sheet = read_sheet(hashtag_folder / "instagram_data.xlsx");
   ASSERT_EQ(sheet.rows.size(), 4u);
   EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
@@ -112,7 +112,7 @@ TEST_F(windows_cli, a_later_run_replaces_the_sheet_and_leaves_no_temporary_file)
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
   EXPECT_EQ(names_in("images/#sunset"),
-            (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
+            (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
 }
 
 // The sheet checks of the suite cannot run under wine; this one is read from here.
@@ -147,7 +147,7 @@ TEST_F(windows_cli, a_sheet_held_open_by_another_program_is_refused_before_any_d
   EXPECT_EQ(service.count_starting_with("/media/"), media_before);  // nothing downloaded
   EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), before);
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
-  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{"alice_A1.jpg", "instagram_data.xlsx"}));
+  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
 }
 
 TEST_F(windows_cli, a_killed_run_leaves_partial_files_that_the_next_run_removes) {
@@ -155,16 +155,16 @@ TEST_F(windows_cli, a_killed_run_leaves_partial_files_that_the_next_run_removes)
   service.set_media_delay(1500ms);  // long enough to kill the run during its download
   {
     wine_process cli({cli_exe.string(), "--service-url", service.url(), "--pause", "0", "sunset", "1"});
-    ASSERT_TRUE(eventually([] { return fs::exists("images/#sunset/alice_A1.jpg.part"); })) << cli.err();
+    ASSERT_TRUE(eventually([] { return !partial_files("images/#sunset").empty(); })) << cli.err();
     cli.kill_now();
   }
-  EXPECT_TRUE(fs::exists("images/#sunset/alice_A1.jpg.part"));
+  EXPECT_EQ(partial_files("images/#sunset").size(), 1u);
   EXPECT_FALSE(fs::exists("images/#sunset/instagram_data.xlsx"));
 
   service.set_media_delay(0ms);
   const auto ran = run("sunset", "1");
   ASSERT_EQ(ran.status, 0) << ran.err;
-  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{"alice_A1.jpg", "instagram_data.xlsx"}));
+  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
   EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1~4194304.jpg"));
 }
 
@@ -227,7 +227,7 @@ TEST_F(windows_cli, the_proxy_of_internet_options_carries_every_request) {
                           [&](const std::string& url) { return url.starts_with(service.url() + "/media/"); }),
             2);
   EXPECT_NE(std::find(forwarded.begin(), forwarded.end(), service.url() + "/"), forwarded.end());
-  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx"}));
+  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
 }
 
 TEST_F(windows_cli, a_bypassed_host_is_not_sent_to_the_proxy) {

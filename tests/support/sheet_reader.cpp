@@ -89,4 +89,13 @@ std::optional<std::string> file_bytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
+std::vector<std::string> partial_files(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == ".part") names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
 }  // namespace tagharvest::testing

@@ -61,6 +61,10 @@ class temp_folder {
   std::filesystem::path path_;
 };
 
+/// The names of the partial downloads in `folder` (a run's own names end in ".part"); none when
+/// the folder is missing.
+std::vector<std::string> partial_files(const std::filesystem::path& folder);
+
 /// Makes `folder` the working directory for the object's lifetime.
 class working_directory {
  public:

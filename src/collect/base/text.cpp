@@ -47,15 +47,17 @@ utf8proc_int32_t decode(std::string_view text, std::size_t& pos) {
   return length > 0 ? cp : -1;
 }
 
-std::string nfc(std::string_view text) {
+std::string mapped(std::string_view text, int options) {
   utf8proc_uint8_t* out = nullptr;
   const auto length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                    static_cast<utf8proc_ssize_t>(text.size()), &out,
-                                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+                                   static_cast<utf8proc_option_t>(options));
   std::unique_ptr<utf8proc_uint8_t, free_deleter> owner(out);
-  if (length < 0) return std::string(text);  // broken UTF-8: scan it as it is
+  if (length < 0) return std::string(text);  // broken UTF-8: kept as it is
   return std::string(reinterpret_cast<const char*>(out), static_cast<std::size_t>(length));
 }
+
+std::string nfc(std::string_view text) { return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE); }
 
 }  // namespace
 
@@ -82,6 +84,10 @@ std::vector<std::string> caption_hashtags(std::string_view caption) {
     pos = end;
   }
   return tags;
+}
+
+std::string fold_case(std::string_view text) {
+  return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
 }
 
 std::string_view strip_white_space(std::string_view text) {

@@ -16,6 +16,10 @@ std::vector<std::string> caption_hashtags(std::string_view caption);
 /// At most the first `bytes` of `text`, never ending inside a character.
 std::string_view utf8_prefix(std::string_view text, std::size_t bytes);
 
+/// `text` as systems that ignore letter case compare names: normalised to NFC and case-folded
+/// ("Café.JPG" and "CAFE\u0301.jpg" fold alike). Broken UTF-8 is kept as it is.
+std::string fold_case(std::string_view text);
+
 /// `text` without white space (as Unicode defines it) at either end. Broken UTF-8 is kept.
 std::string_view strip_white_space(std::string_view text);
 

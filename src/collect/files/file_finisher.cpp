@@ -76,6 +76,10 @@ void file_finisher::work() {
 // written: the flush and the rename are tried again for a short while before they fail.
 void file_finisher::finish(const job& file) {
   std::error_code ignored;
+  // The post's time goes on before the final name, so that a file under its final name always
+  // bears it: a later run knows by it a file that a run killed before it recorded the file.
+  // The time stamp is a courtesy otherwise: a file system without it is fine.
+  if (file.taken_at) set_modification_time(file.part, *file.taken_at);
   if (const auto error = flush_to_disk_patiently(file.part)) {
     fs::remove(file.part, ignored);
     file_step_failed("write", file.part, error);
@@ -84,8 +88,6 @@ void file_finisher::finish(const job& file) {
     fs::remove(file.part, ignored);
     file_step_failed("save", file.target, error);
   }
-  // The time stamp is a courtesy: a file system without it is fine.
-  if (file.taken_at) set_modification_time(file.target, *file.taken_at);
 }
 
 }  // namespace tagharvest

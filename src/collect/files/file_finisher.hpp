@@ -15,9 +15,9 @@
 
 namespace tagharvest {
 
-/// Flushes each complete ".part" file to the disk, renames it to its final name and sets its
-/// modification time, one file after another in the order given. A file reaches its final name
-/// only once its content is on the disk; a failed file's ".part" is removed.
+/// Sets each complete partial file's modification time, flushes it to the disk and renames it to
+/// its final name, one file after another in the order given. A file reaches its final name
+/// only once its content and time are on the disk; a failed file's partial file is removed.
 ///
 ///     file_finisher finisher;
 ///     finisher.add(part, target, taken_at, "alice_Cx9.jpg");

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <random>
 #include <thread>
 
 #include "collect/files/durable_files.hpp"
@@ -109,10 +111,17 @@ void check_run_can_write(const fs::path& folder, const fs::path& sheet) {
   if (const auto held = check_replaceable(sheet)) file_step_failed("replace", sheet, held);
 }
 
-fs::path partial_path(const fs::path& target) {
+fs::path partial_path(const fs::path& target, std::string_view run_tag) {
   fs::path part = target;
-  part += partial_suffix;
+  part += "." + std::string(run_tag) + std::string(partial_suffix);
   return part;
+}
+
+std::string new_run_tag() {
+  std::random_device random;
+  char tag[9];
+  std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
+  return tag;
 }
 
 void remove_partial_downloads(const fs::path& folder) {

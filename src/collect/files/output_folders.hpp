@@ -34,11 +34,16 @@ void create_hashtag_folder(const std::filesystem::path& folder);
 /// be replaced now. Throws run_error (file system) naming the path, the cause and what to do.
 void check_run_can_write(const std::filesystem::path& folder, const std::filesystem::path& sheet);
 
-/// The name a download of `target` carries until it is complete: "<target>.part".
-std::filesystem::path partial_path(const std::filesystem::path& target);
+/// The name a download of `target` carries until it is complete, the run's own:
+/// "<target>.<run_tag>.part".
+std::filesystem::path partial_path(const std::filesystem::path& target, std::string_view run_tag);
+
+/// A tag that no other run's partial files carry: eight hexadecimal digits drawn at random.
+std::string new_run_tag();
 
 /// Removes the ".part" files that an interrupted earlier run left in `folder`; the files they
-/// stood for are fetched again when asked for. A missing folder is fine.
+/// stood for are fetched again when asked for. Only a run that holds the folder's lock may call
+/// it. A missing folder is fine.
 void remove_partial_downloads(const std::filesystem::path& folder);
 
 /// Moves `from` over `to` (replace_file), trying again for about two seconds while the failure

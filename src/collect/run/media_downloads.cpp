@@ -3,6 +3,7 @@
 #include "collect/run/media_downloads.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "collect/run/media_rows.hpp"
@@ -30,25 +31,49 @@ constexpr auto download_slice = std::chrono::milliseconds(250);
 
 std::vector<media_file> files_of_post(const post_record& post) {
   std::vector<media_file> files;
-  for (const auto& item : media_items(post)) {
+  int item = is_multi_media(post) ? 1 : 0;
+  for (const auto& media : media_items(post)) {
+    const file_slot slot{post.shortcode, item, "media"};
     if (is_multi_media(post)) {
-      files.push_back({item.file_name, item.media_url});
-      if (item.video_url) files.push_back({item.video_file_name, *item.video_url});
+      files.push_back({media.file_name, media.media_url, slot});
+      if (media.video_url) files.push_back({media.video_file_name, *media.video_url, {post.shortcode, item, "video"}, false});
+      ++item;
     } else if (post.is_video) {
-      if (!item.video_url) {
+      if (!media.video_url) {
         throw run_error(error_kind::bad_response, "The service listed the video " + post.shortcode +
                                                       " without its video address, so it cannot be saved.");
       }
-      files.push_back({item.file_name, *item.video_url});
+      files.push_back({media.file_name, *media.video_url, slot});
     } else {
-      files.push_back({item.file_name, item.media_url});
+      files.push_back({media.file_name, media.media_url, slot});
     }
   }
   return files;
 }
 
-media_downloads::media_downloads(transport& http, download_settings settings, const run_context& context)
-    : http_(http), settings_(std::move(settings)), context_(context) {}
+std::string clash_name(std::string_view name, const file_slot& slot, int attempt) {
+  // FNV-1a over the slot: the same digits for the same file of the same post in every run.
+  std::uint32_t hash = 2166136261u;
+  const std::string identity = slot.shortcode + "/" + std::to_string(slot.item) + "/" + slot.part;
+  for (const char c : identity) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(hash));
+  const std::size_t dot = name.rfind('.');
+  const std::string_view stem = name.substr(0, dot);
+  const std::string_view extension = dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
+  std::string clash = std::string(stem) + "-" + digits;
+  if (attempt > 1) clash += "-" + std::to_string(attempt);
+  return clash + std::string(extension);
+}
+
+media_downloads::media_downloads(transport& http, download_settings settings, const run_context& context,
+                                 fs::path folder, collection_record& record)
+    : http_(http),
+      settings_(std::move(settings)),
+      context_(context),
+      folder_(std::move(folder)),
+      record_(record),
+      run_tag_(new_run_tag()) {}
 
 media_downloads::~media_downloads() {
   // The run ends early: what is in flight is cancelled and its partial file removed. Files
@@ -61,29 +86,66 @@ media_downloads::~media_downloads() {
   for (const auto& item : queue_) remove_quietly(item.part);  // a redirected file has one
 }
 
-std::size_t media_downloads::add_post(const post_record& post, const fs::path& folder) {
-  create_hashtag_folder(folder);
-  const auto files = files_of_post(post);
-  add_files(files, folder, post.taken_at);
-  return files.size();
+namespace {
+
+// Whether the file at `target` is the one an earlier run saved for a post of time `taken_at`:
+// a run gives each file its post's time, to the second.
+bool bears_post_time(const fs::path& target, std::optional<std::int64_t> taken_at) {
+  std::error_code error;
+  if (!taken_at || !fs::is_regular_file(target, error)) return false;
+  const auto written = fs::last_write_time(target, error);
+  if (error) return false;
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written));
+  return seconds.time_since_epoch().count() == *taken_at;
 }
 
-void media_downloads::add_files(const std::vector<media_file>& files, const fs::path& folder,
-                                std::optional<std::int64_t> taken_at) {
-  const std::size_t post = files_left_.size();
-  files_left_.push_back(0);
-  for (const auto& file : files) {
-    const fs::path target = folder / path_from_utf8(file.name);
-    if (fs::exists(target)) continue;  // saved whole by an earlier run
-    ++files_left_[post];
-    post_of_file_[file.name] = post;
-    queue_.push_back({file.name, file.url, target, partial_path(target), taken_at});
+}  // namespace
+
+media_downloads::chosen_name media_downloads::choose_name(const media_file& file,
+                                                          std::optional<std::int64_t> taken_at) const {
+  std::error_code error;
+  if (auto recorded = record_.name_of(file.slot)) {
+    return {*recorded, fs::exists(folder_ / path_from_utf8(*recorded), error)};
   }
-  if (files_left_[post] == 0) {
+  for (int attempt = 1;; ++attempt) {
+    std::string name = attempt == 1 ? file.name : clash_name(file.name, file.slot, attempt - 1);
+    if (const auto it = names_.find(name_key(name)); it != names_.end() && it->second != file.slot) continue;
+    if (const auto owner = record_.slot_of(name); owner && *owner != file.slot) continue;
+    const fs::path target = folder_ / path_from_utf8(name);
+    if (!fs::exists(target, error)) return {std::move(name), false};
+    if (bears_post_time(target, taken_at)) return {std::move(name), true};
+    // Someone else's file, or one whose item is not known: it stays as it is.
+  }
+}
+
+queued_post media_downloads::add_post(const post_record& post) {
+  create_hashtag_folder(folder_);
+  const auto files = files_of_post(post);
+  const std::size_t index = files_left_.size();
+  files_left_.push_back(0);
+  queued_post queued;
+  queued.files = files.size();
+  std::vector<saved_file> found;  // complete files that the record does not hold yet
+  for (const auto& file : files) {
+    chosen_name chosen = choose_name(file, post.taken_at);
+    names_.emplace(name_key(chosen.name), file.slot);
+    if (file.listed) queued.listed_names.push_back(chosen.name);
+    if (chosen.complete) {
+      if (record_.name_of(file.slot) != chosen.name) found.push_back({chosen.name, file.slot});
+      continue;
+    }
+    ++files_left_[index];
+    post_of_file_[chosen.name] = {index, file.slot};
+    const fs::path target = folder_ / path_from_utf8(chosen.name);
+    queue_.push_back({chosen.name, file.slot, file.url, target, partial_path(target, run_tag_), post.taken_at});
+  }
+  record_.add(found);
+  if (files_left_[index] == 0) {
     ++posts_saved_;
     context_.report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(posts_saved_), 0, {}});
   }
   start_due();
+  return queued;
 }
 
 bool media_downloads::busy() const { return !queue_.empty() || !retries_.empty() || !in_flight_.empty(); }
@@ -236,15 +298,19 @@ void media_downloads::check_address(const pending& item) const {
 void media_downloads::take_finished() { mark_finished(finisher_.take_finished()); }
 
 void media_downloads::mark_finished(const std::vector<std::string>& names) {
+  std::vector<saved_file> saved;
   for (const auto& name : names) {
     const auto it = post_of_file_.find(name);
     if (it == post_of_file_.end()) continue;
-    if (--files_left_[it->second] == 0) {
+    const auto& [post, slot] = it->second;
+    saved.push_back({name, slot});
+    if (--files_left_[post] == 0) {
       ++posts_saved_;
       context_.report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(posts_saved_), 0, {}});
     }
     post_of_file_.erase(it);
   }
+  record_.add(saved);
 }
 
 void media_downloads::finish_files() { mark_finished(finisher_.finish_all()); }

@@ -1,6 +1,7 @@
-// The media files of a run: which files a post has, and their transfers, a few at once, shared
-// by the items of a post and by the posts after it over the run's one HTTP client; each file
-// streams to "<name>.part" and goes to the finishing thread once complete.
+// The media files of a run: which files a post has, the names they are saved under, and their
+// transfers, a few at once, shared by the items of a post and by the posts after it over the
+// run's one HTTP client; each file streams to a partial file of the run's own and goes to the
+// finishing thread once complete.
 #pragma once
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "collect/files/collection_record.hpp"
 #include "collect/files/file_finisher.hpp"
 #include "collect/net/transport.hpp"
 #include "collect/service/post_record.hpp"
@@ -20,10 +22,14 @@
 
 namespace tagharvest {
 
-/// One file of a post: its final name and where to fetch it.
+/// One file of a post: the name it is saved under unless another file has it, where to fetch
+/// it, which file of the post it is, and whether a row lists it (the video beside a picture of
+/// a multi-media post is saved but not listed).
 struct media_file {
   std::string name;
   std::string url;
+  file_slot slot;
+  bool listed = true;
 };
 
 /// The files to save for a post, in the order of its rows: each media item's file, and beside
@@ -40,29 +46,48 @@ struct download_settings {
   int max_redirects = 5;
 };
 
-/// Usage, as a run does it:
+/// The files of a post as queued: the names that its rows list, in row order, and how many
+/// files it has.
+struct queued_post {
+  std::vector<std::string> listed_names;
+  std::size_t files = 0;
+};
+
+/// A clash form of `name` for `slot`, for when another file has the name: "alice_Cx9.jpg" ->
+/// "alice_Cx9-1f0e3dad.jpg", the digits drawn from the slot, so the same file of the same post
+/// gets the same form in every run; `attempt` 2 and later add "-2", "-3", ….
+std::string clash_name(std::string_view name, const file_slot& slot, int attempt);
+
+/// Usage, as a run does it, holding the folder's lock:
 ///
-///     media_downloads downloads(http, settings, context);
-///     downloads.add_post(post, folder);      // for each post taken, in listing order
-///     downloads.work_for(250ms);             // whenever the run has time to spare
-///     downloads.finish();                    // every file saved and under its final name
+///     collection_record record(folder);
+///     media_downloads downloads(http, settings, context, folder, record);
+///     auto queued = downloads.add_post(post);  // for each post taken, in listing order
+///     downloads.work_for(250ms);                // whenever the run has time to spare
+///     downloads.finish();                       // every file saved and under its final name
 ///     for (std::size_t post : downloads.saved_posts()) ...
 ///
 /// Whatever ends the object early (a failure, a stop) cancels the transfers in flight and
-/// removes their ".part" files; files already complete still get their final names.
+/// removes their partial files; files already complete still get their final names.
 class media_downloads {
  public:
-  /// `http` and `context` outlive the downloads.
-  media_downloads(transport& http, download_settings settings, const run_context& context);
+  /// Saves into `folder`, whose lock the caller holds, and names and records each file there
+  /// with `record`. `http`, `context` and `record` outlive the downloads.
+  media_downloads(transport& http, download_settings settings, const run_context& context,
+                  std::filesystem::path folder, collection_record& record);
   ~media_downloads();
   media_downloads(const media_downloads&) = delete;
   media_downloads& operator=(const media_downloads&) = delete;
 
-  /// Queues the files of the next post (files_of_post) into `folder`, created when missing;
-  /// a file already there under its final name is complete and is kept. The files get the
-  /// post's time as their modification time. Starts what the bound on transfers allows and
-  /// returns the number of files. Throws run_error.
-  std::size_t add_post(const post_record& post, const std::filesystem::path& folder);
+  /// Queues the files of the next post (files_of_post) into the folder, created when missing.
+  /// Each file keeps the name the record holds for it; a new file takes its own name unless a
+  /// file of this run, a file that the record holds for another item, or a file on disk that
+  /// is not its own has it (compared as Windows and macOS compare names), and its clash form
+  /// then. A file already there is complete and kept only when it is this item's: the record
+  /// says so, or it bears the post's time as an earlier run left it. The files get the post's
+  /// time as their modification time. Starts what the bound on transfers allows. Throws
+  /// run_error.
+  queued_post add_post(const post_record& post);
 
   /// Moves the downloads forward for at most about `budget` and returns true, or returns false
   /// at once when nothing is left to download: the run's work while it waits for the service.
@@ -93,6 +118,7 @@ class media_downloads {
  private:
   struct pending {
     std::string name;
+    file_slot slot;
     std::string url;
     std::filesystem::path target;
     std::filesystem::path part;
@@ -102,9 +128,12 @@ class media_downloads {
     std::chrono::system_clock::time_point due{};  ///< a retry waits until then
   };
 
-  /// Queues `files` as the next post's, with `taken_at` (seconds since 1970) as their time.
-  void add_files(const std::vector<media_file>& files, const std::filesystem::path& folder,
-                 std::optional<std::int64_t> taken_at);
+  /// The name `file` is saved under, and whether the file there is already its own.
+  struct chosen_name {
+    std::string name;
+    bool complete = false;
+  };
+  chosen_name choose_name(const media_file& file, std::optional<std::int64_t> taken_at) const;
   void start_due();
   void handle(pending item, const transfer_result& result);
   void retry(pending item);
@@ -117,12 +146,16 @@ class media_downloads {
   transport& http_;
   download_settings settings_;
   const run_context& context_;
+  std::filesystem::path folder_;
+  collection_record& record_;
+  std::string run_tag_;                               ///< in the names of this run's partial files
+  std::map<std::string, file_slot> names_;            ///< name_key -> slot, of this run's files
   file_finisher finisher_;
   std::deque<pending> queue_;                         ///< not started yet, in listing order
   std::vector<pending> retries_;                      ///< waiting until their `due`
   std::map<transport::transfer_id, pending> in_flight_;
   std::vector<std::size_t> files_left_;               ///< per post: files without their final name
-  std::map<std::string, std::size_t> post_of_file_;   ///< final name -> post
+  std::map<std::string, std::pair<std::size_t, file_slot>> post_of_file_;  ///< final name -> post
   std::size_t posts_saved_ = 0;
   std::string saving_;                                ///< what the last "saving" event said
 };

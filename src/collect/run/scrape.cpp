@@ -1,8 +1,11 @@
 // The collection run, step by step: the inputs, the listing, the downloads, the sheet.
 #include "collect/run/scrape.hpp"
 
+#include <optional>
 #include <vector>
 
+#include "collect/files/collection_record.hpp"
+#include "collect/files/folder_lock.hpp"
 #include "collect/service/hashtag_listing.hpp"
 #include "collect/run/inputs.hpp"
 #include "collect/run/media_downloads.hpp"
@@ -89,9 +92,12 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   http_settings.proxy = [&proxies](const std::string& url) { return proxies.proxy_for(url); };
   http_client http(http_settings);
   service_client client(http, service_settings_of(options), context);
-  media_downloads downloads(http, download_settings_of(client), context);
-  // The downloads go on while the client pauses between its requests.
-  client.while_waiting([&](std::chrono::milliseconds budget) { return downloads.work_for(budget); });
+  // The downloads begin once the folder is locked, and end before its lock goes; from then on
+  // they go on while the client pauses between its requests.
+  std::optional<folder_lock> lock;
+  std::optional<collection_record> record;
+  std::optional<media_downloads> downloads;
+  client.while_waiting([&](std::chrono::milliseconds budget) { return downloads && downloads->work_for(budget); });
 
   run_result result;
   result.hashtag = clean_hashtag(hashtag_text);
@@ -112,6 +118,14 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     }
     // Nothing is fetched that could not be saved or listed.
     check_run_can_write(result.folder, sheet);
+    // One run at a time in a folder. A limit of 0 only empties the sheet of a folder that
+    // exists, and makes none.
+    if (limit > 0) create_hashtag_folder(result.folder);
+    if (std::filesystem::is_directory(result.folder)) lock.emplace(result.folder);
+    if (limit > 0) {
+      record.emplace(result.folder);
+      downloads.emplace(http, download_settings_of(client), context, result.folder, *record);
+    }
     // A run killed earlier may have left partial files; what they stood for is fetched again.
     remove_partial_downloads(result.folder);
     remove_spreadsheet_leftovers(sheet);
@@ -119,16 +133,23 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
       std::optional<post_record> post = listing.next();
       if (!post) break;
       context.report({progress_event::type::post_started, post->shortcode, index + 1, limit, {}});
-      taken.rows.push_back(rows_of_post(*post, client.service_url()));
-      taken.files.push_back(downloads.add_post(*post, result.folder));
+      std::vector<media_row> rows = rows_of_post(*post, client.service_url());
+      queued_post queued = downloads->add_post(*post);
+      // The rows name the files as they are saved.
+      for (std::size_t row = 0; row < rows.size() && row < queued.listed_names.size(); ++row) {
+        rows[row].file_name = std::move(queued.listed_names[row]);
+      }
+      taken.rows.push_back(std::move(rows));
+      taken.files.push_back(queued.files);
     }
-    downloads.finish();
+    if (downloads) downloads->finish();
   } catch (const run_stopped&) {
     result.stopped = true;
-    downloads.finish_files();  // what was complete keeps its final name
+    if (downloads) downloads->finish_files();  // what was complete keeps its final name
   }
 
-  const std::vector<media_row> rows = rows_of_saved_posts(taken, downloads.saved_posts(), result);
+  const std::vector<media_row> rows =
+      downloads ? rows_of_saved_posts(taken, downloads->saved_posts(), result) : std::vector<media_row>{};
   if (result.stopped && result.posts == 0) return result;  // nothing completed: an earlier sheet stays
 
   result.sheet = sheet;  // set only once a sheet is written

@@ -1,0 +1,72 @@
+// What a hashtag folder's runs have saved into it, remembered between runs in an SQLite
+// database in the folder: which item of which post each file holds.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tagharvest {
+
+/// The record's file name in a hashtag folder.
+inline constexpr std::string_view record_file_name = "tagharvest-record.sqlite";
+
+/// Which file of which post: the post's shortcode, the item's number in the post (0 for a post
+/// of one item) and the part of the item ("media", or "video" for the video beside a picture).
+struct file_slot {
+  std::string shortcode;
+  int item = 0;
+  std::string part = "media";
+  bool operator==(const file_slot&) const = default;
+};
+
+/// A file saved into the folder.
+struct saved_file {
+  std::string file_name;
+  file_slot slot;
+};
+
+/// The record of one hashtag folder. A run opens it while it holds the folder's lock; every
+/// change is one transaction, so a crash or kill -9 leaves the record as it was before the
+/// change or after it.
+///
+///     collection_record record(folder);
+///     if (auto name = record.name_of(slot)) ...           // the name this item was saved under
+///     record.add({{"alice_Cx9.jpg", {"Cx9", 0, "media"}}});
+class collection_record {
+ public:
+  /// Opens the record in `folder`, creating it when it is missing. Throws run_error (file
+  /// system) naming the file and what to do when it is damaged, is not a record of ours, or
+  /// was written by a newer Tagharvest; such a file is left as it is.
+  explicit collection_record(const std::filesystem::path& folder);
+  ~collection_record();
+  collection_record(const collection_record&) = delete;
+  collection_record& operator=(const collection_record&) = delete;
+
+  /// The name of the file saved for `slot`, if one was.
+  std::optional<std::string> name_of(const file_slot& slot) const;
+
+  /// The slot whose file has `file_name`, compared as Windows and macOS compare names
+  /// (name_key), if any.
+  std::optional<file_slot> slot_of(std::string_view file_name) const;
+
+  /// Records `files` in one transaction; a file already recorded under its name is recorded
+  /// again for its new slot. Throws run_error (file system).
+  void add(const std::vector<saved_file>& files);
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  struct database;
+  std::filesystem::path path_;
+  std::unique_ptr<database> db_;
+};
+
+/// A file name as systems that ignore letter case compare it: normalised to NFC and case-folded.
+std::string name_key(std::string_view file_name);
+
+}  // namespace tagharvest

@@ -1,0 +1,33 @@
+// One run per hashtag folder at a time: a lock that the operating system holds for the process,
+// so that it goes with the process however that ends (a crash or kill -9 included).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tagharvest {
+
+/// The file in a hashtag folder that a run locks; it stays in the folder between runs.
+inline constexpr std::string_view lock_file_name = ".tagharvest.lock";
+
+/// Holds the lock of one folder for as long as the object lives.
+///
+///     folder_lock lock(folder);  // throws when another run uses the folder
+class folder_lock {
+ public:
+  /// Locks `folder`, which exists. Throws run_error (file system) saying that another run is
+  /// using the folder when one holds its lock, or why the lock file could not be opened.
+  explicit folder_lock(const std::filesystem::path& folder);
+  ~folder_lock();
+  folder_lock(const folder_lock&) = delete;
+  folder_lock& operator=(const folder_lock&) = delete;
+
+ private:
+  void* handle_ = nullptr;  ///< the open lock file: a Windows handle, or a descriptor elsewhere
+};
+
+/// "Another Tagharvest run is using <folder> now. …": what a run says when the folder is locked.
+std::string folder_in_use_message(const std::filesystem::path& folder);
+
+}  // namespace tagharvest

@@ -1,0 +1,32 @@
+// The folder lock on POSIX systems: flock() on the lock file, held by the open file description
+// and released by the system when the process ends.
+#include "collect/files/folder_lock.hpp"
+
+#include <cerrno>
+#include <cstdint>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "collect/base/run_error.hpp"
+#include "collect/files/output_folders.hpp"
+
+namespace tagharvest {
+
+folder_lock::folder_lock(const std::filesystem::path& folder) {
+  const auto file = folder / std::string(lock_file_name);
+  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor < 0) file_step_failed("open", file, {errno, std::generic_category()});
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK) throw run_error(error_kind::file_system, folder_in_use_message(folder), folder);
+    file_step_failed("lock", file, {error, std::generic_category()});
+  }
+  handle_ = reinterpret_cast<void*>(static_cast<std::intptr_t>(descriptor));
+}
+
+folder_lock::~folder_lock() { ::close(static_cast<int>(reinterpret_cast<std::intptr_t>(handle_))); }
+
+}  // namespace tagharvest
