@@ -80,6 +80,29 @@ TEST_F(cli_fixture, failures_print_one_error_line_and_exit_with_their_kind) {
   EXPECT_EQ(bad_limit.err, "error: The download limit must be a whole number, such as 20; \"three\" is not.\n");
 }
 
+// Text from the service reaches the terminal and the log as text: an escape sequence cannot
+// drive the terminal, and a line break cannot forge a line.
+TEST_F(cli_fixture, control_characters_from_the_service_are_escaped_on_the_console_and_in_the_log) {
+  service.set_look_up(look_up_answer(
+      {api_item(service, {.code = "A1\x1B]0;owned\x07\n2026-12-15T00:00:00Z forged line\xE2\x80\xAE"})}, ""));
+  const fs::path log_path = at("log/tagharvest.log");
+  std::ostringstream out, err;
+  {
+    run_log log(log_path);
+    EXPECT_EQ(tagharvest::run_cli(args({"sunset", "1"}), out, err, {}, &log, folder.path()), exit_other) << err.str();
+  }
+  const std::string shown = "A1\\x1B]0;owned\\x07\\x0A2026-12-15T00:00:00Z forged line\\u{202E}";
+  EXPECT_NE(err.str().find(shown), std::string::npos) << err.str();
+  const auto logged = file_bytes(log_path);
+  ASSERT_TRUE(logged);
+  EXPECT_NE(logged->find(shown), std::string::npos) << *logged;
+  for (const std::string& text : {err.str(), *logged}) {
+    EXPECT_EQ(text.find('\x1B'), std::string::npos);
+    EXPECT_EQ(text.find('\x07'), std::string::npos);
+    EXPECT_EQ(text.find("\n2026-12-15T00:00:00Z forged"), std::string::npos);
+  }
+}
+
 TEST(cli, usage_errors_exit_two_and_help_exits_zero) {
   struct case_t {
     std::vector<std::string> args;

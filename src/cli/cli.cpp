@@ -10,6 +10,7 @@
 #include "collect/net/url.hpp"
 #include "collect/run/outcome.hpp"
 #include "collect/run/scrape.hpp"
+#include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
 
 namespace tagharvest {
@@ -113,14 +114,14 @@ run_context console_context(std::ostream& err, run_log* log) {
   context.progress = [&err, log](const progress_event& event) {
     const std::string line = progress_line(event);
     if (!line.empty()) {
-      err << line << std::endl;
+      err << one_line(line) << std::endl;
       if (log) log->write(line);
     } else if (log && event.what == progress_event::type::waiting) {  // too short for the console
       log->write(event.text + ": waiting " + std::to_string(event.wait.count()) + " ms");
     }
   };
   context.log = [&err, log](std::string_view text) {
-    err << text << std::endl;
+    err << one_line(text) << std::endl;
     if (log) log->write(text);
   };
   if (log) context.details = [log](std::string_view text) { log->write(text); };
@@ -129,7 +130,7 @@ run_context console_context(std::ostream& err, run_log* log) {
 
 // Writes `line` to `stream` and the log.
 void say(std::ostream& stream, run_log* log, const std::string& line) {
-  stream << line << std::endl;
+  stream << one_line(line) << std::endl;
   if (log) log->write(line);
 }
 

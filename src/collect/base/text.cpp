@@ -1,6 +1,7 @@
 // Unicode helpers over UTF-8 text, through utf8proc.
 #include "collect/base/text.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -84,6 +85,34 @@ std::vector<std::string> caption_hashtags(std::string_view caption) {
     pos = end;
   }
   return tags;
+}
+
+std::string one_line(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  char escape[16];
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const auto cp = decode(text, pos);
+    if (cp < 0) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[start]));
+      line += escape;
+    } else if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(cp));
+      line += escape;
+    } else if (cp == 0x2028 || cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069)) {
+      std::snprintf(escape, sizeof escape, "\\u{%04X}", static_cast<unsigned>(cp));
+      line += escape;
+    } else {
+      line.append(text.substr(start, pos - start));
+    }
+  }
+  return line;
+}
+
+std::string shown_value(std::string_view value, std::size_t max_bytes) {
+  const std::string_view kept = utf8_prefix(value, max_bytes);
+  return one_line(kept) + (kept.size() < value.size() ? "\u2026" : "");
 }
 
 std::string fold_case(std::string_view text) {

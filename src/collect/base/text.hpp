@@ -20,6 +20,16 @@ std::string_view utf8_prefix(std::string_view text, std::size_t bytes);
 /// ("Café.JPG" and "CAFE\u0301.jpg" fold alike). Broken UTF-8 is kept as it is.
 std::string fold_case(std::string_view text);
 
+/// `text` as one line that a terminal or a log shows as it stands: control characters (C0, DEL
+/// and C1, tab and line breaks included), the line and paragraph separators, the bidirectional
+/// embeddings, overrides and isolates, and bytes of broken UTF-8 are written as "\xHH" or
+/// "\u{HHHH}". "a\nb" -> "a\x0Ab"; "\x1B[31m" -> "\x1B[31m" as six characters.
+std::string one_line(std::string_view text);
+
+/// A value that the service sent, as a message quotes it: one_line(), cut after at most
+/// `max_bytes` of the value with "…" after it.
+std::string shown_value(std::string_view value, std::size_t max_bytes = 80);
+
 /// `text` without white space (as Unicode defines it) at either end. Broken UTF-8 is kept.
 std::string_view strip_white_space(std::string_view text);
 

@@ -10,6 +10,7 @@
 #include "collect/files/output_folders.hpp"
 #include "collect/files/durable_files.hpp"
 #include "collect/base/run_error.hpp"
+#include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/service/refusals.hpp"
 #include "collect/service/service_protocol.hpp"
@@ -40,7 +41,7 @@ std::vector<media_file> files_of_post(const post_record& post) {
       ++item;
     } else if (post.is_video) {
       if (!media.video_url) {
-        throw run_error(error_kind::bad_response, "The service listed the video " + post.shortcode +
+        throw run_error(error_kind::bad_response, "The service listed the video " + shown_value(post.shortcode) +
                                                       " without its video address, so it cannot be saved.");
       }
       files.push_back({media.file_name, *media.video_url, slot});
@@ -229,7 +230,7 @@ void media_downloads::handle(pending item, const transfer_result& result) {
     if (why == transport_error::reason::too_large) {
       remove_quietly(item.part);
       context_.note("network: " + item.name + ": " + result.error->what());
-      throw run_error(error_kind::bad_response, "The service offered " + item.name +
+      throw run_error(error_kind::bad_response, "The service offered " + shown_value(item.name) +
                                                     " larger than any of its pictures or videos, so it was not saved.");
     }
     if (result.error->retryable() && item.tries < settings_.max_tries) return retry(std::move(item));
@@ -239,13 +240,13 @@ void media_downloads::handle(pending item, const transfer_result& result) {
       throw *refusal;
     }
     context_.note("network: " + item.name + ": " + result.error->what());
-    throw run_error(error_kind::unavailable, "Could not download " + item.name + ": the connection failed.");
+    throw run_error(error_kind::unavailable, "Could not download " + shown_value(item.name) + ": the connection failed.");
   }
   const long status = result.response.status;
   if (status >= 300 && status < 400 && !result.response.location.empty()) {
     if (++item.redirects > settings_.max_redirects) {
       remove_quietly(item.part);
-      throw run_error(error_kind::unavailable, "Could not download " + item.name + ": too many redirects.");
+      throw run_error(error_kind::unavailable, "Could not download " + shown_value(item.name) + ": too many redirects.");
     }
     item.url = result.response.location;
     queue_.push_front(std::move(item));
@@ -255,7 +256,7 @@ void media_downloads::handle(pending item, const transfer_result& result) {
   if (status < 200 || status >= 300) {
     remove_quietly(item.part);
     throw run_error(error_kind::unavailable,
-                    "Could not download " + item.name + ": the service answered HTTP " + std::to_string(status) + ".");
+                    "Could not download " + shown_value(item.name) + ": the service answered HTTP " + std::to_string(status) + ".");
   }
   context_.record("downloaded " + item.name + ": HTTP " + std::to_string(status) + ", " +
                 std::to_string(result.response.bytes_saved) + " bytes");
@@ -292,7 +293,7 @@ void media_downloads::check_address(const pending& item) const {
     return;
   }
   context_.note("service: refused media address for " + item.name + ": " + item.url.substr(0, 300));
-  throw run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " + item.name + ".");
+  throw run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " + shown_value(item.name) + ".");
 }
 
 void media_downloads::take_finished() { mark_finished(finisher_.take_finished()); }

@@ -7,6 +7,7 @@
 
 #include "collect/files/durable_files.hpp"
 #include "collect/files/user_folders.hpp"
+#include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
 
 namespace tagharvest {
@@ -72,7 +73,7 @@ void run_log::write(std::string_view line) {
     open();
     if (!file_.is_open()) return;
   }
-  file_ << utc_now() << ' ' << line << '\n';
+  file_ << utc_now() << ' ' << one_line(line) << '\n';  // one event, one line
   file_.flush();
 }
 

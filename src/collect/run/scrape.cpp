@@ -13,6 +13,7 @@
 #include "collect/net/system_proxy.hpp"
 #include "collect/net/proxy.hpp"
 #include "collect/base/run_error.hpp"
+#include "collect/base/text.hpp"
 #include "collect/service/service_client.hpp"
 #include "collect/service/service_protocol.hpp"
 #include "collect/files/spreadsheet.hpp"
@@ -112,7 +113,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   taken_posts taken;
   try {
     hashtag_listing listing = hashtag_listing::look_up(client, result.hashtag);
-    context.report({progress_event::type::looked_up, listing.tag(), 0, 0, {}});
+    context.report({progress_event::type::looked_up, shown_value(listing.tag()), 0, 0, {}});
     if (limit < 0) {
       throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
     }
@@ -132,7 +133,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     for (std::int64_t index = 0; index < limit; ++index) {
       std::optional<post_record> post = listing.next();
       if (!post) break;
-      context.report({progress_event::type::post_started, post->shortcode, index + 1, limit, {}});
+      context.report({progress_event::type::post_started, shown_value(post->shortcode), index + 1, limit, {}});
       std::vector<media_row> rows = rows_of_post(*post, client.service_url());
       queued_post queued = downloads->add_post(*post);
       // The rows name the files as they are saved.

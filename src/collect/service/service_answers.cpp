@@ -111,7 +111,7 @@ bool is_true(const json* value) { return value && value->is_boolean() && value->
 void read_items(const json& raw, post_record& post) {
   const auto problem = [&post](const std::string& what) {
     post.items.clear();
-    post.items_problem = "The service sent the multi-media post " + post.shortcode + " " + what + ".";
+    post.items_problem = "The service sent the multi-media post " + shown_value(post.shortcode) + " " + what + ".";
   };
   const json* children = find(raw, {"edge_sidecar_to_children"});
   if (!children) return problem("without its \"edge_sidecar_to_children\" field");
@@ -237,13 +237,13 @@ post_record post_from_raw(const json& raw) {
   if (!shortcode.is_string()) malformed("a shortcode that is not text");
   post.shortcode = shortcode.get<std::string>();
   if (post.shortcode.empty() || !is_safe_name_part(post.shortcode)) {
-    malformed("a shortcode that cannot be part of a file name: \"" + post.shortcode + "\"");
+    malformed("a shortcode that cannot be part of a file name: \"" + shown_value(post.shortcode) + "\"");
   }
   post.id = id_text(find(raw, {"id"}));
   if (const json* user = find(raw, {"owner", "username"}); user && user->is_string()) {
     post.owner_username = user->get<std::string>();
     if (!is_safe_name_part(*post.owner_username)) {
-      malformed("a user name that cannot be part of a file name: \"" + *post.owner_username + "\"");
+      malformed("a user name that cannot be part of a file name: \"" + shown_value(*post.owner_username) + "\"");
     }
   }
   if (const json* edges = find(raw, {"edge_media_to_caption", "edges"});
