@@ -102,7 +102,23 @@ TEST(documents_work_folder, makes_the_users_own_folder_without_entering_it) {
 }
 
 #ifdef _WIN32
-// Holds `file` open without sharing, as antivirus or Excel does, for `how_long`.
+// Holds `file` open without sharing, as Excel holds a workbook, until the object goes.
+class held_file {
+ public:
+  explicit held_file(const fs::path& file)
+      : handle_(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
+  }
+  ~held_file() { CloseHandle(handle_); }
+  held_file(const held_file&) = delete;
+  held_file& operator=(const held_file&) = delete;
+
+ private:
+  HANDLE handle_;
+};
+
+// Holds `file` open without sharing, as antivirus does for a moment, for `how_long`: what the
+// patience is for.
 std::jthread hold(const fs::path& file, std::chrono::milliseconds how_long) {
   HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   EXPECT_NE(handle, INVALID_HANDLE_VALUE);
@@ -143,7 +159,7 @@ TEST(check_run_can_write, a_sheet_held_without_sharing_is_refused) {
   const fs::path here = folder.path();
   fs::create_directories(here / "images/#sunset");
   std::ofstream(here / "images/#sunset/instagram_data.xlsx") << "PK";
-  const auto holder = hold(here / "images/#sunset/instagram_data.xlsx", 500ms);
+  const held_file holder(here / "images/#sunset/instagram_data.xlsx");
   try {
     check_run_can_write(here / "images/#sunset", here / "images/#sunset/instagram_data.xlsx");
     ADD_FAILURE() << "the held sheet passed";

@@ -421,8 +421,15 @@ TEST_F(run_fixture, failure_midway_keeps_saved_media_and_the_earlier_sheet) {
 
   service.set_look_up(look_up_answer({item({.code = "B1"}), item({.code = "C2", .media_type = 8, .children = {1}})}, ""));
   service.push_answer("/media/C2_child1.jpg", {403, "expired"});
-  service.set_media_delay("/media/C2_child1.jpg", 300ms);  // B1 is complete by then
-  fail("sunset", "5", error_kind::unavailable);
+  // C2's refusal comes only once B1 is saved.
+  service.hold_media("/media/C2_child1.jpg");
+  auto c = context();
+  c.progress = [&](const progress_event& e) {
+    if (e.what == progress_event::type::post_saved) service.release_media("/media/C2_child1.jpg");
+  };
+  const auto error = run_error_of([&] { scrape_hashtag("sunset", "5", options(), c); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind(), error_kind::unavailable);
   EXPECT_TRUE(fs::exists(at("images/#sunset/alice_B1.jpg")));
   EXPECT_FALSE(fs::exists(at("images/#sunset/alice_C2_1.jpg")));
   EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);

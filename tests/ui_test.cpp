@@ -400,9 +400,11 @@ TEST(window, closing_while_the_sheet_question_waits_ends_the_run) {
       });
   window->show();
   window->start();
-  // The question is on its way to the window, which has not shown it yet.
+  // The run is asking; this thread handles no event until the window is closed, so the question
+  // cannot have been shown. Closing ends the run, and the run posts its question before it ends
+  // (a stop that comes first still lets it post), so in every order of the two threads the
+  // question is on its way and unanswered when the window closes.
   ASSERT_TRUE(eventually_true([&] { return asked.load(); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   window->close();  // the stop answers the question
   EXPECT_FALSE(answer);
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
@@ -508,14 +510,24 @@ TEST_F(window_fixture, screen_readers_get_each_field_and_button_by_its_title_and
     EXPECT_EQ(control->text(QAccessible::Name), c.name);
     EXPECT_EQ(control->text(QAccessible::Description), c.description);
   }
-  // The progress lines are a status bar whose name is what they say.
+  // The progress lines are status bars to a screen reader.
   for (QLabel* line : {window.step_label(), window.file_label(), window.wait_label()}) {
-    line->setText("Saved 2 of at most 5 posts");
     QAccessibleInterface* status = QAccessible::queryAccessibleInterface(line);
     ASSERT_TRUE(status);
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
-    EXPECT_EQ(status->text(QAccessible::Name), "Saved 2 of at most 5 posts");
   }
+}
+
+// What a run reports reaches a screen reader as the status line's name.
+TEST(window, a_screen_reader_hears_the_progress_that_a_run_reports) {
+  waiting_run run;
+  main_window window(run.function());
+  run.start(window);
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window.wait_label());
+  ASSERT_TRUE(status);
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  EXPECT_EQ(status->text(QAccessible::Name), "The service asks us to slow down (60 s)");
+  window.close();
 }
 
 TEST(window, stop_ends_a_waiting_run_and_the_window_shows_progress_meanwhile) {

@@ -2,10 +2,12 @@
 #include "support/fake_service.hpp"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -89,6 +91,8 @@ struct fake_service::impl {
   bool home_cookie = true;
   std::chrono::milliseconds media_delay{0};
   std::map<std::string, std::chrono::milliseconds> media_delays;  // by path
+  std::set<std::string> held_media;                                // answered once released
+  std::condition_variable media_released;
   int media_in_flight = 0;
   int max_media_in_flight = 0;
 
@@ -176,7 +180,9 @@ struct fake_service::impl {
       }
       std::this_thread::sleep_for(delay);
       {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
+        // A release that never comes fails the test instead of hanging it.
+        media_released.wait_for(lock, std::chrono::seconds(10), [&] { return !held_media.contains(request.path); });
         --media_in_flight;
       }
       if (before(request, response)) return;
@@ -254,6 +260,19 @@ void fake_service::set_request_delay(std::chrono::milliseconds delay) {
 void fake_service::set_media_delay(std::chrono::milliseconds delay) {
   std::lock_guard lock(impl_->mutex);
   impl_->media_delay = delay;
+}
+
+void fake_service::hold_media(const std::string& path) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->held_media.insert(path);
+}
+
+void fake_service::release_media(const std::string& path) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->held_media.erase(path);
+  }
+  impl_->media_released.notify_all();
 }
 
 void fake_service::set_media_delay(const std::string& path, std::chrono::milliseconds delay) {

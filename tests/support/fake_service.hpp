@@ -76,6 +76,10 @@ class fake_service {
   void set_media_delay(std::chrono::milliseconds delay);
   /// The media answer for `path` waits this long instead.
   void set_media_delay(const std::string& path, std::chrono::milliseconds delay);
+  /// The media answer for `path` waits until release_media(path), so that a test orders events
+  /// without guessing at times (at most ten seconds, so that a missed release fails the test).
+  void hold_media(const std::string& path);
+  void release_media(const std::string& path);
   /// The most media requests that were in progress at the same time.
   int max_concurrent_media() const;
   /// Whether the home page sets the csrftoken cookie (it does by default).
