@@ -17,6 +17,7 @@
 #include "support/fake_service.hpp"
 #include "support/loopback_proxy.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/test_certificates.hpp"
 
 namespace {
 
@@ -293,6 +294,32 @@ TEST(windows_program, carries_its_manifest_long_paths_and_no_elevation) {
                               "Microsoft.Windows.Common-Controls"}) {
     EXPECT_NE(program->find(setting), std::string::npos) << setting;
   }
+}
+
+// HTTPS through the Windows build's own TLS (Schannel), against the fake serving a certificate of
+// the test's own authority that Windows does not know, whose revocation servers do not answer.
+// On Windows the run must fail with the TLS sentence. wine's Schannel checks no certificate at
+// all: there the run goes through, which shows the HTTPS path of the Windows build working, and
+// what Windows would check is reported as skipped.
+TEST(windows_cli_tls, https_through_schannel_and_an_untrusted_certificate) {
+  if (!fake_service::can_serve_tls()) GTEST_SKIP() << "this build's cpp-httplib has no TLS";
+  temp_folder folder;
+  working_directory cwd{folder.path()};
+  fs::create_directories(folder.path() / "certificates");
+  const auto certificates = make_test_certificates(folder.path() / "certificates");
+  fake_service service(certificates.server);
+  ASSERT_EQ(service.url().rfind("https://", 0), 0u);
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  wine_process cli({cli_exe.string(), "--service-url", service.url(), "--pause", "0", "sunset", "1"});
+  const int status = cli.wait();
+  if (status == 0) {
+    EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"));
+    GTEST_SKIP() << "wine's Schannel accepted a certificate that no trusted authority signed: whether "
+                    "Windows refuses it, and goes on when its revocation servers do not answer, only "
+                    "Windows can show";
+  }
+  EXPECT_EQ(status, 6) << cli.err();
+  EXPECT_NE(cli.err().find("error: The secure connection to the service failed ("), std::string::npos) << cli.err();
 }
 
 }  // namespace
