@@ -95,4 +95,46 @@ TEST_F(listing_fixture, an_unknown_hashtag_and_a_retired_interface_are_told_apar
   EXPECT_EQ(gone.count(std::string(site) + "/api/v1/tags/logged_out_web_info/?tag_name=sunset"), 1);
 }
 
+// The first `count` posts of `listing`.
+std::vector<std::string> first_codes(hashtag_listing& listing, std::size_t count) {
+  std::vector<std::string> codes;
+  while (codes.size() < count) {
+    auto post = listing.next();
+    if (!post) break;
+    codes.push_back(post->shortcode);
+  }
+  return codes;
+}
+
+json with_an_unreadable_third_post() {
+  json posts = items({"A1", "A2", "A3"});
+  posts[2].erase("code");
+  return posts;
+}
+
+// Of a page only the posts that the run still needs are read: a post past them that could not be
+// read does not end the run.
+TEST_F(listing_fixture, posts_past_what_the_run_needs_are_not_read) {
+  transport.answer(look_up, json_reply(look_up_answer(with_an_unreadable_third_post(), "K1")));
+  hashtag_listing listing = hashtag_listing::look_up(*client, "sunset", 2);
+  EXPECT_EQ(first_codes(listing, 2), (std::vector<std::string>{"A1", "A2"}));
+}
+
+TEST_F(listing_fixture, without_a_limit_every_post_is_read) {
+  transport.answer(look_up, json_reply(look_up_answer(with_an_unreadable_third_post(), "")));
+  const auto error = run_error_of([&] { hashtag_listing::look_up(*client, "sunset"); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind(), error_kind::bad_response);
+}
+
+// A repeat of a post taken earlier does not count towards what the next page must bring.
+TEST_F(listing_fixture, a_repeat_does_not_count_towards_the_posts_still_needed) {
+  json second = items({"A2", "A4", "A5"});
+  second[2].erase("code");  // past the one post still needed
+  transport.answer(look_up, json_reply(look_up_answer(items({"A1", "A2"}), "K1")));
+  transport.answer(sections, json_reply(sections_block(second, "K2")));
+  hashtag_listing listing = hashtag_listing::look_up(*client, "sunset", 3);
+  EXPECT_EQ(first_codes(listing, 3), (std::vector<std::string>{"A1", "A2", "A4"}));
+}
+
 }  // namespace

@@ -98,6 +98,9 @@ TEST(rows_of_post, sidecar_gives_a_numbered_row_per_item_with_shared_values) {
     EXPECT_EQ(rows[i].embed_url, "https://www.instagram.com/p/Cx9/embed/");
     EXPECT_EQ(rows[i].caption, "Evening #sunset #beach");
     EXPECT_EQ(rows[i].description, "sunset, beach");
+    // One copy for the post, however many rows: a long caption over a hundred items stays small.
+    EXPECT_EQ(rows[i].caption.operator->(), rows[0].caption.operator->());
+    EXPECT_EQ(rows[i].description.operator->(), rows[0].description.operator->());
   }
 }
 

@@ -1,10 +1,48 @@
 // One line of the metadata spreadsheet.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace tagharvest {
+
+/// A text that the rows of one post share: kept once however many rows carry it (a carousel of
+/// a hundred items with a long caption holds the caption once). Absent, or a text; compared by
+/// value.
+class shared_text {
+ public:
+  shared_text() = default;
+  shared_text(std::nullopt_t) {}
+  shared_text(const char* text) : text_(std::make_shared<const std::string>(text)) {}
+  shared_text(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+  shared_text(std::optional<std::string> text) {
+    if (text) text_ = std::make_shared<const std::string>(std::move(*text));
+  }
+
+  bool has_value() const { return text_ != nullptr; }
+  explicit operator bool() const { return has_value(); }
+  const std::string& operator*() const { return *text_; }
+  const std::string* operator->() const { return text_.get(); }
+
+  bool operator==(const shared_text& other) const {
+    return has_value() == other.has_value() && (!has_value() || *text_ == *other.text_);
+  }
+  bool operator==(const std::optional<std::string>& other) const {
+    return has_value() == other.has_value() && (!has_value() || *text_ == *other);
+  }
+  bool operator==(std::string_view other) const { return has_value() && *text_ == other; }
+  bool operator==(const char* other) const { return *this == std::string_view(other); }
+
+  friend std::ostream& operator<<(std::ostream& out, const shared_text& text) {
+    return text ? out << '"' << *text << '"' : out << "(absent)";
+  }
+
+ private:
+  std::shared_ptr<const std::string> text_;
+};
 
 /// One line of the metadata spreadsheet, in column order. Only `username`, `caption` and
 /// `description` may be absent; an absent value leaves its cell empty.
@@ -14,8 +52,8 @@ struct media_row {
   std::string profile_url;
   std::string media_url;
   std::string embed_url;
-  std::optional<std::string> caption;
-  std::optional<std::string> description;  ///< the caption's hashtags joined with ", "
+  shared_text caption;
+  shared_text description;  ///< the caption's hashtags joined with ", "
 
   bool operator==(const media_row&) const = default;
 };

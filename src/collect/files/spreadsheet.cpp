@@ -150,6 +150,8 @@ std::string_view text_of(const std::optional<std::string>& value) {
   return value ? std::string_view(*value) : std::string_view{};
 }
 
+std::string_view text_of(const shared_text& value) { return value ? std::string_view(*value) : std::string_view{}; }
+
 // Excel's limits on links: the length of an address and the links in one worksheet.
 constexpr std::size_t max_link_length = 2079;
 constexpr std::size_t max_links = 65530;

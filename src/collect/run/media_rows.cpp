@@ -64,8 +64,9 @@ std::vector<media_item> media_items(const post_record& post) {
 
 std::vector<media_row> rows_of_post(const post_record& post, std::string_view service_url) {
   const auto username = present_unless_empty(post.owner_username);
-  const auto caption = present_unless_empty(post.caption);
-  const auto description = joined_hashtags(post);
+  // Kept once for all the rows of the post.
+  const shared_text caption = present_unless_empty(post.caption);
+  const shared_text description = joined_hashtags(post);
   const std::string base(service_url);
   const std::string profile_url = base + "/" + username.value_or(std::string{}) + "/";
   const auto items = media_items(post);

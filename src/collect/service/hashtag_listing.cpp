@@ -31,28 +31,31 @@ auto read_answer(const service_client& client, const nlohmann::json& answer, Par
 
 }  // namespace
 
-hashtag_listing hashtag_listing::look_up(service_client& client, const std::string& hashtag) {
+hashtag_listing hashtag_listing::look_up(service_client& client, const std::string& hashtag, std::size_t wanted) {
   const std::string tag = without_leading_hashes(hashtag);
   if (tag.empty()) hashtag_not_found(tag);
   client.start_session(tag);
 
   std::optional<listing_page> first;
   auto kind = shape::sections;
+  const std::set<std::string> none_taken;
+  post_budget budget(wanted, none_taken);
   if (auto answer = client.api_request(std::string(protocol::look_up_path) + url_encode(tag), std::nullopt, tag)) {
-    first = read_answer(client, *answer, parse_look_up);
+    first = read_answer(client, *answer, [&](const nlohmann::json& page) { return parse_look_up(page, budget); });
   } else {
     // The look-up interface answered 404: try the older logged-out one, once.
     auto fallback = client.api_request(std::string(protocol::fallback_path) + url_encode(tag), std::nullopt, tag);
     if (!fallback) refuse(verdict::missing, tag);
-    first = read_answer(client, *fallback, parse_graphql_page);
+    first = read_answer(client, *fallback, [&](const nlohmann::json& page) { return parse_graphql_page(page, budget); });
     kind = shape::graphql;
   }
   if (!first) hashtag_not_found(tag);
-  return hashtag_listing(client, tag, kind, std::move(*first));
+  return hashtag_listing(client, tag, kind, wanted, std::move(*first));
 }
 
-hashtag_listing::hashtag_listing(service_client& client, std::string tag, shape kind, listing_page&& first)
-    : client_(&client), tag_(std::move(tag)), shape_(kind) {
+hashtag_listing::hashtag_listing(service_client& client, std::string tag, shape kind, std::size_t wanted,
+                                 listing_page&& first)
+    : client_(&client), tag_(std::move(tag)), shape_(kind), wanted_(wanted) {
   more_ = first.more_available && !first.next_max_id.empty();
   next_max_id_ = std::move(first.next_max_id);
   next_page_ = std::move(first.next_page);
@@ -87,11 +90,13 @@ void hashtag_listing::fetch_next_page() {
   }
   if (!answer) refuse(verdict::missing, tag_);
 
+  // Only the posts that the run still needs are read: every post taken so far is in seen_.
+  post_budget budget(wanted_ > seen_.size() ? wanted_ - seen_.size() : 0, seen_);
   listing_page page;
   if (shape_ == shape::sections) {
-    page = read_answer(*client_, *answer, parse_sections_block);
+    page = read_answer(*client_, *answer, [&](const nlohmann::json& block) { return parse_sections_block(block, budget); });
   } else {
-    auto parsed = read_answer(*client_, *answer, parse_graphql_page);
+    auto parsed = read_answer(*client_, *answer, [&](const nlohmann::json& data) { return parse_graphql_page(data, budget); });
     if (!parsed) hashtag_not_found(tag_);
     page = std::move(*parsed);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,9 +21,11 @@ struct listing_page;
 class hashtag_listing {
  public:
   /// Starts a session and looks the hashtag up through `client`, which outlives the listing; a
-  /// leading "#" is dropped for the service. Throws run_error (not found, refusals,
-  /// unavailable, bad response) or run_stopped.
-  static hashtag_listing look_up(service_client& client, const std::string& hashtag);
+  /// leading "#" is dropped for the service. Of each page only as many posts are read as make
+  /// up `wanted` with those taken before. Throws run_error (not found, refusals, unavailable,
+  /// bad response) or run_stopped.
+  static hashtag_listing look_up(service_client& client, const std::string& hashtag,
+                                 std::size_t wanted = std::numeric_limits<std::size_t>::max());
 
   /// The hashtag as the service knows it.
   const std::string& tag() const { return tag_; }
@@ -32,12 +35,13 @@ class hashtag_listing {
 
  private:
   enum class shape { sections, graphql };
-  hashtag_listing(service_client& client, std::string tag, shape kind, listing_page&& first);
+  hashtag_listing(service_client& client, std::string tag, shape kind, std::size_t wanted, listing_page&& first);
   void fetch_next_page();
 
   service_client* client_;
   std::string tag_;
   shape shape_;
+  std::size_t wanted_;
   std::deque<post_record> pending_;
   std::set<std::string> seen_;
   bool more_ = false;

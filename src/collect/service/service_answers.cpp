@@ -91,17 +91,20 @@ void append_media(const json* list, const char* inner, std::vector<const json*>&
   }
 }
 
-listing_page page_of_items(const std::vector<const json*>& items) {
+listing_page page_of_items(const std::vector<const json*>& items, post_budget& budget) {
   listing_page page;
-  for (const json* item : items) page.posts.push_back(post_from_raw(raw_from_api_item(*item)));
+  for (const json* item : items) {
+    if (budget.admits(find(*item, {"code"}))) page.posts.push_back(post_from_raw(raw_from_api_item(*item)));
+  }
   return page;
 }
 
-void append_nodes(const json* edges, std::vector<post_record>& posts) {
+void append_nodes(const json* edges, std::vector<post_record>& posts, post_budget& budget) {
   if (!edges) return;
   if (!edges->is_array()) malformed("a list of posts that is not a list");
   for (const auto& edge : *edges) {
-    posts.push_back(post_from_raw(raw_from_graphql_node(required(edge, {"node"}, "node"))));
+    const json& node = required(edge, {"node"}, "node");
+    if (budget.admits(find(node, {"shortcode"}))) posts.push_back(post_from_raw(raw_from_graphql_node(node)));
   }
 }
 
@@ -137,7 +140,32 @@ void read_items(const json& raw, post_record& post) {
 
 }  // namespace
 
+bool post_budget::admits(const json* shortcode) {
+  if (left_ == 0) return false;
+  if (shortcode && shortcode->is_string()) {
+    const auto& code = shortcode->get_ref<const std::string&>();
+    if ((taken_ && taken_->contains(code)) || !on_page_.insert(code).second) return false;  // a repeat
+  }
+  --left_;
+  return true;
+}
+
 std::optional<listing_page> parse_look_up(const json& answer) {
+  post_budget every_post;
+  return parse_look_up(answer, every_post);
+}
+
+listing_page parse_sections_block(const json& block) {
+  post_budget every_post;
+  return parse_sections_block(block, every_post);
+}
+
+std::optional<listing_page> parse_graphql_page(const json& answer) {
+  post_budget every_post;
+  return parse_graphql_page(answer, every_post);
+}
+
+std::optional<listing_page> parse_look_up(const json& answer, post_budget& budget) {
   const json* data = find(answer, {"data"});
   if (!data) malformed("no \"data\"");
   if (data->is_null()) return std::nullopt;
@@ -146,9 +174,9 @@ std::optional<listing_page> parse_look_up(const json& answer) {
   if (!top && !recent) return std::nullopt;
 
   listing_page first;
-  if (top && !top->is_null()) first.posts = parse_sections_block(*top).posts;
+  if (top && !top->is_null()) first.posts = parse_sections_block(*top, budget).posts;
   if (recent && !recent->is_null()) {
-    auto page = parse_sections_block(*recent);
+    auto page = parse_sections_block(*recent, budget);
     std::move(page.posts.begin(), page.posts.end(), std::back_inserter(first.posts));
     page.posts = std::move(first.posts);
     return page;  // the listing continues from the recent block
@@ -156,7 +184,7 @@ std::optional<listing_page> parse_look_up(const json& answer) {
   return first;
 }
 
-listing_page parse_sections_block(const json& block) {
+listing_page parse_sections_block(const json& block, post_budget& budget) {
   const json& sections = required(block, {"sections"}, "sections");
   if (!sections.is_array()) malformed("\"sections\" is not a list");
   std::vector<const json*> items;
@@ -167,7 +195,7 @@ listing_page parse_sections_block(const json& block) {
     append_media(find(*content, {"fill_items"}), "media", items);
     append_media(find(*content, {"one_by_two_item", "clips", "items"}), "media", items);
   }
-  listing_page page = page_of_items(items);
+  listing_page page = page_of_items(items, budget);
   const json* more = find(block, {"more_available"});
   page.more_available = more && more->is_boolean() && more->get<bool>();
   page.next_max_id = text_or_empty(find(block, {"next_max_id"}));
@@ -179,13 +207,13 @@ listing_page parse_sections_block(const json& block) {
   return page;
 }
 
-std::optional<listing_page> parse_graphql_page(const json& answer) {
+std::optional<listing_page> parse_graphql_page(const json& answer, post_budget& budget) {
   const json* hashtag = find(answer, {"data", "hashtag"});
   if (!hashtag) malformed("no \"data\" -> \"hashtag\"");
   if (hashtag->is_null()) return std::nullopt;
   listing_page page;
-  append_nodes(find(*hashtag, {"edge_hashtag_to_top_posts", "edges"}), page.posts);
-  append_nodes(find(*hashtag, {"edge_hashtag_to_media", "edges"}), page.posts);
+  append_nodes(find(*hashtag, {"edge_hashtag_to_top_posts", "edges"}), page.posts, budget);
+  append_nodes(find(*hashtag, {"edge_hashtag_to_media", "edges"}), page.posts, budget);
   const json* has_next = find(*hashtag, {"edge_hashtag_to_media", "page_info", "has_next_page"});
   page.more_available = has_next && has_next->is_boolean() && has_next->get<bool>();
   page.next_max_id = text_or_empty(find(*hashtag, {"edge_hashtag_to_media", "page_info", "end_cursor"}));

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,15 +77,39 @@ struct listing_page {
   std::string next_media_ids = "[]";      ///< sections listing only: a JSON list, ids as integers
 };
 
+/// Which posts of a page are worth reading into records: those that were not taken before and
+/// are not repeats on the page, up to as many as the run still needs. A page of thousands of
+/// posts costs only the ones taken; the rest are neither read nor checked.
+class post_budget {
+ public:
+  /// Every post.
+  post_budget() = default;
+  /// At most `wanted` posts whose shortcodes are not in `taken`, which outlives the budget.
+  post_budget(std::size_t wanted, const std::set<std::string>& taken) : left_(wanted), taken_(&taken) {}
+
+  /// Whether to read the post whose shortcode is `shortcode` (any JSON value: a post without a
+  /// readable shortcode is read, to fail as malformed); counts it when so.
+  bool admits(const nlohmann::json* shortcode);
+
+ private:
+  std::size_t left_ = std::numeric_limits<std::size_t>::max();
+  const std::set<std::string>* taken_ = nullptr;
+  std::set<std::string> on_page_;
+};
+
 /// The first page from a look-up answer ("data" with "top" and "recent" blocks), or nothing
-/// when the service does not know the hashtag. Throws run_error (bad response).
+/// when the service does not know the hashtag; its posts as `budget` admits them, top posts
+/// first. Throws run_error (bad response).
+std::optional<listing_page> parse_look_up(const nlohmann::json& answer, post_budget& budget);
 std::optional<listing_page> parse_look_up(const nlohmann::json& answer);
 
 /// A further page of the sections listing: one block at top level. Throws run_error.
+listing_page parse_sections_block(const nlohmann::json& block, post_budget& budget);
 listing_page parse_sections_block(const nlohmann::json& block);
 
 /// A page of the GraphQL listing ("data" -> "hashtag"), or nothing when the hashtag is unknown.
 /// Throws run_error (bad response).
+std::optional<listing_page> parse_graphql_page(const nlohmann::json& answer, post_budget& budget);
 std::optional<listing_page> parse_graphql_page(const nlohmann::json& answer);
 
 /// The raw record of a post in the sections shape. Throws run_error (bad response).
