@@ -3,9 +3,11 @@
 //
 //   fake-service [--posts N] [--delay-ms D] [--image-bytes B] [--video-bytes B]
 //                [--carousel N] [--big-video BYTES] [--curl-config FILE OUTDIR]
+//                [--page-size N] [--caption-bytes B] [--carousels-only]
 //
 // The listing of hashtag "bench" repeats photo, photo, photo, video, carousel (N items) and
-// comes in pages of 30. --big-video serves one post: a video of BYTES. --curl-config writes a
+// comes in pages of 30 (--page-size); --carousels-only makes every post a carousel, and
+// --caption-bytes gives every post a caption of that length. --big-video serves one post: a video of BYTES. --curl-config writes a
 // curl config that makes the requests of a run, in its order, one after another.
 #include <fstream>
 #include <iostream>
@@ -27,9 +29,10 @@ struct settings {
   std::size_t big_video = 0;
   std::string curl_config;
   std::string curl_out;
+  std::size_t page_size = 30;
+  std::size_t caption_bytes = 0;
+  bool carousels_only = false;
 };
-
-constexpr int page_size = 30;
 
 std::vector<json> listing(const fake_service& service, const settings& s, std::vector<std::string>& media) {
   std::vector<json> items;
@@ -38,21 +41,23 @@ std::vector<json> listing(const fake_service& service, const settings& s, std::v
     media.push_back(service.media_url("BIG1~" + std::to_string(s.big_video) + ".mp4"));
     return items;
   }
+  const std::string caption = s.caption_bytes ? std::string(s.caption_bytes, 'c') : "A photo #sunset";
   for (int i = 0; i < s.posts; ++i) {
     const std::string code = "B" + std::to_string(i);
     const std::string image = "~" + std::to_string(s.image_bytes) + ".jpg";
-    switch (i % 5) {
+    switch (s.carousels_only ? 4 : i % 5) {
       case 3:
-        items.push_back(api_item(service, {.code = code, .media_type = 2, .image_bytes = s.image_bytes, .video_bytes = s.video_bytes}));
+        items.push_back(api_item(service, {.code = code, .caption = caption, .media_type = 2, .image_bytes = s.image_bytes,
+                                           .video_bytes = s.video_bytes}));
         media.push_back(service.media_url(code + "~" + std::to_string(s.video_bytes) + ".mp4"));
         break;
       case 4:
-        items.push_back(api_item(service, {.code = code, .media_type = 8, .children = std::vector<int>(s.carousel, 1),
-                                           .image_bytes = s.image_bytes}));
+        items.push_back(api_item(service, {.code = code, .caption = caption, .media_type = 8,
+                                           .children = std::vector<int>(s.carousel, 1), .image_bytes = s.image_bytes}));
         for (int c = 1; c <= s.carousel; ++c) media.push_back(service.media_url(code + "_child" + std::to_string(c) + image));
         break;
       default:
-        items.push_back(api_item(service, {.code = code, .image_bytes = s.image_bytes}));
+        items.push_back(api_item(service, {.code = code, .caption = caption, .image_bytes = s.image_bytes}));
         media.push_back(service.media_url(code + image));
     }
   }
@@ -91,6 +96,9 @@ int main(int argc, char** argv) {
     else if (a == "--carousel") s.carousel = std::stoi(value());
     else if (a == "--big-video") s.big_video = std::stoull(value());
     else if (a == "--curl-config") { s.curl_config = value(); s.curl_out = value(); }
+    else if (a == "--page-size") s.page_size = std::stoull(value());
+    else if (a == "--caption-bytes") s.caption_bytes = std::stoull(value());
+    else if (a == "--carousels-only") s.carousels_only = true;
     else { std::cerr << "fake-service: unknown argument " << a << '\n'; return 2; }
   }
 
@@ -98,10 +106,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> media;
   const std::vector<json> items = listing(service, s, media);
   int pages = 0;
-  for (std::size_t start = 0; start < items.size(); start += page_size, ++pages) {
+  for (std::size_t start = 0; start < items.size(); start += s.page_size, ++pages) {
     const std::vector<json> page(items.begin() + static_cast<long>(start),
-                                 items.begin() + static_cast<long>(std::min(items.size(), start + page_size)));
-    const std::string next = start + page_size < items.size() ? "p" + std::to_string(pages + 1) : "";
+                                 items.begin() + static_cast<long>(std::min(items.size(), start + s.page_size)));
+    const std::string next = start + s.page_size < items.size() ? "p" + std::to_string(pages + 1) : "";
     if (pages == 0) service.set_look_up(look_up_answer(page, next));
     else service.set_sections_page("p" + std::to_string(pages), sections_block(page, next));
   }
