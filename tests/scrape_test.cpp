@@ -353,7 +353,7 @@ TEST_F(run_fixture, hostile_values_from_the_service_are_refused) {
     service.set_look_up(look_up_answer({c.item}, ""));
     fail("sunset", "1", error_kind::bad_response);
   }
-  for (const auto& file : all_files()) EXPECT_EQ(file.string().rfind("images/#sunset/", 0), 0u) << file;
+  for (const auto& file : all_files()) EXPECT_EQ(file.generic_string().rfind("images/#sunset/", 0), 0u) << file;
   // A user "../x" would have put "../x_A1.jpg" beside the hashtag's folder, in images/.
   EXPECT_FALSE(fs::exists(at("images/x_A1.jpg")));
 }
