@@ -518,6 +518,16 @@ TEST_F(window_fixture, screen_readers_get_each_field_and_button_by_its_title_and
   }
 }
 
+// The progress lines show the run's words as text: markup in them is never rendered.
+TEST_F(window_fixture, the_progress_lines_show_markup_as_text) {
+  for (QLabel* line : {window.step_label(), window.file_label(), window.wait_label()}) {
+    line->setText("<b>bold</b><img src=\"x.png\">");
+    EXPECT_EQ(line->textFormat(), Qt::PlainText);
+    // Plain text takes the room of every character; rendered, only "bold" and an image would show.
+    EXPECT_GE(line->sizeHint().width(), line->fontMetrics().horizontalAdvance(line->text()));
+  }
+}
+
 // What a run reports reaches a screen reader as the status line's name.
 TEST(window, a_screen_reader_hears_the_progress_that_a_run_reports) {
   waiting_run run;

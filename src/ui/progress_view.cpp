@@ -45,6 +45,7 @@ progress_view::progress_view(QGraphicsScene& scene, QObject* parent) : QObject(p
   auto label = [&](double y) {
     auto* text = new QLabel;
     text->setObjectName(progress_line_name);
+    text->setTextFormat(Qt::PlainText);  // the lines carry the run's words, which may hold anything
     text->setAlignment(Qt::AlignCenter);
     text->setStyleSheet(label_style);
     text->setAttribute(Qt::WA_TranslucentBackground);
