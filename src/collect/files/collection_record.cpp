@@ -34,6 +34,14 @@ struct statement_finalizer {
 };
 using statement_ptr = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
 
+void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string column_text(sqlite3_stmt* statement, int index) {
+  return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+}
+
 }  // namespace
 
 struct collection_record::database {
@@ -64,6 +72,15 @@ namespace {
                   path);
 }
 
+// Prepares `sql`. Throws run_error (file system) when it cannot be.
+statement_ptr prepare(const fs::path& path, sqlite3* db, const char* sql) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  statement_ptr statement(raw);
+  if (code != SQLITE_OK) record_failed(path, db, code);
+  return statement;
+}
+
 }  // namespace
 
 collection_record::collection_record(const fs::path& folder)
@@ -75,14 +92,10 @@ collection_record::collection_record(const fs::path& folder)
   sqlite3_busy_timeout(db_->handle, 2000);  // antivirus may hold the file for a moment
 
   const auto pragma = [this](const char* sql) {
-    statement_ptr statement;
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db_->handle, sql, -1, &raw, nullptr);
-    statement.reset(raw);
-    if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
-    code = sqlite3_step(statement.get());
+    const statement_ptr statement = prepare(path_, db_->handle, sql);
+    const int code = sqlite3_step(statement.get());
     if (code != SQLITE_ROW) record_failed(path_, db_->handle, code);
-    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    return column_text(statement.get(), 0);
   };
   if (pragma("PRAGMA quick_check") != "ok") record_failed(path_, db_->handle, SQLITE_CORRUPT);
   const int id = std::stoi(pragma("PRAGMA application_id"));
@@ -117,34 +130,25 @@ collection_record::collection_record(const fs::path& folder)
 collection_record::~collection_record() = default;
 
 std::optional<std::string> collection_record::name_of(const file_slot& slot) const {
-  sqlite3_stmt* raw = nullptr;
-  int code = sqlite3_prepare_v2(db_->handle,
-                                "SELECT file_name FROM saved_files WHERE shortcode = ? AND item = ? AND part = ?",
-                                -1, &raw, nullptr);
-  statement_ptr statement(raw);
-  if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
-  sqlite3_bind_text(raw, 1, slot.shortcode.data(), static_cast<int>(slot.shortcode.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(raw, 2, slot.item);
-  sqlite3_bind_text(raw, 3, slot.part.data(), static_cast<int>(slot.part.size()), SQLITE_TRANSIENT);
-  code = sqlite3_step(raw);
+  const statement_ptr statement =
+      prepare(path_, db_->handle, "SELECT file_name FROM saved_files WHERE shortcode = ? AND item = ? AND part = ?");
+  bind_text(statement.get(), 1, slot.shortcode);
+  sqlite3_bind_int(statement.get(), 2, slot.item);
+  bind_text(statement.get(), 3, slot.part);
+  const int code = sqlite3_step(statement.get());
   if (code == SQLITE_DONE) return std::nullopt;
   if (code != SQLITE_ROW) record_failed(path_, db_->handle, code);
-  return std::string(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+  return column_text(statement.get(), 0);
 }
 
 std::optional<file_slot> collection_record::slot_of(std::string_view file_name) const {
-  sqlite3_stmt* raw = nullptr;
-  int code = sqlite3_prepare_v2(db_->handle, "SELECT shortcode, item, part FROM saved_files WHERE name_key = ?",
-                                -1, &raw, nullptr);
-  statement_ptr statement(raw);
-  if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
-  const std::string key = name_key(file_name);
-  sqlite3_bind_text(raw, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  code = sqlite3_step(raw);
+  const statement_ptr statement =
+      prepare(path_, db_->handle, "SELECT shortcode, item, part FROM saved_files WHERE name_key = ?");
+  bind_text(statement.get(), 1, name_key(file_name));
+  const int code = sqlite3_step(statement.get());
   if (code == SQLITE_DONE) return std::nullopt;
   if (code != SQLITE_ROW) record_failed(path_, db_->handle, code);
-  return file_slot{reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), sqlite3_column_int(raw, 1),
-                   reinterpret_cast<const char*>(sqlite3_column_text(raw, 2))};
+  return file_slot{column_text(statement.get(), 0), sqlite3_column_int(statement.get(), 1), column_text(statement.get(), 2)};
 }
 
 void collection_record::add(const std::vector<saved_file>& files) {
@@ -152,26 +156,21 @@ void collection_record::add(const std::vector<saved_file>& files) {
   int code = sqlite3_exec(db_->handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
   try {
-    sqlite3_stmt* raw = nullptr;
     // A name recorded for another slot, or a slot recorded under another name, is replaced:
     // the file on disk is now this slot's.
-    code = sqlite3_prepare_v2(db_->handle,
-                              "INSERT OR REPLACE INTO saved_files(name_key, file_name, shortcode, item, part) "
-                              "VALUES (?, ?, ?, ?, ?)",
-                              -1, &raw, nullptr);
-    statement_ptr statement(raw);
-    if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
+    statement_ptr statement = prepare(path_, db_->handle,
+                                      "INSERT OR REPLACE INTO saved_files(name_key, file_name, shortcode, item, part) "
+                                      "VALUES (?, ?, ?, ?, ?)");
+    sqlite3_stmt* insert = statement.get();
     for (const auto& file : files) {
-      const std::string key = name_key(file.file_name);
-      sqlite3_bind_text(raw, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_text(raw, 2, file.file_name.data(), static_cast<int>(file.file_name.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_text(raw, 3, file.slot.shortcode.data(), static_cast<int>(file.slot.shortcode.size()),
-                        SQLITE_TRANSIENT);
-      sqlite3_bind_int(raw, 4, file.slot.item);
-      sqlite3_bind_text(raw, 5, file.slot.part.data(), static_cast<int>(file.slot.part.size()), SQLITE_TRANSIENT);
-      code = sqlite3_step(raw);
+      bind_text(insert, 1, name_key(file.file_name));
+      bind_text(insert, 2, file.file_name);
+      bind_text(insert, 3, file.slot.shortcode);
+      sqlite3_bind_int(insert, 4, file.slot.item);
+      bind_text(insert, 5, file.slot.part);
+      code = sqlite3_step(insert);
       if (code != SQLITE_DONE) record_failed(path_, db_->handle, code);
-      sqlite3_reset(raw);
+      sqlite3_reset(insert);
     }
     statement.reset();
     code = sqlite3_exec(db_->handle, "COMMIT", nullptr, nullptr, nullptr);

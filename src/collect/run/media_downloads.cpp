@@ -106,15 +106,15 @@ media_downloads::chosen_name media_downloads::choose_name(const media_file& file
                                                           std::optional<std::int64_t> taken_at) const {
   std::error_code error;
   if (auto recorded = record_.name_of(file.slot)) {
-    return {*recorded, fs::exists(folder_ / path_from_utf8(*recorded), error)};
+    return {*recorded, fs::exists(folder_ / path_from_utf8(*recorded), error), true};
   }
   for (int attempt = 1;; ++attempt) {
     std::string name = attempt == 1 ? file.name : clash_name(file.name, file.slot, attempt - 1);
     if (const auto it = names_.find(name_key(name)); it != names_.end() && it->second != file.slot) continue;
     if (const auto owner = record_.slot_of(name); owner && *owner != file.slot) continue;
     const fs::path target = folder_ / path_from_utf8(name);
-    if (!fs::exists(target, error)) return {std::move(name), false};
-    if (bears_post_time(target, taken_at)) return {std::move(name), true};
+    if (!fs::exists(target, error)) return {std::move(name), false, false};
+    if (bears_post_time(target, taken_at)) return {std::move(name), true, false};
     // Someone else's file, or one whose item is not known: it stays as it is.
   }
 }
@@ -132,7 +132,7 @@ queued_post media_downloads::add_post(const post_record& post) {
     names_.emplace(name_key(chosen.name), file.slot);
     if (file.listed) queued.listed_names.push_back(chosen.name);
     if (chosen.complete) {
-      if (record_.name_of(file.slot) != chosen.name) found.push_back({chosen.name, file.slot});
+      if (!chosen.recorded) found.push_back({chosen.name, file.slot});
       continue;
     }
     ++files_left_[index];

@@ -128,10 +128,12 @@ class media_downloads {
     std::chrono::system_clock::time_point due{};  ///< a retry waits until then
   };
 
-  /// The name `file` is saved under, and whether the file there is already its own.
+  /// The name `file` is saved under, whether the file there is already its own, and whether
+  /// the record holds it so.
   struct chosen_name {
     std::string name;
     bool complete = false;
+    bool recorded = false;
   };
   chosen_name choose_name(const media_file& file, std::optional<std::int64_t> taken_at) const;
   void start_due();
