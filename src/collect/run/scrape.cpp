@@ -115,7 +115,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   try {
     hashtag_listing listing =
         hashtag_listing::look_up(client, result.hashtag, static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
-    context.report({progress_event::type::looked_up, shown_value(listing.tag()), 0, 0, {}});
+    context.report({progress_event::type::looked_up, listing.tag(), 0, 0, {}});
     if (limit < 0) {
       throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
     }
