@@ -122,6 +122,9 @@ void progress_view::show(const progress_event& event) {
       if (progress_bar_->maximum() > 0) progress_bar_->setValue(progress_bar_->maximum());
       step_label_->setText(tr("Spreadsheet written"));
       break;
+    case type::notice:
+      step_label_->setText(qt_text(event.text));
+      break;
     case type::waiting:
       wait_reason_ = qt_text(event.text);
       wait_end_ = std::chrono::steady_clock::now() + event.wait;

@@ -28,6 +28,8 @@ std::string progress_line(const progress_event& event) {
     case type::waiting:
       if (event.wait < std::chrono::seconds(1)) return {};
       return event.text + ": waiting " + std::to_string(std::chrono::round<std::chrono::seconds>(event.wait).count()) + " s";
+    case type::notice:
+      return event.text;
     case type::post_saved:
     case type::saving:
     case type::sheet_written:

@@ -20,6 +20,7 @@ struct progress_event {
     saving,         ///< `text` says which files are being fetched ("3 files: a.jpg …")
     sheet_written,  ///< `text` is the sheet's path
     waiting,        ///< a wait of `wait` begins; `text` says why
+    notice,         ///< `text` is a line the person should read: where the listing began, why it ended
   };
   type what = type::looked_up;
   std::string text;

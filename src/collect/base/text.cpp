@@ -145,4 +145,19 @@ std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
   return text.substr(0, bytes);
 }
 
+std::string valid_utf8(std::string_view text) {
+  std::string valid;
+  valid.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    if (decode(text, pos) < 0) {
+      valid += "\uFFFD";
+    } else {
+      valid.append(text.data() + start, pos - start);
+    }
+  }
+  return valid;
+}
+
 }  // namespace tagharvest

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
@@ -15,9 +17,12 @@ namespace fs = std::filesystem;
 
 // "Tagh" in the database header: a file that carries another application's id is not ours.
 constexpr int application_id = 0x54616768;
-constexpr int layout_version = 1;
+constexpr int layout_version = 2;
 
-constexpr const char* layout = R"sql(
+// Each layout's tables, from an empty file or from the layout before it: a record of version
+// n is brought to the current one by the steps from n on.
+constexpr const char* layout_steps[] = {
+    R"sql(
   CREATE TABLE saved_files(
     name_key TEXT PRIMARY KEY,
     file_name TEXT NOT NULL,
@@ -27,7 +32,38 @@ constexpr const char* layout = R"sql(
     saved_at INTEGER NOT NULL DEFAULT (unixepoch()),
     UNIQUE(shortcode, item, part)
   );
-)sql";
+)sql",
+    // Version 2: the posts with their rows, in the order they were first collected, and the
+    // listing's position after a run that ended early.
+    R"sql(
+  CREATE TABLE posts(
+    shortcode TEXT PRIMARY KEY,
+    collected INTEGER NOT NULL UNIQUE,
+    post_id TEXT NOT NULL,
+    taken_at INTEGER,
+    username TEXT,
+    profile_url TEXT NOT NULL,
+    embed_url TEXT NOT NULL,
+    caption TEXT,
+    hashtags TEXT,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch())
+  );
+  CREATE TABLE post_rows(
+    shortcode TEXT NOT NULL REFERENCES posts(shortcode),
+    row_number INTEGER NOT NULL,
+    file_name TEXT NOT NULL,
+    media_url TEXT NOT NULL,
+    PRIMARY KEY(shortcode, row_number)
+  );
+  CREATE TABLE listing_position(
+    only_one INTEGER PRIMARY KEY CHECK (only_one = 1),
+    tag TEXT NOT NULL,
+    position TEXT NOT NULL,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch())
+  );
+)sql",
+};
+static_assert(std::size(layout_steps) == layout_version);
 
 struct statement_finalizer {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -38,8 +74,30 @@ void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+void bind_optional(sqlite3_stmt* statement, int index, const std::optional<std::string>& text) {
+  if (text) {
+    bind_text(statement, index, *text);
+  } else {
+    sqlite3_bind_null(statement, index);
+  }
+}
+
+void bind_optional(sqlite3_stmt* statement, int index, const shared_text& text) {
+  if (text) {
+    bind_text(statement, index, *text);
+  } else {
+    sqlite3_bind_null(statement, index);
+  }
+}
+
 std::string column_text(sqlite3_stmt* statement, int index) {
-  return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index))) : std::string{};
+}
+
+std::optional<std::string> column_optional(sqlite3_stmt* statement, int index) {
+  if (sqlite3_column_type(statement, index) == SQLITE_NULL) return std::nullopt;
+  return column_text(statement, index);
 }
 
 }  // namespace
@@ -101,19 +159,9 @@ collection_record::collection_record(const fs::path& folder)
   const int id = std::stoi(pragma("PRAGMA application_id"));
   const int version = std::stoi(pragma("PRAGMA user_version"));
   const int tables = std::stoi(pragma("SELECT count(*) FROM sqlite_schema"));
-  if (id == 0 && version == 0 && tables == 0) {
-    const std::string create = std::string("BEGIN IMMEDIATE;") + layout + "PRAGMA application_id = " +
-                               std::to_string(application_id) + "; PRAGMA user_version = " +
-                               std::to_string(layout_version) + "; COMMIT;";
-    const int code = sqlite3_exec(db_->handle, create.c_str(), nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) {
-      sqlite3_exec(db_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
-      record_failed(path_, db_->handle, code);
-    }
-    return;
-  }
   const std::string where = utf8_from_path(path_);
-  if (id != application_id) {
+  const bool empty = id == 0 && version == 0 && tables == 0;
+  if (!empty && id != application_id) {
     throw run_error(error_kind::file_system,
                     "The file " + where + " is not a Tagharvest collection record, so nothing was collected. "
                     "Move it out of the folder, then try again.",
@@ -124,6 +172,18 @@ collection_record::collection_record(const fs::path& folder)
                     "The collection record " + where + " was written by a newer version of Tagharvest, so "
                     "nothing was collected. Collect this hashtag with that version.",
                     path_);
+  }
+  if (version == layout_version) return;
+  // A new record, or one of an earlier layout: the missing steps in one transaction, so that
+  // an interrupted update leaves the record as the earlier version wrote it.
+  std::string update = "BEGIN IMMEDIATE;";
+  for (int step = version; step < layout_version; ++step) update += layout_steps[step];
+  update += "PRAGMA application_id = " + std::to_string(application_id) +
+            "; PRAGMA user_version = " + std::to_string(layout_version) + "; COMMIT;";
+  const int code = sqlite3_exec(db_->handle, update.c_str(), nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    sqlite3_exec(db_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    record_failed(path_, db_->handle, code);
   }
 }
 
@@ -151,34 +211,165 @@ std::optional<file_slot> collection_record::slot_of(std::string_view file_name) 
   return file_slot{column_text(statement.get(), 0), sqlite3_column_int(statement.get(), 1), column_text(statement.get(), 2)};
 }
 
-void collection_record::add(const std::vector<saved_file>& files) {
-  if (files.empty()) return;
+template <typename Change>
+void collection_record::in_transaction(Change change) {
   int code = sqlite3_exec(db_->handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
   try {
-    // A name recorded for another slot, or a slot recorded under another name, is replaced:
-    // the file on disk is now this slot's.
-    statement_ptr statement = prepare(path_, db_->handle,
-                                      "INSERT OR REPLACE INTO saved_files(name_key, file_name, shortcode, item, part) "
-                                      "VALUES (?, ?, ?, ?, ?)");
-    sqlite3_stmt* insert = statement.get();
-    for (const auto& file : files) {
-      bind_text(insert, 1, name_key(file.file_name));
-      bind_text(insert, 2, file.file_name);
-      bind_text(insert, 3, file.slot.shortcode);
-      sqlite3_bind_int(insert, 4, file.slot.item);
-      bind_text(insert, 5, file.slot.part);
-      code = sqlite3_step(insert);
-      if (code != SQLITE_DONE) record_failed(path_, db_->handle, code);
-      sqlite3_reset(insert);
-    }
-    statement.reset();
+    change();
     code = sqlite3_exec(db_->handle, "COMMIT", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
   } catch (...) {
     sqlite3_exec(db_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+void collection_record::step_done(sqlite3_stmt* statement) const {
+  const int code = sqlite3_step(statement);
+  if (code != SQLITE_DONE) record_failed(path_, db_->handle, code);
+  sqlite3_reset(statement);
+}
+
+void collection_record::add(const std::vector<saved_file>& files) {
+  if (files.empty()) return;
+  in_transaction([&] {
+    // A name recorded for another slot, or a slot recorded under another name, is replaced:
+    // the file on disk is now this slot's.
+    const statement_ptr insert = prepare(path_, db_->handle,
+                                         "INSERT OR REPLACE INTO saved_files(name_key, file_name, shortcode, item, part) "
+                                         "VALUES (?, ?, ?, ?, ?)");
+    for (const auto& file : files) {
+      bind_text(insert.get(), 1, name_key(file.file_name));
+      bind_text(insert.get(), 2, file.file_name);
+      bind_text(insert.get(), 3, file.slot.shortcode);
+      sqlite3_bind_int(insert.get(), 4, file.slot.item);
+      bind_text(insert.get(), 5, file.slot.part);
+      step_done(insert.get());
+    }
+  });
+}
+
+void collection_record::add_posts(const std::vector<collected_post>& posts) {
+  if (posts.empty()) return;
+  in_transaction([&] {
+    // A post collected again keeps its place: only its values change.
+    const statement_ptr post = prepare(path_, db_->handle, R"sql(
+        INSERT INTO posts(shortcode, collected, post_id, taken_at, username, profile_url, embed_url, caption, hashtags)
+        VALUES (?1, (SELECT coalesce(max(collected), 0) + 1 FROM posts), ?2, ?3, ?4, ?5, ?6, ?7, ?8)
+        ON CONFLICT(shortcode) DO UPDATE SET post_id = excluded.post_id, taken_at = excluded.taken_at,
+          username = excluded.username, profile_url = excluded.profile_url, embed_url = excluded.embed_url,
+          caption = excluded.caption, hashtags = excluded.hashtags, saved_at = excluded.saved_at)sql");
+    const statement_ptr drop_rows = prepare(path_, db_->handle, "DELETE FROM post_rows WHERE shortcode = ?");
+    const statement_ptr row = prepare(path_, db_->handle,
+                                      "INSERT INTO post_rows(shortcode, row_number, file_name, media_url) VALUES (?, ?, ?, ?)");
+    for (const auto& collected : posts) {
+      const media_row first = collected.rows.empty() ? media_row{} : collected.rows.front();
+      bind_text(post.get(), 1, collected.shortcode);
+      bind_text(post.get(), 2, collected.post_id);
+      if (collected.taken_at) {
+        sqlite3_bind_int64(post.get(), 3, *collected.taken_at);
+      } else {
+        sqlite3_bind_null(post.get(), 3);
+      }
+      bind_optional(post.get(), 4, first.username);
+      bind_text(post.get(), 5, first.profile_url);
+      bind_text(post.get(), 6, first.embed_url);
+      bind_optional(post.get(), 7, first.caption);
+      bind_optional(post.get(), 8, first.description);
+      step_done(post.get());
+      bind_text(drop_rows.get(), 1, collected.shortcode);
+      step_done(drop_rows.get());
+      int number = 0;
+      for (const auto& media : collected.rows) {
+        bind_text(row.get(), 1, collected.shortcode);
+        sqlite3_bind_int(row.get(), 2, number++);
+        bind_text(row.get(), 3, media.file_name);
+        bind_text(row.get(), 4, media.media_url);
+        step_done(row.get());
+      }
+    }
+  });
+}
+
+std::set<std::string> collection_record::collected_shortcodes() const {
+  const statement_ptr select = prepare(path_, db_->handle, "SELECT shortcode FROM posts");
+  std::set<std::string> shortcodes;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) shortcodes.insert(column_text(select.get(), 0));
+  if (code != SQLITE_DONE) record_failed(path_, db_->handle, code);
+  return shortcodes;
+}
+
+std::vector<collected_post> collection_record::collected_posts() const {
+  const statement_ptr select = prepare(path_, db_->handle, R"sql(
+      SELECT p.shortcode, p.post_id, p.taken_at, p.username, p.profile_url, p.embed_url, p.caption, p.hashtags,
+             r.file_name, r.media_url
+      FROM posts p JOIN post_rows r ON r.shortcode = p.shortcode
+      ORDER BY p.collected, r.row_number)sql");
+  std::vector<collected_post> posts;
+  int code = SQLITE_ROW;
+  sqlite3_stmt* row = select.get();
+  while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+    std::string shortcode = column_text(row, 0);
+    if (posts.empty() || posts.back().shortcode != shortcode) {
+      collected_post post{std::move(shortcode), column_text(row, 1), std::nullopt, {}};
+      if (sqlite3_column_type(row, 2) != SQLITE_NULL) post.taken_at = sqlite3_column_int64(row, 2);
+      posts.push_back(std::move(post));
+    }
+    collected_post& post = posts.back();
+    media_row media;
+    media.file_name = column_text(row, 8);
+    media.media_url = column_text(row, 9);
+    if (post.rows.empty()) {
+      media.username = column_optional(row, 3);
+      media.profile_url = column_text(row, 4);
+      media.embed_url = column_text(row, 5);
+      media.caption = column_optional(row, 6);
+      media.description = column_optional(row, 7);
+    } else {  // the post's rows share its values, as a run's rows do
+      const media_row& first = post.rows.front();
+      media.username = first.username;
+      media.profile_url = first.profile_url;
+      media.embed_url = first.embed_url;
+      media.caption = first.caption;
+      media.description = first.description;
+    }
+    post.rows.push_back(std::move(media));
+  }
+  if (code != SQLITE_DONE) record_failed(path_, db_->handle, code);
+  return posts;
+}
+
+std::vector<media_row> collection_record::collected_rows() const {
+  std::vector<media_row> rows;
+  for (auto& post : collected_posts()) std::move(post.rows.begin(), post.rows.end(), std::back_inserter(rows));
+  return rows;
+}
+
+std::optional<kept_position> collection_record::position() const {
+  const statement_ptr select = prepare(path_, db_->handle, "SELECT tag, position FROM listing_position");
+  const int code = sqlite3_step(select.get());
+  if (code == SQLITE_DONE) return std::nullopt;
+  if (code != SQLITE_ROW) record_failed(path_, db_->handle, code);
+  return kept_position{column_text(select.get(), 0), column_text(select.get(), 1)};
+}
+
+void collection_record::keep_position(const kept_position& position) {
+  in_transaction([&] {
+    const statement_ptr insert =
+        prepare(path_, db_->handle, "INSERT OR REPLACE INTO listing_position(only_one, tag, position) VALUES (1, ?, ?)");
+    bind_text(insert.get(), 1, position.tag);
+    bind_text(insert.get(), 2, position.position);
+    step_done(insert.get());
+  });
+}
+
+void collection_record::forget_position() {
+  in_transaction([&] {
+    const statement_ptr remove = prepare(path_, db_->handle, "DELETE FROM listing_position");
+    step_done(remove.get());
+  });
 }
 
 std::string name_key(std::string_view file_name) { return fold_case(file_name); }

@@ -1,14 +1,20 @@
 // What a hashtag folder's runs have saved into it, remembered between runs in an SQLite
-// database in the folder: which item of which post each file holds.
+// database in the folder: which item of which post each file holds, every post collected with
+// its rows, and where the listing stood when a run ended early.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "collect/files/media_row.hpp"
+
+struct sqlite3_stmt;
 
 namespace tagharvest {
 
@@ -30,6 +36,22 @@ struct saved_file {
   file_slot slot;
 };
 
+/// A post collected into the folder: what the service said of it, and its rows as the sheet
+/// lists them, file names as saved.
+struct collected_post {
+  std::string shortcode;
+  std::string post_id;
+  std::optional<std::int64_t> taken_at;  ///< seconds since 1970 in UTC
+  std::vector<media_row> rows;
+};
+
+/// Where a hashtag's listing stood when a run ended early: the hashtag as the service knows
+/// it, and the service layer's own text for the next page. Opaque to the record.
+struct kept_position {
+  std::string tag;
+  std::string position;
+};
+
 /// The record of one hashtag folder. A run opens it while it holds the folder's lock; every
 /// change is one transaction, so a crash or kill -9 leaves the record as it was before the
 /// change or after it.
@@ -41,7 +63,8 @@ class collection_record {
  public:
   /// Opens the record in `folder`, creating it when it is missing. Throws run_error (file
   /// system) naming the file and what to do when it is damaged, is not a record of ours, or
-  /// was written by a newer Tagharvest; such a file is left as it is.
+  /// was written by a newer Tagharvest; such a file is left as it is. A record that an
+  /// earlier version wrote is brought up to date in one transaction, keeping what it holds.
   explicit collection_record(const std::filesystem::path& folder);
   ~collection_record();
   collection_record(const collection_record&) = delete;
@@ -58,10 +81,33 @@ class collection_record {
   /// again for its new slot. Throws run_error (file system).
   void add(const std::vector<saved_file>& files);
 
+  /// Records `posts` in one transaction, each with its rows. A post recorded before keeps its
+  /// place in the collection's order and gets the new rows.
+  void add_posts(const std::vector<collected_post>& posts);
+
+  /// The shortcodes of every post collected so far.
+  std::set<std::string> collected_shortcodes() const;
+
+  /// The rows of every post collected, the earliest collected first, each post's in order.
+  std::vector<media_row> collected_rows() const;
+
+  /// The posts collected, as add_posts took them, the earliest first.
+  std::vector<collected_post> collected_posts() const;
+
+  /// The listing position kept by the last run that ended early, if any.
+  std::optional<kept_position> position() const;
+  /// Keeps `position` for the next run, replacing the one kept before.
+  void keep_position(const kept_position& position);
+  /// Forgets the kept position: the next run starts at the top.
+  void forget_position();
+
   const std::filesystem::path& path() const { return path_; }
 
  private:
   struct database;
+  template <typename Change>
+  void in_transaction(Change change);
+  void step_done(sqlite3_stmt* statement) const;
   std::filesystem::path path_;
   std::unique_ptr<database> db_;
 };

@@ -2,6 +2,7 @@
 #include "collect/files/output_folders.hpp"
 
 #include <array>
+#include <fstream>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -140,6 +141,55 @@ std::error_code replace_file_patiently(const fs::path& from, const fs::path& to)
 
 std::error_code flush_to_disk_patiently(const fs::path& file) {
   return patiently([&] { return flush_to_disk(file); });
+}
+
+namespace {
+constexpr std::string_view temporary_infix = ".writing-";
+constexpr std::string_view temporary_suffix = ".tmp";
+}  // namespace
+
+fs::path temporary_beside(const fs::path& path) {
+  std::random_device random;
+  fs::path temporary = path;
+  temporary += std::string(temporary_infix) + std::to_string(random()) + std::string(temporary_suffix);
+  return temporary;
+}
+
+void remove_write_leftovers(const fs::path& path) {
+  const std::string prefix = utf8_from_path(path.filename()) + std::string(temporary_infix);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = utf8_from_path(it->path().filename());
+    if (name.starts_with(prefix) && name.ends_with(temporary_suffix)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+void write_whole_file(const fs::path& path, std::string_view content, std::string_view what) {
+  const fs::path temporary = temporary_beside(path);
+  try {
+    {
+      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+      if (!out) {
+        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        const auto refused = check_takes_files(folder);
+        file_step_failed("write " + std::string(what) + " in", folder,
+                         refused ? refused : std::make_error_code(std::errc::io_error));
+      }
+      out.write(content.data(), static_cast<std::streamsize>(content.size()));
+      out.close();
+      if (!out) file_step_failed("write " + std::string(what), temporary, std::make_error_code(std::errc::no_space_on_device));
+    }
+    if (const auto failed = flush_to_disk_patiently(temporary)) file_step_failed("write " + std::string(what), temporary, failed);
+    if (const auto failed = replace_file_patiently(temporary, path)) file_step_failed("replace " + std::string(what), path, failed);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw;
+  }
 }
 
 }  // namespace tagharvest

@@ -53,6 +53,18 @@ std::error_code replace_file_patiently(const std::filesystem::path& from, const 
 /// Flushes `file` to the disk (flush_to_disk), with the same patience.
 std::error_code flush_to_disk_patiently(const std::filesystem::path& file);
 
+/// A name beside `path` for a whole-file write until it is complete and renamed over `path`:
+/// "<path>.writing-<random number>.tmp".
+std::filesystem::path temporary_beside(const std::filesystem::path& path);
+
+/// Removes the temporary files that an interrupted earlier write of `path` left beside it.
+void remove_write_leftovers(const std::filesystem::path& path);
+
+/// Writes `content` to `path` whole or not at all: into temporary_beside(path), flushed to
+/// the disk, then renamed over `path`, so that a failure leaves an earlier file as it was.
+/// `what` names the file in a failure ("the CSV file"). Throws run_error (file system).
+void write_whole_file(const std::filesystem::path& path, std::string_view content, std::string_view what);
+
 /// "Could not <doing> <full path>: <cause>." with what the person can do about the cause:
 /// permission denied, a path too long, a full disk, a file open in another program.
 std::string file_failure_message(std::string_view doing, const std::filesystem::path& path,

@@ -127,16 +127,6 @@ std::string escaped_and_cut(std::string_view text) {
                   "Could not write the spreadsheet " + utf8_from_path(path) + ": " + why);
 }
 
-constexpr std::string_view temporary_infix = ".writing-";
-constexpr std::string_view temporary_suffix = ".tmp";
-
-fs::path temporary_beside(const fs::path& path) {
-  std::random_device random;
-  fs::path temporary = path;
-  temporary += std::string(temporary_infix) + std::to_string(random()) + std::string(temporary_suffix);
-  return temporary;
-}
-
 void write_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view value,
                 const fs::path& path, lxw_format* format = nullptr) {
   if (value.empty()) return;
@@ -236,19 +226,6 @@ class sheet_writer {
 }  // namespace
 
 std::string spreadsheet_library_version() { return "libxlsxwriter " LXW_VERSION; }
-
-void remove_spreadsheet_leftovers(const fs::path& path) {
-  const std::string prefix = utf8_from_path(path.filename()) + std::string(temporary_infix);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = utf8_from_path(it->path().filename());
-    if (name.starts_with(prefix) && name.ends_with(temporary_suffix)) {
-      std::error_code ignored;
-      fs::remove(it->path(), ignored);
-    }
-  }
-}
 
 std::string cell_text(std::string_view value) {
   std::string clean;

@@ -24,9 +24,6 @@ void write_spreadsheet(const std::filesystem::path& path, const std::vector<medi
 /// The sheet writer's library and version, for the log ("libxlsxwriter 1.1.4").
 std::string spreadsheet_library_version();
 
-/// Removes the temporary files that an interrupted earlier write of `path` left beside it.
-void remove_spreadsheet_leftovers(const std::filesystem::path& path);
-
 /// `value` as a cell can hold it: characters that XML forbids and broken UTF-8 become U+FFFD,
 /// a literal "_xHHHH_" is escaped so that it reads as written, and a text longer than a cell's
 /// 32,767 UTF-16 units, escapes included, is cut to fit with "…" at its end.

@@ -2,10 +2,12 @@
 #include "collect/run/scrape.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "collect/files/collection_record.hpp"
+#include "collect/files/data_exports.hpp"
 #include "collect/files/folder_lock.hpp"
 #include "collect/service/hashtag_listing.hpp"
 #include "collect/run/inputs.hpp"
@@ -43,22 +45,66 @@ download_settings download_settings_of(const service_client& client) {
   return settings;
 }
 
-// Each post taken: its rows, and how many files it has.
-struct taken_posts {
-  std::vector<std::vector<media_row>> rows;
-  std::vector<std::size_t> files;
+// A post taken from the listing: what the record and the sheet get once its files are saved,
+// and the listing's position of the page it came from.
+struct taken_post {
+  collected_post post;
+  std::size_t files = 0;
+  std::string page_position;
 };
 
-// The rows of the posts whose files were all saved, in listing order, counted into `result`.
-std::vector<media_row> rows_of_saved_posts(taken_posts& taken, const std::vector<std::size_t>& saved,
-                                           run_result& result) {
-  std::vector<media_row> rows;
-  for (const std::size_t post : saved) {
-    std::move(taken.rows[post].begin(), taken.rows[post].end(), std::back_inserter(rows));
-    result.files += taken.files[post];
-    ++result.posts;
+// The posts taken in a run, and which of them the record holds already.
+class taken_posts {
+ public:
+  void add(taken_post post) {
+    posts_.push_back(std::move(post));
+    recorded_.push_back(false);
   }
+
+  // Records the posts whose files are all saved and that are not recorded yet, in one change.
+  void record_saved(const media_downloads& downloads, collection_record& record) {
+    std::vector<collected_post> batch;
+    for (const std::size_t index : downloads.saved_posts()) {
+      if (recorded_[index]) continue;
+      recorded_[index] = true;
+      batch.push_back(posts_[index].post);
+    }
+    record.add_posts(batch);
+  }
+
+  // The saved posts in listing order, counted into `result`.
+  std::vector<collected_post> saved(const media_downloads& downloads, run_result& result) const {
+    std::vector<collected_post> saved;
+    for (const std::size_t index : downloads.saved_posts()) {
+      saved.push_back(posts_[index].post);
+      result.files += posts_[index].files;
+      ++result.posts;
+    }
+    return saved;
+  }
+
+  // Where a later listing goes on so that no post of this one is missed: the page of the first
+  // post taken but not saved, or, when every post taken was saved, where the listing stands.
+  std::string resume_position(const hashtag_listing& listing) const {
+    for (std::size_t index = 0; index < posts_.size(); ++index) {
+      if (!recorded_[index]) return posts_[index].page_position;
+    }
+    return listing.position();
+  }
+
+ private:
+  std::vector<taken_post> posts_;
+  std::vector<bool> recorded_;
+};
+
+std::vector<media_row> rows_of(const std::vector<collected_post>& posts) {
+  std::vector<media_row> rows;
+  for (const auto& post : posts) rows.insert(rows.end(), post.rows.begin(), post.rows.end());
   return rows;
+}
+
+std::string posts_text(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " post" : " posts");
 }
 
 // Writes the sheet. When that fails in an existing folder (the sheet was opened in another
@@ -105,56 +151,139 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   result.hashtag = clean_hashtag(hashtag_text);
   const std::int64_t limit = parse_download_limit(limit_text);
   check_hashtag_folder_name(result.hashtag);
+  const post_filter filter(options.filters);
   result.folder = hashtag_folder(options.output_root, result.hashtag);
   const std::filesystem::path sheet = result.folder / path_from_utf8(sheet_name);
   create_main_folder(options.output_root);
 
+  // An only-new run reads the record before the look-up: which posts the folder holds and where
+  // the last run that ended early left the listing. It locks the folder first.
+  if (options.only_new && std::filesystem::is_directory(result.folder)) {
+    check_run_can_write(result.folder, sheet);
+    lock.emplace(result.folder);
+    record.emplace(result.folder);
+  }
+  listing_start start;
+  start.wanted = filter.any() ? std::numeric_limits<std::size_t>::max()
+                              : static_cast<std::size_t>(std::max<std::int64_t>(limit, 0));
+  std::optional<kept_position> kept;
+  if (options.only_new && record) {
+    start.held = record->collected_shortcodes();
+    kept = record->position();
+    if (kept && kept->tag == result.hashtag) start.resume_from = kept->position;
+  }
+  const std::size_t held = start.held.size();
+  const bool had_position = !start.resume_from.empty();
+
   // Each post's rows are made when it is taken from the listing; its files arrive later, while
   // the listing goes on. The sheet gets the rows of the posts whose files were all saved.
   taken_posts taken;
+  std::optional<hashtag_listing> listing;
+  // Keeps where an only-new listing stands when the run ends early; forgets it when the run
+  // went as far as it wanted.
+  const auto keep_position = [&](bool ended_early) {
+    if (!options.only_new || !record || !listing) return;
+    const std::string position = ended_early ? taken.resume_position(*listing) : std::string{};
+    if (position.empty()) {
+      if (kept) record->forget_position();
+    } else {
+      record->keep_position({result.hashtag, position});
+    }
+  };
   try {
-    hashtag_listing listing =
-        hashtag_listing::look_up(client, result.hashtag, static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
-    context.report({progress_event::type::looked_up, listing.tag(), 0, 0, {}});
+    listing.emplace(hashtag_listing::look_up(client, result.hashtag, std::move(start)));
+    context.report({progress_event::type::looked_up, listing->tag(), 0, 0, {}});
     if (limit < 0) {
       throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
     }
+    if (had_position && listing->resumed()) {
+      context.report({progress_event::type::notice, "Going on where the last run stopped, passing over the " +
+                                                        posts_text(held) + " already collected.", 0, 0, {}});
+    } else if (had_position) {
+      context.report({progress_event::type::notice, "The service no longer takes the place where the last run "
+                                                    "stopped, so the listing starts from the top, passing over the " +
+                                                        posts_text(held) + " already collected.", 0, 0, {}});
+    } else if (options.only_new) {
+      context.report({progress_event::type::notice, "Only new posts: passing over the " + posts_text(held) +
+                                                        " already collected.", 0, 0, {}});
+    }
     // Nothing is fetched that could not be saved or listed.
     check_run_can_write(result.folder, sheet);
-    // One run at a time in a folder. A limit of 0 only empties the sheet of a folder that
+    if (options.also.csv) check_run_can_write(result.folder, result.folder / path_from_utf8(csv_name));
+    if (options.also.json) check_run_can_write(result.folder, result.folder / path_from_utf8(json_name));
+    // One run at a time in a folder. A limit of 0 only rewrites the sheet of a folder that
     // exists, and makes none.
     if (limit > 0) create_hashtag_folder(result.folder);
-    if (std::filesystem::is_directory(result.folder)) lock.emplace(result.folder);
+    if (!lock && std::filesystem::is_directory(result.folder)) lock.emplace(result.folder);
     if (limit > 0) {
-      record.emplace(result.folder);
+      if (!record) record.emplace(result.folder);
       downloads.emplace(http, download_settings_of(client), context, result.folder, *record);
     }
     // A run killed earlier may have left partial files; what they stood for is fetched again.
     remove_partial_downloads(result.folder);
-    remove_spreadsheet_leftovers(sheet);
-    for (std::int64_t index = 0; index < limit; ++index) {
-      std::optional<post_record> post = listing.next();
+    remove_write_leftovers(sheet);
+    remove_extra_format_leftovers(result.folder);
+    std::int64_t taken_count = 0;
+    int outside_dates = 0;
+    while (taken_count < limit) {
+      std::optional<post_record> post = listing->next();
       if (!post) break;
-      context.report({progress_event::type::post_started, shown_value(post->shortcode), index + 1, limit, {}});
+      if (!filter.takes_date(*post)) {
+        if (++outside_dates < max_posts_outside_dates) continue;
+        result.gave_up_on_dates = true;
+        context.report({progress_event::type::notice,
+                        "Stopped looking: the last " + std::to_string(max_posts_outside_dates) +
+                            " posts of the listing were all outside the dates " + filter.dates_text() + ".",
+                        0, 0, {}});
+        break;
+      }
+      outside_dates = 0;
+      if (!filter.takes_kind(*post)) continue;
+      ++taken_count;
+      context.report({progress_event::type::post_started, shown_value(post->shortcode), taken_count, limit, {}});
       std::vector<media_row> rows = rows_of_post(*post, client.service_url());
       queued_post queued = downloads->add_post(*post);
       // The rows name the files as they are saved.
       for (std::size_t row = 0; row < rows.size() && row < queued.listed_names.size(); ++row) {
         rows[row].file_name = std::move(queued.listed_names[row]);
       }
-      taken.rows.push_back(std::move(rows));
-      taken.files.push_back(queued.files);
+      taken.add({{post->shortcode, post->id, post->taken_at, std::move(rows)}, queued.files, listing->page_position()});
+      taken.record_saved(*downloads, *record);
     }
-    if (downloads) downloads->finish();
+    if (downloads) {
+      downloads->finish();
+      taken.record_saved(*downloads, *record);
+    }
+    keep_position(false);
   } catch (const run_stopped&) {
     result.stopped = true;
-    if (downloads) downloads->finish_files();  // what was complete keeps its final name
+    if (downloads) {
+      downloads->finish_files();  // what was complete keeps its final name
+      taken.record_saved(*downloads, *record);
+    }
+    keep_position(true);
+  } catch (const run_error&) {
+    // What was saved before the failure stays recorded, and an only-new run goes on from here
+    // next time; the failure is what the person hears of, whatever happens to these steps.
+    try {
+      if (downloads) {
+        downloads->finish_files();
+        taken.record_saved(*downloads, *record);
+      }
+      keep_position(true);
+    } catch (const std::exception& also_failed) {
+      context.record(std::string("after the failure: ") + also_failed.what());
+    }
+    throw;
   }
 
-  const std::vector<media_row> rows =
-      downloads ? rows_of_saved_posts(taken, downloads->saved_posts(), result) : std::vector<media_row>{};
+  const std::vector<collected_post> saved =
+      downloads ? taken.saved(*downloads, result) : std::vector<collected_post>{};
   if (result.stopped && result.posts == 0) return result;  // nothing completed: an earlier sheet stays
 
+  // An only-new sheet lists the whole collection, earlier runs' posts first.
+  const std::vector<collected_post> listed = options.only_new && record ? record->collected_posts() : saved;
+  const std::vector<media_row> rows = rows_of(listed);
   result.sheet = sheet;  // set only once a sheet is written
   write_sheet(result.sheet, rows, context);
   result.rows = rows.size();
@@ -162,6 +291,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   std::error_code ignored;
   context.record("wrote " + utf8_from_path(std::filesystem::absolute(result.sheet, ignored)) + ": " +
                std::to_string(result.rows) + " rows for " + std::to_string(result.files) + " files in its folder");
+  write_extra_formats(result.folder, listed, options.also);
   return result;
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "collect/files/data_exports.hpp"
 #include "collect/net/http_client.hpp"
+#include "collect/run/post_filters.hpp"
 #include "collect/files/output_folders.hpp"
 #include "collect/base/run_context.hpp"
 
@@ -26,6 +28,12 @@ struct run_options {
   /// The pause between two API requests; empty means a random 3 to 6 seconds.
   std::optional<std::chrono::milliseconds> pause;
   http_options http;        ///< time-outs and bounds; the user agent is the run's own
+  /// Takes only posts that the folder's record does not hold, going on where the last such run
+  /// ended early; the sheet then lists the whole collection. Otherwise the first posts are
+  /// taken and the sheet lists this run's.
+  bool only_new = false;
+  filter_choices filters;   ///< the limit counts the posts that pass them
+  extra_formats also;       ///< files written beside the sheet, with the same rows
 };
 
 /// What a finished run did.
@@ -37,6 +45,7 @@ struct run_result {
   std::size_t rows = 0;             ///< rows in the spreadsheet
   std::size_t files = 0;            ///< media files saved or already there
   bool stopped = false;             ///< a stop request ended the run before its end
+  bool gave_up_on_dates = false;    ///< the run stopped looking for posts of its date range
 };
 
 /// Runs a collection into `options.output_root`. Cleans both texts; creates "images" there;

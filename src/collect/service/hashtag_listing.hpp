@@ -7,12 +7,27 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "collect/service/post_record.hpp"
 #include "collect/service/service_client.hpp"
 
 namespace tagharvest {
 
 struct listing_page;
+class post_budget;
+
+/// Where a listing begins and what it passes over.
+struct listing_start {
+  /// How many posts the run takes; of each page only as many are read as make up this number
+  /// with those taken before.
+  std::size_t wanted = std::numeric_limits<std::size_t>::max();
+  /// Posts collected by earlier runs: passed over, neither read nor counted.
+  std::set<std::string> held;
+  /// A position that position() gave in an earlier run: the listing starts there instead of
+  /// at the top when the service still accepts it.
+  std::string resume_from;
+};
 
 /// A hashtag's listing, each shortcode once:
 ///
@@ -27,27 +42,54 @@ class hashtag_listing {
   static hashtag_listing look_up(service_client& client, const std::string& hashtag,
                                  std::size_t wanted = std::numeric_limits<std::size_t>::max());
 
+  /// As look_up(), from `start`. With a position to resume from, the look-up is left out and
+  /// the listing goes on at that position; when the service no longer accepts it (it answers
+  /// 404 or something unreadable), the listing starts at the top. resumed() says which.
+  static hashtag_listing look_up(service_client& client, const std::string& hashtag, listing_start start);
+
   /// The hashtag as the service knows it.
   const std::string& tag() const { return tag_; }
 
   /// The next post, or nothing at the end of the listing. Throws run_error or run_stopped.
   std::optional<post_record> next();
 
+  /// Where a later listing can go on so that it misses no post that this one did not yield:
+  /// the page after the last one when that was used up, else the page that is being used. An
+  /// empty text means the top.
+  std::string position() const;
+
+  /// The position of the page that the last post next() gave came from; an empty text means
+  /// the top. A later listing from there yields that post again.
+  std::string page_position() const;
+
+  /// Whether the listing went on at the position it was given.
+  bool resumed() const { return resumed_; }
+
  private:
   enum class shape { sections, graphql };
-  hashtag_listing(service_client& client, std::string tag, shape kind, std::size_t wanted, listing_page&& first);
+  struct cursor {
+    std::string max_id;
+    std::string page;
+    std::string media_ids = "[]";
+  };
+  hashtag_listing(service_client& client, std::string tag, shape kind, listing_start start);
+  void take_page(listing_page&& page, const post_budget& budget);
+  std::optional<nlohmann::json> request_page(const cursor& at);
+  listing_page read_page(const nlohmann::json& answer, post_budget& budget);
   void fetch_next_page();
 
   service_client* client_;
   std::string tag_;
   shape shape_;
   std::size_t wanted_;
+  std::set<std::string> held_;
   std::deque<post_record> pending_;
   std::set<std::string> seen_;
   bool more_ = false;
-  std::string next_max_id_;
-  std::string next_page_;
-  std::string next_media_ids_;
+  bool resumed_ = false;
+  bool page_cut_ = false;      ///< the budget left posts of the current page unread
+  std::optional<cursor> at_;   ///< the current page's cursor; none for the first page
+  cursor next_;
 };
 
 }  // namespace tagharvest

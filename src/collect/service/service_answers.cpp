@@ -145,7 +145,10 @@ bool post_budget::admits(const json* shortcode) {
   if (shortcode && shortcode->is_string()) {
     const auto& code = shortcode->get_ref<const std::string&>();
     if ((taken_ && taken_->contains(code)) || !on_page_.insert(code).second) return false;  // a repeat
+    brought_new_ = true;
+    if (held_ && held_->contains(code)) return false;
   }
+  brought_new_ = true;
   --left_;
   return true;
 }

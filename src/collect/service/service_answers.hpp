@@ -84,17 +84,27 @@ class post_budget {
  public:
   /// Every post.
   post_budget() = default;
-  /// At most `wanted` posts whose shortcodes are not in `taken`, which outlives the budget.
-  post_budget(std::size_t wanted, const std::set<std::string>& taken) : left_(wanted), taken_(&taken) {}
+  /// At most `wanted` posts whose shortcodes are in neither `taken` (taken by this run) nor
+  /// `held` (collected by earlier runs); both outlive the budget.
+  post_budget(std::size_t wanted, const std::set<std::string>& taken, const std::set<std::string>* held = nullptr)
+      : left_(wanted), taken_(&taken), held_(held) {}
 
   /// Whether to read the post whose shortcode is `shortcode` (any JSON value: a post without a
   /// readable shortcode is read, to fail as malformed); counts it when so.
   bool admits(const nlohmann::json* shortcode);
 
+  /// Whether the page brought a post that this run had not taken yet, held ones included: a
+  /// page without one would repeat forever.
+  bool brought_new() const { return brought_new_; }
+  /// Whether the budget ran out on this page, so that later posts of it were not read.
+  bool ran_out() const { return left_ == 0; }
+
  private:
   std::size_t left_ = std::numeric_limits<std::size_t>::max();
   const std::set<std::string>* taken_ = nullptr;
+  const std::set<std::string>* held_ = nullptr;
   std::set<std::string> on_page_;
+  bool brought_new_ = false;
 };
 
 /// The first page from a look-up answer ("data" with "top" and "recent" blocks), or nothing

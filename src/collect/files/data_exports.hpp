@@ -1,0 +1,46 @@
+// The collection's rows as CSV and JSON beside the spreadsheet, for scripts and for other
+// programs: the same rows as the sheet, in the same order.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collect/files/collection_record.hpp"
+
+namespace tagharvest {
+
+/// The file names beside the sheet.
+inline constexpr std::string_view csv_name = "instagram_data.csv";
+inline constexpr std::string_view json_name = "instagram_data.json";
+
+/// Which files a run writes beside the sheet.
+struct extra_formats {
+  bool csv = false;
+  bool json = false;
+  bool operator==(const extra_formats&) const = default;
+};
+
+/// The rows of `posts` as CSV that Excel opens with the right characters: UTF-8 with a
+/// byte-order mark, lines ended by CRLF, the sheet's seven titles first, a field quoted as
+/// RFC 4180 says when it holds a comma, a quote or a line break. A value that begins with "=",
+/// "+", "-", "@", a tab or a carriage return gets a "'" in front, so that Excel shows it
+/// instead of running it as a formula; the JSON file has every value exactly.
+std::string csv_text(const std::vector<collected_post>& posts);
+
+/// The rows of `posts` as a JSON array of objects: the seven columns under the names
+/// "image_name", "username", "profile_url", "media_url", "embed_url", "caption" and
+/// "hashtags", and the post's "post_id", "shortcode" and "taken_at" (an ISO 8601 time in UTC,
+/// or null when unknown). An absent value is null. Broken UTF-8 becomes U+FFFD.
+std::string json_text(const std::vector<collected_post>& posts);
+
+/// Writes the files that `formats` asks for into `folder`, each whole or not at all, beside the
+/// sheet. Throws run_error (file system).
+void write_extra_formats(const std::filesystem::path& folder, const std::vector<collected_post>& posts,
+                         extra_formats formats);
+
+/// Removes the temporary files that an interrupted earlier write left beside the files.
+void remove_extra_format_leftovers(const std::filesystem::path& folder);
+
+}  // namespace tagharvest

@@ -1,0 +1,88 @@
+// The kind and date filters.
+#include "collect/run/post_filters.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+#include "collect/base/run_error.hpp"
+#include "collect/base/text.hpp"
+
+namespace tagharvest {
+namespace {
+
+// Seconds since 1970 at the start of `text`'s day in UTC, or nothing when `text` is not a real
+// day written YYYY-MM-DD.
+std::optional<std::int64_t> day_start(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  int parts[3] = {};
+  const std::pair<std::size_t, std::size_t> spans[] = {{0, 4}, {5, 2}, {8, 2}};
+  for (int i = 0; i < 3; ++i) {
+    for (std::size_t at = spans[i].first; at < spans[i].first + spans[i].second; ++at) {
+      if (text[at] < '0' || text[at] > '9') return std::nullopt;
+      parts[i] = parts[i] * 10 + (text[at] - '0');
+    }
+  }
+  const std::chrono::year_month_day day{std::chrono::year(parts[0]), std::chrono::month(static_cast<unsigned>(parts[1])),
+                                        std::chrono::day(static_cast<unsigned>(parts[2]))};
+  if (!day.ok() || parts[0] < 1970) return std::nullopt;
+  return std::chrono::sys_days(day).time_since_epoch() / std::chrono::seconds(1);
+}
+
+std::int64_t checked_day(std::string_view text, std::string_view which) {
+  const auto start = day_start(strip_white_space(text));
+  if (!start) {
+    throw run_error(error_kind::bad_input, "The " + std::string(which) + " date \"" + shown_value(text) +
+                                               "\" is not a day written as YYYY-MM-DD, such as 2026-01-31.");
+  }
+  return *start;
+}
+
+bool every_item(const post_record& post, bool video) {
+  if (post.items.empty()) return post.is_video == video;
+  return std::all_of(post.items.begin(), post.items.end(), [video](const post_item& item) { return item.is_video == video; });
+}
+
+}  // namespace
+
+media_kind parse_media_kind(std::string_view text) {
+  if (text == "pictures") return media_kind::pictures;
+  if (text == "videos") return media_kind::videos;
+  throw run_error(error_kind::bad_input, "The kind \"" + shown_value(text) + "\" is neither pictures nor videos.");
+}
+
+post_filter::post_filter(const filter_choices& choices) : kind_(choices.kind), choices_(choices) {
+  if (!strip_white_space(choices.since).empty()) since_ = checked_day(choices.since, "from");
+  if (!strip_white_space(choices.until).empty()) until_ = checked_day(choices.until, "until") + 24 * 3600 - 1;
+  if (since_ && until_ && *since_ > *until_) {
+    throw run_error(error_kind::bad_input, "The date range begins after it ends: " + dates_text() +
+                                               ". Swap the two dates.");
+  }
+}
+
+bool post_filter::takes_kind(const post_record& post) const {
+  switch (kind_) {
+    case media_kind::any: return true;
+    case media_kind::pictures: return every_item(post, false);
+    case media_kind::videos: return every_item(post, true);
+  }
+  return true;
+}
+
+bool post_filter::takes_date(const post_record& post) const {
+  if (!has_dates()) return true;
+  if (!post.taken_at) return false;
+  return (!since_ || *post.taken_at >= *since_) && (!until_ || *post.taken_at <= *until_);
+}
+
+bool post_filter::takes(const post_record& post) const { return takes_kind(post) && takes_date(post); }
+
+std::string post_filter::dates_text() const {
+  const std::string since(strip_white_space(choices_.since));
+  const std::string until(strip_white_space(choices_.until));
+  if (since_ && until_) return "from " + since + " to " + until;
+  if (since_) return "from " + since;
+  if (until_) return "until " + until;
+  return {};
+}
+
+}  // namespace tagharvest

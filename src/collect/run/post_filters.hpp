@@ -1,0 +1,67 @@
+// Which posts a run takes: all of them, or only pictures or videos, or only those of a span
+// of days.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "collect/service/post_record.hpp"
+
+namespace tagharvest {
+
+enum class media_kind { any, pictures, videos };
+
+/// How many posts in a row a run with a date range looks at outside the range before it gives
+/// up: the listing runs roughly from new to old, but not strictly, so one post outside says
+/// little and a long run of them says the range is behind or far ahead.
+inline constexpr int max_posts_outside_dates = 300;
+
+/// The filters as a front end takes them from the person: texts, checked by post_filter.
+struct filter_choices {
+  media_kind kind = media_kind::any;
+  std::string since;  ///< "YYYY-MM-DD" or empty
+  std::string until;  ///< "YYYY-MM-DD" or empty
+  bool operator==(const filter_choices&) const = default;
+};
+
+/// "pictures" or "videos" as a kind; throws run_error (bad input) for any other text.
+media_kind parse_media_kind(std::string_view text);
+
+/// The filters of a run.
+///
+///     post_filter filter({media_kind::videos, "2026-01-01", ""});
+///     if (filter.takes(post)) ...
+class post_filter {
+ public:
+  /// Throws run_error (bad input) for a date that is not a real day written YYYY-MM-DD, or a
+  /// "since" after the "until".
+  explicit post_filter(const filter_choices& choices);
+
+  /// Whether `post` is of the kind asked for and, when days are asked for, was posted on one
+  /// of them (UTC, both ends included). A multi-media post is pictures when every item is a
+  /// picture and videos when every item is a video: one that mixes both is neither. A post
+  /// without a time is outside every date range.
+  bool takes(const post_record& post) const;
+
+  /// Whether `post`'s kind is the one asked for.
+  bool takes_kind(const post_record& post) const;
+  /// Whether `post` is inside the days asked for.
+  bool takes_date(const post_record& post) const;
+
+  bool has_dates() const { return since_ || until_; }
+  bool any() const { return kind_ != media_kind::any || has_dates(); }
+
+  /// The days as a person reads them: "from 2026-01-01 to 2026-01-31", "from 2026-01-01",
+  /// "until 2026-01-31".
+  std::string dates_text() const;
+
+ private:
+  media_kind kind_;
+  std::optional<std::int64_t> since_;  ///< the first second taken
+  std::optional<std::int64_t> until_;  ///< the last second taken
+  filter_choices choices_;
+};
+
+}  // namespace tagharvest
