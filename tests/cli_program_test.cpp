@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,47 @@ TEST_F(cli_program_fixture, a_second_ctrl_c_ends_at_once_without_an_incomplete_f
   EXPECT_EQ(cli.wait(), 130) << cli.err();
   EXPECT_FALSE(fs::exists("images/#sunset/alice_A1.jpg"));
   EXPECT_FALSE(fs::exists("images/#sunset/instagram_data.xlsx"));
+}
+
+TEST_F(cli_program_fixture, killed_mid_run_it_leaves_a_whole_record_and_the_next_run_completes_the_collection) {
+  std::vector<json> items;
+  std::vector<std::string> names;
+  for (int i = 0; i < 30; ++i) {
+    items.push_back(api_item(service, {.code = "K" + std::to_string(i)}));
+    names.push_back("alice_K" + std::to_string(i) + ".jpg");
+  }
+  service.set_look_up(look_up_answer(items, ""));
+  service.set_media_delay(150ms);  // so that the kill lands while files are saved and recorded
+  const std::vector<std::string> only_new = {cli_program, "--service-url", service.url(), "--pause", "0",
+                                             "--only-new", "--also", "json", "sunset", "30"};
+  const auto saved = [&names] {
+    return std::count_if(names.begin(), names.end(), [](const std::string& name) { return fs::exists("images/#sunset/" + name); });
+  };
+  child_process killed(only_new);
+  ASSERT_TRUE(eventually([&] { return saved() >= 8; })) << killed.err();
+  killed.signal(SIGKILL);
+  killed.wait();
+  const auto kept = saved();
+  ASSERT_LT(kept, 30) << "the run ended before the kill";
+
+  // The fake counts a media request once it has answered it: the killed run's last requests are
+  // counted once their delay has passed.
+  std::this_thread::sleep_for(500ms);
+  service.set_media_delay(0ms);
+  const int media_before = service.count_starting_with("/media/");
+  child_process again(only_new);
+  EXPECT_EQ(again.wait(), 0) << again.err();
+  // Only the files that the killed run did not save are fetched, and every post is listed once,
+  // in the listing's order.
+  EXPECT_EQ(service.count_starting_with("/media/") - media_before, 30 - kept);
+  std::ifstream in("images/#sunset/instagram_data.json");
+  std::vector<std::string> listed;
+  for (const auto& row : json::parse(in)) listed.push_back(row.at("image_name"));
+  EXPECT_EQ(listed, names);
+  for (const auto& name : names) {
+    EXPECT_EQ(file_bytes("images/#sunset/" + name), fake_service::media_bytes("/media/" + name.substr(6))) << name;
+  }
+  EXPECT_TRUE(partial_files("images/#sunset").empty());
 }
 
 // Runs the program as the unprivileged user "nobody" where the process runs as root, for whom

@@ -110,8 +110,10 @@ TEST(cli, usage_errors_exit_two_and_help_exits_zero) {
   } cases[] = {
       {{}, 2},
       {{"sunset"}, 2},
-      {{"a", "b", "c"}, 2},
+      {{"--only-new", "sunset"}, 2},
       {{"--pause"}, 2},
+      {{"--kind", "films", "a", "1"}, 2},
+      {{"--also", "csv,xml", "a", "1"}, 2},
       {{"--pause", "soon", "a", "1"}, 2},
       {{"--pause", "-1", "a", "1"}, 2},
       {{"--help"}, 0},
@@ -127,6 +129,31 @@ TEST(cli, usage_errors_exit_two_and_help_exits_zero) {
       EXPECT_NE(result.out.find("--service-url URL"), std::string::npos);
     }
   }
+}
+
+TEST_F(cli_fixture, several_hashtags_run_in_turn_and_one_failing_does_not_stop_the_rest) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  const auto result = run_cli(args({"--also", "json", "sunset", "bad/tag", "beach", "1"}));
+  EXPECT_EQ(result.status, 2) << result.err;  // the first failure's
+  EXPECT_NE(result.err.find("#bad/tag (2 of 3)"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("error: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("2 of 3 hashtags saved; failed: #bad/tag."), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "All images scraped and saved to images folder\nAll images scraped and saved to images folder\n");
+  for (const char* hashtag_folder : {"images/#sunset", "images/#beach"}) {
+    EXPECT_EQ(file_bytes(at(hashtag_folder) / "alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"))
+        << hashtag_folder;
+    EXPECT_TRUE(fs::exists(at(hashtag_folder) / "instagram_data.json")) << hashtag_folder;
+  }
+
+  // Every hashtag saved: status 0, and the summary on standard output.
+  const auto saved = run_cli(args({"sunset", "beach", "1"}));
+  EXPECT_EQ(saved.status, 0) << saved.err;
+  EXPECT_TRUE(saved.out.ends_with("2 of 2 hashtags saved.\n")) << saved.out;
+
+  // A limit that cannot be used is said once, before any hashtag.
+  const auto bad_limit = run_cli(args({"sunset", "beach", "three"}));
+  EXPECT_EQ(bad_limit.status, 2);
+  EXPECT_EQ(bad_limit.err.find("#sunset"), std::string::npos) << bad_limit.err;
 }
 
 TEST_F(cli_fixture, double_dash_ends_the_options) {

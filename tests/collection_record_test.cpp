@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -88,6 +89,65 @@ TEST(collection_record, a_file_it_cannot_trust_is_named_and_left_as_it_is) {
     EXPECT_NE(std::string(error->what()).find(c.words), std::string::npos) << error->what();
     EXPECT_EQ(file_bytes(path), before);
   }
+}
+
+media_row row_of(std::string file, std::string caption) {
+  return {std::move(file), "alice", "https://x.test/alice", "https://cdn.test/" + caption, "https://x.test/p/",
+          caption, std::nullopt};
+}
+
+TEST(collection_record, keeps_posts_in_the_order_first_collected_and_their_latest_rows) {
+  temp_folder folder;
+  {
+    collection_record record(folder.path());
+    record.add_posts({{"B", "2", 1700000000, {row_of("b_1.jpg", "one"), row_of("b_2.jpg", "one")}},
+                      {"A", "1", std::nullopt, {row_of("a.jpg", "\xF0\x9F\x8C\x85 \"x\"")}}});
+    record.add_posts({{"C", "3", 5, {row_of("c.jpg", "c")}}});
+    record.add_posts({{"B", "2", 1700000000, {row_of("b_1.jpg", "changed")}}});  // collected again
+  }
+  collection_record again(folder.path());
+  const auto posts = again.collected_posts();
+  ASSERT_EQ(posts.size(), 3u);
+  EXPECT_EQ(posts[0].shortcode, "B");
+  ASSERT_EQ(posts[0].rows.size(), 1u);
+  EXPECT_EQ(posts[0].rows[0].caption, "changed");
+  EXPECT_EQ(posts[0].taken_at, 1700000000);
+  EXPECT_EQ(posts[1].rows[0], row_of("a.jpg", "\xF0\x9F\x8C\x85 \"x\""));
+  EXPECT_EQ(posts[1].taken_at, std::nullopt);
+  EXPECT_EQ(posts[2].shortcode, "C");
+  EXPECT_EQ(again.collected_shortcodes(), (std::set<std::string>{"A", "B", "C"}));
+
+  EXPECT_FALSE(again.position());
+  again.keep_position({"sunset", "p1"});
+  again.keep_position({"sunset", "p2"});
+  EXPECT_EQ(again.position()->position, "p2");
+  again.forget_position();
+  EXPECT_FALSE(again.position());
+}
+
+TEST(collection_record, a_record_of_the_first_layout_is_brought_up_to_date_keeping_its_files) {
+  temp_folder folder;
+  make_database(folder.path() / "tagharvest-record.sqlite", R"sql(
+    CREATE TABLE saved_files(name_key TEXT PRIMARY KEY, file_name TEXT NOT NULL, shortcode TEXT NOT NULL,
+      item INTEGER NOT NULL, part TEXT NOT NULL, saved_at INTEGER NOT NULL DEFAULT (unixepoch()),
+      UNIQUE(shortcode, item, part));
+    INSERT INTO saved_files(name_key, file_name, shortcode, item, part) VALUES ('alice_cx9.jpg', 'alice_Cx9.jpg', 'Cx9', 0, 'media');
+    PRAGMA application_id = 1415669608; PRAGMA user_version = 1;)sql");
+  {
+    collection_record record(folder.path());
+    EXPECT_EQ(record.name_of({"Cx9", 0, "media"}), "alice_Cx9.jpg");
+    EXPECT_TRUE(record.collected_posts().empty());
+    record.add_posts({{"Cx9", "9", 1, {row_of("alice_Cx9.jpg", "x")}}});
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(utf8_from_path(folder.path() / "tagharvest-record.sqlite").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* version = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
+  ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(version, 0), 2);
+  sqlite3_finalize(version);
+  sqlite3_close(db);
+  EXPECT_EQ(collection_record(folder.path()).collected_posts().size(), 1u);
 }
 
 TEST(folder_lock, one_holder_at_a_time_and_free_again_once_it_goes) {

@@ -1,6 +1,7 @@
 // Command-line parsing and progress lines for tagharvest-cli.
 #include "cli/cli.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "collect/run/run_log.hpp"
 #include "collect/net/url.hpp"
+#include "collect/run/inputs.hpp"
 #include "collect/run/outcome.hpp"
 #include "collect/run/scrape.hpp"
 #include "collect/base/text.hpp"
@@ -17,14 +19,31 @@ namespace tagharvest {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: tagharvest-cli [--service-url URL] [--pause SECONDS] [--] HASHTAG LIMIT\n";
+    "usage: tagharvest-cli [--only-new] [--kind pictures|videos] [--since DATE] [--until DATE]\n"
+    "                      [--also csv,json] [--service-url URL] [--pause SECONDS] [--] HASHTAG... LIMIT\n";
 
 constexpr std::string_view help_text =
     "Collects the first LIMIT posts of a hashtag without logging in: their pictures and videos go\n"
     "to images/#HASHTAG/ in the working directory, and instagram_data.xlsx there lists every file.\n"
     "\n"
-    "  HASHTAG              the hashtag without \"#\"; spaces inside are removed\n"
+    "  HASHTAG...           the hashtag without \"#\"; spaces inside are removed. Several are\n"
+    "                       collected in turn, each into its own folder, the limit for each;\n"
+    "                       one that fails is reported and the next still runs\n"
     "  LIMIT                how many posts to take, a whole number; 0 looks the hashtag up only\n"
+    "  --only-new           take only posts that this folder's collection does not hold yet,\n"
+    "                       even when their files were moved or deleted, and go on where the\n"
+    "                       last such run was stopped or refused; the spreadsheet then lists\n"
+    "                       the whole collection, earlier runs' posts first\n"
+    "  --kind pictures|videos\n"
+    "                       take only pictures or only videos; a multi-media post counts when\n"
+    "                       all its items are of that kind, so one that mixes both is left out\n"
+    "  --since DATE, --until DATE\n"
+    "                       take only posts of these days, YYYY-MM-DD in UTC, both included. The\n"
+    "                       listing runs from new to old, but not strictly: a run stops looking\n"
+    "                       after 300 posts in a row outside the dates, and says so\n"
+    "                       (LIMIT counts the posts that pass the filters)\n"
+    "  --also csv,json      also write instagram_data.csv (for Excel: UTF-8 with a byte-order\n"
+    "                       mark) and/or instagram_data.json beside the spreadsheet, same rows\n"
     "  --service-url URL    the service's address (default https://www.instagram.com)\n"
     "  --pause SECONDS      the pause between requests to the service (default a random 3 to 6\n"
     "                       seconds, as a person would browse; 0 turns it off)\n"
@@ -41,6 +60,10 @@ constexpr std::string_view help_text =
     "incomplete file under a final name. The service often refuses callers that are not signed\n"
     "in; the error then says so.\n"
     "\n"
+    "Each hashtag folder keeps tagharvest-record.sqlite: what every run collected there, so that\n"
+    "--only-new never fetches a post twice. Keep it with the folder; a run never overwrites a\n"
+    "damaged one.\n"
+    "\n"
     "Exit status, so that a script or a scheduler can tell what to do next:\n"
     "  0    saved\n"
     "  1    anything else, such as an answer of the service that Tagharvest does not understand\n"
@@ -52,6 +75,8 @@ constexpr std::string_view help_text =
     "  7    files: a folder cannot be written, the disk is full, a path is too long, or the\n"
     "       spreadsheet is open in another program\n"
     "  130  stopped by Ctrl+C (143 by TERM), keeping what was saved\n"
+    "With several hashtags the status is 0 only when every one was saved, else that of the first\n"
+    "that was not.\n"
     "\n"
     "Every run is also written, with its details and times, to the log tagharvest.log in\n"
     "%LOCALAPPDATA%\\Tagharvest on Windows, $XDG_STATE_HOME/tagharvest (~/.local/state/tagharvest)\n"
@@ -74,15 +99,40 @@ std::optional<double> parse_seconds(const std::string& text) {
   return value;
 }
 
+// The files that --also names: "csv", "json" or both, separated by commas.
+std::optional<extra_formats> parse_formats(const std::string& text) {
+  extra_formats formats;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view name = std::string_view(text).substr(start, comma - start);
+    if (name == "csv") {
+      formats.csv = true;
+    } else if (name == "json") {
+      formats.json = true;
+    } else {
+      return std::nullopt;
+    }
+    start = comma + 1;
+  }
+  return formats;
+}
+
+constexpr std::string_view options_with_values[] = {"--service-url", "--pause", "--kind", "--since", "--until", "--also"};
+constexpr std::string_view flags[] = {"--", "--help", "-h", "--version", "--only-new"};
+
+bool is_our_option(const std::string& arg) {
+  return std::find(std::begin(flags), std::end(flags), arg) != std::end(flags) ||
+         std::find(std::begin(options_with_values), std::end(options_with_values), arg) != std::end(options_with_values);
+}
+
 // Returns an error message for a usage error, or nothing.
 std::optional<std::string> parse(const std::vector<std::string>& args, command_line& line) {
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     // An argument that is not one of our options is positional: "-1" is a limit, "-x" a hashtag.
-    const bool is_option = !options_ended && (arg == "--" || arg == "--help" || arg == "-h" || arg == "--version" ||
-                                              arg == "--service-url" || arg == "--pause");
-    if (!is_option) {
+    if (options_ended || !is_our_option(arg)) {
       line.positional.push_back(arg);
       continue;
     }
@@ -92,19 +142,33 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       line.help = true;
     } else if (arg == "--version") {
       line.version = true;
+    } else if (arg == "--only-new") {
+      line.options.only_new = true;
     } else if (i + 1 >= args.size()) {
       return arg + " needs a value";
     } else if (arg == "--service-url") {
       line.options.service_url = args[++i];
       // Refused before anything is logged: the log shows the command line.
       if (holds_credentials(line.options.service_url)) return "--service-url must not hold a user name or password";
+    } else if (arg == "--kind") {
+      const std::string& kind = args[++i];
+      if (kind != "pictures" && kind != "videos") return "--kind takes pictures or videos, not \"" + kind + "\"";
+      line.options.filters.kind = parse_media_kind(kind);
+    } else if (arg == "--since") {
+      line.options.filters.since = args[++i];
+    } else if (arg == "--until") {
+      line.options.filters.until = args[++i];
+    } else if (arg == "--also") {
+      const auto formats = parse_formats(args[++i]);
+      if (!formats) return "--also takes csv, json or csv,json, not \"" + args[i] + "\"";
+      line.options.also = *formats;
     } else {
       const auto seconds = parse_seconds(args[++i]);
       if (!seconds) return "--pause takes a number of seconds from 0 to 3600, not \"" + args[i] + "\"";
       line.options.pause = std::chrono::milliseconds(std::llround(*seconds * 1000));
     }
   }
-  if (!line.help && !line.version && line.positional.size() != 2) return "give exactly a HASHTAG and a LIMIT";
+  if (!line.help && !line.version && line.positional.size() < 2) return "give a HASHTAG (or several) and a LIMIT";
   return std::nullopt;
 }
 
@@ -156,23 +220,56 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (const auto& arg : args) command += " " + arg;
     log->write(command);
   }
+  // A limit or filters that cannot be used fail once, not once per hashtag.
+  const run_outcome inputs = outcome_of([&] {
+    parse_download_limit(line.positional.back());
+    post_filter check(line.options.filters);
+    return run_result{};
+  });
+  if (inputs.failed()) {
+    say(err, log, "error: " + inputs.sentence);
+    return inputs.exit_status();
+  }
   line.options.output_root = output_root;
   run_context context = console_context(err, log);
   context.stop = stop;
-  const run_outcome outcome = outcome_of(
-      [&] { return scrape_hashtag(line.positional[0], line.positional[1], line.options, context); });
-  switch (outcome.kind) {
-    case outcome_kind::saved:
-      say(out, log, outcome.sentence);
-      break;
-    case outcome_kind::stopped:
-      say(err, log, outcome.sentence);
-      break;
-    default:
-      say(err, log, "error: " + outcome.sentence);
-      break;
+  const std::string& limit = line.positional.back();
+  const std::size_t hashtags = line.positional.size() - 1;
+  std::vector<std::string> failed;
+  std::optional<int> first_failure;
+  std::size_t saved = 0;
+  for (std::size_t index = 0; index < hashtags; ++index) {
+    const std::string& hashtag = line.positional[index];
+    if (hashtags > 1) say(err, log, "#" + hashtag + " (" + std::to_string(index + 1) + " of " + std::to_string(hashtags) + ")");
+    const run_outcome outcome =
+        outcome_of([&] { return scrape_hashtag(hashtag, limit, line.options, context); });
+    switch (outcome.kind) {
+      case outcome_kind::saved:
+        say(out, log, outcome.sentence);
+        ++saved;
+        break;
+      case outcome_kind::stopped:
+        say(err, log, outcome.sentence);
+        break;
+      default:
+        say(err, log, "error: " + outcome.sentence);
+        failed.push_back("#" + hashtag);
+        break;
+    }
+    if (outcome.kind != outcome_kind::saved && !first_failure) first_failure = outcome.exit_status();
+    if (outcome.kind == outcome_kind::stopped) break;  // a stop ends the whole command
   }
-  return outcome.exit_status();
+  if (hashtags > 1) {
+    std::string summary = std::to_string(saved) + " of " + std::to_string(hashtags) + " hashtags saved";
+    if (!failed.empty()) {
+      summary += "; failed: ";
+      for (std::size_t i = 0; i < failed.size(); ++i) summary += (i ? ", " : "") + failed[i];
+    }
+    const std::size_t not_run = hashtags - saved - failed.size();
+    if (not_run > 0) summary += "; not started or stopped: " + std::to_string(not_run);
+    say(first_failure ? err : out, log, summary + ".");
+  }
+  return first_failure.value_or(exit_saved);
 }
 
 }  // namespace tagharvest

@@ -62,9 +62,13 @@ class taken_posts {
   }
 
   // Records the posts whose files are all saved and that are not recorded yet, in one change.
-  void record_saved(const media_downloads& downloads, collection_record& record) {
+  // While the run goes on, only those before the first post still saving: the record keeps the
+  // collection in listing order. At the end of a run (`all`), every one.
+  void record_saved(const media_downloads& downloads, collection_record& record, bool all) {
     std::vector<collected_post> batch;
+    std::size_t expected = 0;
     for (const std::size_t index : downloads.saved_posts()) {
+      if (!all && index != expected++) break;
       if (recorded_[index]) continue;
       recorded_[index] = true;
       batch.push_back(posts_[index].post);
@@ -248,18 +252,18 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
         rows[row].file_name = std::move(queued.listed_names[row]);
       }
       taken.add({{post->shortcode, post->id, post->taken_at, std::move(rows)}, queued.files, listing->page_position()});
-      taken.record_saved(*downloads, *record);
+      taken.record_saved(*downloads, *record, false);
     }
     if (downloads) {
       downloads->finish();
-      taken.record_saved(*downloads, *record);
+      taken.record_saved(*downloads, *record, true);
     }
     keep_position(false);
   } catch (const run_stopped&) {
     result.stopped = true;
     if (downloads) {
       downloads->finish_files();  // what was complete keeps its final name
-      taken.record_saved(*downloads, *record);
+      taken.record_saved(*downloads, *record, true);
     }
     keep_position(true);
   } catch (const run_error&) {
@@ -268,7 +272,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     try {
       if (downloads) {
         downloads->finish_files();
-        taken.record_saved(*downloads, *record);
+        taken.record_saved(*downloads, *record, true);
       }
       keep_position(true);
     } catch (const std::exception& also_failed) {
