@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
+  // Where the window's options are remembered: HKCU\Software\Sorvane\Tagharvest on Windows,
+  // ~/.config/Sorvane/Tagharvest.conf elsewhere.
+  QCoreApplication::setOrganizationName(QStringLiteral("Sorvane"));
+  QCoreApplication::setApplicationName(QStringLiteral("Tagharvest"));
   // The runs' output root: the user's own folder, or (empty) the working directory.
   tagharvest::run_options options;
   if (argc == 2 && std::string_view(argv[1]) == "--start-in-documents") {

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "collect/run/inputs.hpp"
@@ -74,6 +76,7 @@ main_window::main_window(run_function run, run_options options, run_log* log)
   place_texts();
   place_inputs();
   place_buttons();
+  place_options();
   progress_ = new progress_view(*scene_, this);
   connect(progress_->stop_button(), &QPushButton::clicked, this, &main_window::stop);
   // Escape asks for Stop during a run, as the button does.
@@ -161,8 +164,54 @@ void main_window::place_buttons() {
   place_widget(*scene_, {training_button_, 500, 775, 125, 25, tr("Training"), tr("Opens the training page in your web browser")});
 }
 
+// Under START, where nothing else is: a link to the options, and a line that says which are set
+// (the progress takes that place during a run).
+void main_window::place_options() {
+  options_button_ = new QPushButton(tr("Options\u2026"));
+  options_button_->setFlat(true);
+  options_button_->setCursor(Qt::PointingHandCursor);
+  options_button_->setStyleSheet(QStringLiteral(
+      "QPushButton { color: white; background: transparent; border: none; text-decoration: underline; }"
+      "QPushButton:disabled { color: #C8D6DC; }"));
+  options_button_->setAttribute(Qt::WA_TranslucentBackground);
+  connect(options_button_, &QPushButton::clicked, this, &main_window::edit_options);
+  place_widget(*scene_, {options_button_, 300, 580, 100, 20, tr("Options"),
+                         tr("Only new posts, pictures or videos, a range of days, CSV and JSON files")});
+
+  options_summary_ = new QLabel;
+  options_summary_->setTextFormat(Qt::PlainText);
+  options_summary_->setAlignment(Qt::AlignCenter);
+  options_summary_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
+  options_summary_->setAttribute(Qt::WA_TranslucentBackground);
+  place_widget(*scene_, {options_summary_, 300, 602, 460, 20, tr("Options set"), {}});
+
+  QSettings settings;
+  apply_options(load_collection_options(settings));
+}
+
+void main_window::apply_options(const collection_options& options) {
+  options_ = options;
+  runs_->options().only_new = options.only_new;
+  runs_->options().filters = options.filters;
+  runs_->options().also = options.also;
+  const QString summary = options_summary(options);
+  options_summary_->setText(summary);
+  options_summary_->graphicsProxyWidget()->setVisible(!summary.isEmpty() && !runs_->running());
+}
+
+void main_window::edit_options() {
+  if (runs_->running()) return;
+  options_dialog dialog(options_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QSettings settings;
+  save_collection_options(settings, dialog.chosen());
+  apply_options(dialog.chosen());
+}
+
 void main_window::set_running(bool running) {
   start_button_->setEnabled(!running);
+  options_button_->setEnabled(!running);
+  options_summary_->graphicsProxyWidget()->setVisible(!running && !options_summary_->text().isEmpty());
   download_limit_input_->setReadOnly(running);
   hashtag_input_->setReadOnly(running);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/options_dialog.hpp"
 #include "ui/progress_view.hpp"
 #include "ui/run_controller.hpp"
 
@@ -58,6 +59,8 @@ class main_window : public QWidget {
   QLineEdit* hashtag_input() const { return hashtag_input_; }
   QPushButton* start_button() const { return start_button_; }
   QPushButton* training_button() const { return training_button_; }
+  QPushButton* options_button() const { return options_button_; }
+  QLabel* options_summary_label() const { return options_summary_; }
   QPushButton* stop_button() const { return progress_->stop_button(); }
   QProgressBar* progress_bar() const { return progress_->progress_bar(); }
   QLabel* step_label() const { return progress_->step_label(); }
@@ -69,6 +72,8 @@ class main_window : public QWidget {
   void start();
   /// Asks the running run to stop; it ends within about a second.
   void stop();
+  /// Opens the options dialog; what it chooses holds for the next runs and is remembered.
+  void edit_options();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,6 +86,8 @@ class main_window : public QWidget {
   void place_texts();
   void place_inputs();
   void place_buttons();
+  void place_options();
+  void apply_options(const collection_options& options);
 
   void set_running(bool running);
   void finish(const run_outcome& outcome);
@@ -97,6 +104,9 @@ class main_window : public QWidget {
   QLineEdit* hashtag_input_ = nullptr;
   QPushButton* start_button_ = nullptr;
   QPushButton* training_button_ = nullptr;
+  QPushButton* options_button_ = nullptr;
+  QLabel* options_summary_ = nullptr;
+  collection_options options_;
 };
 
 }  // namespace tagharvest

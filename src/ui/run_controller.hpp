@@ -45,6 +45,9 @@ class run_controller : public QObject {
   /// Starts a run with the two texts as typed; does nothing while a run goes on.
   void start(const std::string& hashtag_text, const std::string& limit_text);
 
+  /// The options of the runs started from now on.
+  run_options& options() { return options_; }
+
   /// Asks the run to stop; it ends within about a second, keeping the posts completed.
   void stop();
 

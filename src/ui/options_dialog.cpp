@@ -1,0 +1,165 @@
+// The options dialog and the options' place in the user's settings.
+#include "ui/options_dialog.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "ui/qt_text.hpp"
+
+namespace tagharvest {
+namespace {
+
+const QString date_format = QStringLiteral("yyyy-MM-dd");
+
+// A remembered day, or an empty text when the setting holds no real day.
+std::string remembered_day(const QSettings& settings, const QString& key) {
+  const QString text = settings.value(key).toString();
+  return QDate::fromString(text, date_format).isValid() ? text.toStdString() : std::string{};
+}
+
+QString kind_name(media_kind kind) {
+  switch (kind) {
+    case media_kind::pictures: return QStringLiteral("pictures");
+    case media_kind::videos: return QStringLiteral("videos");
+    case media_kind::any: break;
+  }
+  return {};
+}
+
+// A date field that starts on `day` when it is a real day, else on today.
+QDateEdit* date_field(const std::string& day) {
+  const QDate date = QDate::fromString(qt_text(day), date_format);
+  auto* field = new QDateEdit(date.isValid() ? date : QDate::currentDate());
+  field->setDisplayFormat(date_format);
+  field->setCalendarPopup(true);
+  field->setEnabled(date.isValid());
+  return field;
+}
+
+}  // namespace
+
+collection_options load_collection_options(QSettings& settings) {
+  collection_options options;
+  settings.beginGroup(QStringLiteral("options"));
+  options.only_new = settings.value(QStringLiteral("only_new"), false).toBool();
+  const QString kind = settings.value(QStringLiteral("kind")).toString();
+  if (kind == QLatin1String("pictures")) options.filters.kind = media_kind::pictures;
+  if (kind == QLatin1String("videos")) options.filters.kind = media_kind::videos;
+  options.filters.since = remembered_day(settings, QStringLiteral("since"));
+  options.filters.until = remembered_day(settings, QStringLiteral("until"));
+  options.also.csv = settings.value(QStringLiteral("csv"), false).toBool();
+  options.also.json = settings.value(QStringLiteral("json"), false).toBool();
+  settings.endGroup();
+  return options;
+}
+
+void save_collection_options(QSettings& settings, const collection_options& options) {
+  settings.beginGroup(QStringLiteral("options"));
+  settings.setValue(QStringLiteral("only_new"), options.only_new);
+  settings.setValue(QStringLiteral("kind"), kind_name(options.filters.kind));
+  settings.setValue(QStringLiteral("since"), qt_text(options.filters.since));
+  settings.setValue(QStringLiteral("until"), qt_text(options.filters.until));
+  settings.setValue(QStringLiteral("csv"), options.also.csv);
+  settings.setValue(QStringLiteral("json"), options.also.json);
+  settings.endGroup();
+  settings.sync();
+}
+
+QString options_summary(const collection_options& options) {
+  QStringList parts;
+  if (options.only_new) parts << options_dialog::tr("Only new posts");
+  if (options.filters.kind == media_kind::pictures) parts << options_dialog::tr("only pictures");
+  if (options.filters.kind == media_kind::videos) parts << options_dialog::tr("only videos");
+  const QString since = qt_text(options.filters.since);
+  const QString until = qt_text(options.filters.until);
+  if (!since.isEmpty() && !until.isEmpty()) {
+    parts << options_dialog::tr("from %1 to %2").arg(since, until);
+  } else if (!since.isEmpty()) {
+    parts << options_dialog::tr("from %1").arg(since);
+  } else if (!until.isEmpty()) {
+    parts << options_dialog::tr("until %1").arg(until);
+  }
+  if (options.also.csv && options.also.json) {
+    parts << options_dialog::tr("also CSV and JSON");
+  } else if (options.also.csv) {
+    parts << options_dialog::tr("also CSV");
+  } else if (options.also.json) {
+    parts << options_dialog::tr("also JSON");
+  }
+  if (parts.isEmpty()) return {};
+  parts.front()[0] = parts.front()[0].toUpper();
+  return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+options_dialog::options_dialog(const collection_options& options, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("Options"));
+  only_new_ = new QCheckBox(tr("Only posts that this hashtag's folder does not hold yet"));
+  only_new_->setChecked(options.only_new);
+  only_new_->setToolTip(tr("Goes on where the last such run was stopped, and lists the whole collection "
+                           "in the spreadsheet"));
+
+  kind_ = new QComboBox;
+  kind_->addItem(tr("Pictures and videos"));
+  kind_->addItem(tr("Only pictures"));
+  kind_->addItem(tr("Only videos"));
+  kind_->setCurrentIndex(static_cast<int>(options.filters.kind));
+  kind_->setToolTip(tr("A post of several items counts when all its items are of that kind"));
+
+  since_on_ = new QCheckBox(tr("From"));
+  since_ = date_field(options.filters.since);
+  since_on_->setChecked(since_->isEnabled());
+  until_on_ = new QCheckBox(tr("Until"));
+  until_ = date_field(options.filters.until);
+  until_on_->setChecked(until_->isEnabled());
+  connect(since_on_, &QCheckBox::toggled, since_, &QDateEdit::setEnabled);
+  connect(until_on_, &QCheckBox::toggled, until_, &QDateEdit::setEnabled);
+  auto* days = new QHBoxLayout;
+  days->addWidget(since_on_);
+  days->addWidget(since_);
+  days->addSpacing(12);
+  days->addWidget(until_on_);
+  days->addWidget(until_);
+  days->addStretch();
+
+  csv_ = new QCheckBox(tr("A CSV file for Excel (instagram_data.csv)"));
+  csv_->setChecked(options.also.csv);
+  json_ = new QCheckBox(tr("A JSON file for scripts (instagram_data.json)"));
+  json_->setChecked(options.also.json);
+  auto* files = new QVBoxLayout;
+  files->addWidget(csv_);
+  files->addWidget(json_);
+
+  auto* form = new QFormLayout;
+  form->addRow(only_new_);
+  form->addRow(tr("Kind:"), kind_);
+  form->addRow(tr("Days (UTC):"), days);
+  form->addRow(tr("Also write:"), files);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+}
+
+collection_options options_dialog::chosen() const {
+  collection_options options;
+  options.only_new = only_new_->isChecked();
+  options.filters.kind = static_cast<media_kind>(kind_->currentIndex());
+  if (since_on_->isChecked()) options.filters.since = since_->date().toString(date_format).toStdString();
+  if (until_on_->isChecked()) options.filters.until = until_->date().toString(date_format).toStdString();
+  options.also = {csv_->isChecked(), json_->isChecked()};
+  return options;
+}
+
+}  // namespace tagharvest

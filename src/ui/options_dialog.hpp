@@ -1,0 +1,66 @@
+// The run's options that the window keeps out of the way: only new posts, the kind, the days and
+// the files beside the sheet, chosen in a small dialog and remembered for the user.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "collect/files/data_exports.hpp"
+#include "collect/run/post_filters.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QSettings;
+
+namespace tagharvest {
+
+/// What the options dialog chooses.
+struct collection_options {
+  bool only_new = false;
+  filter_choices filters;
+  extra_formats also;
+  bool operator==(const collection_options&) const = default;
+};
+
+/// The options remembered in `settings`; defaults for what is missing or cannot be read.
+collection_options load_collection_options(QSettings& settings);
+/// Remembers `options` in `settings`.
+void save_collection_options(QSettings& settings, const collection_options& options);
+
+/// The one line under START that says which options are set ("Only new posts · only videos ·
+/// from 2026-01-01 · also CSV"), or an empty text when none is.
+QString options_summary(const collection_options& options);
+
+/// The dialog: a box for only new posts, a choice of kind, two optional days and two boxes for
+/// the extra files.
+class options_dialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit options_dialog(const collection_options& options, QWidget* parent = nullptr);
+
+  /// The options as the dialog shows them now.
+  collection_options chosen() const;
+
+  QCheckBox* only_new_box() const { return only_new_; }
+  QComboBox* kind_box() const { return kind_; }
+  QCheckBox* since_box() const { return since_on_; }
+  QDateEdit* since_date() const { return since_; }
+  QCheckBox* until_box() const { return until_on_; }
+  QDateEdit* until_date() const { return until_; }
+  QCheckBox* csv_box() const { return csv_; }
+  QCheckBox* json_box() const { return json_; }
+
+ private:
+  QCheckBox* only_new_ = nullptr;
+  QComboBox* kind_ = nullptr;
+  QCheckBox* since_on_ = nullptr;
+  QDateEdit* since_ = nullptr;
+  QCheckBox* until_on_ = nullptr;
+  QDateEdit* until_ = nullptr;
+  QCheckBox* csv_ = nullptr;
+  QCheckBox* json_ = nullptr;
+};
+
+}  // namespace tagharvest
