@@ -106,6 +106,36 @@ TEST_F(windows_cli, whole_run_into_a_japanese_hashtag_folder) {
   EXPECT_EQ(file_bytes(hashtag_folder / "bob_C1_2.mp4"), fake_service::media_bytes("/media/C1_child2.mp4"));
 }
 
+// The record is SQLite's file in a folder whose path holds characters beyond ASCII, where a
+// narrow-character path would be mangled on Windows.
+TEST_F(windows_cli, only_new_runs_keep_their_record_in_a_folder_named_beyond_ascii) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  const fs::path work = fs::path(u8"Données 日本");
+  fs::create_directories(work);
+  working_directory inside(work);
+  for (const char* expected : {"alice_A1.jpg", "alice_A2.jpg"}) {
+    SCOPED_TRACE(expected);
+    wine_process cli({cli_exe.string(), "--service-url", service.url(), "--pause", "0", "--only-new", "--also",
+                      "csv,json", "日本", "1"});
+    ASSERT_EQ(cli.wait(), 0) << cli.err();
+    EXPECT_TRUE(fs::exists(fs::path(u8"images/#日本") / expected));
+  }
+  const fs::path hashtag_folder = fs::path(u8"images/#日本");
+  EXPECT_TRUE(fs::exists(hashtag_folder / "tagharvest-record.sqlite"));
+  EXPECT_EQ(service.count("/media/A1.jpg"), 1);
+  std::ifstream in(hashtag_folder / "instagram_data.json");
+  std::stringstream json_text;
+  json_text << in.rdbuf();
+  const auto rows = json::parse(json_text.str());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]["image_name"], "alice_A1.jpg");
+  EXPECT_EQ(rows[1]["image_name"], "alice_A2.jpg");
+  const auto csv = file_bytes(hashtag_folder / "instagram_data.csv");
+  ASSERT_TRUE(csv);
+  EXPECT_TRUE(csv->starts_with("\xEF\xBB\xBFImage Name,Username,")) << *csv;
+  EXPECT_NE(csv->find("alice_A2.jpg"), std::string::npos);
+}
+
 TEST_F(windows_cli, a_later_run_replaces_the_sheet_and_leaves_no_temporary_file) {
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
   ASSERT_EQ(run("sunset", "2").status, 0);
