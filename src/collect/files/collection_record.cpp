@@ -187,7 +187,14 @@ collection_record::collection_record(const fs::path& folder)
   }
 }
 
-collection_record::~collection_record() = default;
+collection_record::~collection_record() {
+  try {
+    commit();
+  } catch (const run_error&) {
+    // Only an end that is already failing gets here without a commit; what was not committed is
+    // lost as after a crash, and the next run builds on the last commit.
+  }
+}
 
 std::optional<std::string> collection_record::name_of(const file_slot& slot) const {
   const statement_ptr statement =
@@ -211,18 +218,35 @@ std::optional<file_slot> collection_record::slot_of(std::string_view file_name) 
   return file_slot{column_text(statement.get(), 0), sqlite3_column_int(statement.get(), 1), column_text(statement.get(), 2)};
 }
 
+// Each change is a savepoint inside one transaction that is committed at most once a second
+// (commit_interval): a commit waits for the disk, and a run makes a few changes per post. A
+// crash or kill -9 leaves the record as the last commit left it, which the next run builds on.
 template <typename Change>
 void collection_record::in_transaction(Change change) {
-  int code = sqlite3_exec(db_->handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (!open_) {
+    const int code = sqlite3_exec(db_->handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
+    open_ = true;
+  }
+  int code = sqlite3_exec(db_->handle, "SAVEPOINT change", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
   try {
     change();
-    code = sqlite3_exec(db_->handle, "COMMIT", nullptr, nullptr, nullptr);
+    code = sqlite3_exec(db_->handle, "RELEASE change", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
   } catch (...) {
-    sqlite3_exec(db_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_->handle, "ROLLBACK TO change; RELEASE change", nullptr, nullptr, nullptr);
     throw;
   }
+  if (std::chrono::steady_clock::now() - last_commit_ >= commit_interval) commit();
+}
+
+void collection_record::commit() {
+  if (!open_) return;
+  const int code = sqlite3_exec(db_->handle, "COMMIT", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) record_failed(path_, db_->handle, code);
+  open_ = false;
+  last_commit_ = std::chrono::steady_clock::now();
 }
 
 void collection_record::step_done(sqlite3_stmt* statement) const {
@@ -363,6 +387,7 @@ void collection_record::keep_position(const kept_position& position) {
     bind_text(insert.get(), 2, position.position);
     step_done(insert.get());
   });
+  commit();
 }
 
 void collection_record::forget_position() {
@@ -370,6 +395,7 @@ void collection_record::forget_position() {
     const statement_ptr remove = prepare(path_, db_->handle, "DELETE FROM listing_position");
     step_done(remove.get());
   });
+  commit();
 }
 
 std::string name_key(std::string_view file_name) { return fold_case(file_name); }

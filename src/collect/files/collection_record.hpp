@@ -3,6 +3,7 @@
 // its rows, and where the listing stood when a run ended early.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -52,9 +53,10 @@ struct kept_position {
   std::string position;
 };
 
-/// The record of one hashtag folder. A run opens it while it holds the folder's lock; every
-/// change is one transaction, so a crash or kill -9 leaves the record as it was before the
-/// change or after it.
+/// The record of one hashtag folder. A run opens it while it holds the folder's lock. Changes
+/// are committed together at most once a second, and when the listing's position is kept or
+/// forgotten, by commit() and when the record closes; a crash or kill -9 leaves the record as
+/// the last commit left it, whole.
 ///
 ///     collection_record record(folder);
 ///     if (auto name = record.name_of(slot)) ...           // the name this item was saved under
@@ -101,6 +103,12 @@ class collection_record {
   /// Forgets the kept position: the next run starts at the top.
   void forget_position();
 
+  /// Commits the changes made since the last commit. Throws run_error (file system).
+  void commit();
+
+  /// How often the changes are committed while a run makes them.
+  static constexpr std::chrono::milliseconds commit_interval{1000};
+
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -110,6 +118,8 @@ class collection_record {
   void step_done(sqlite3_stmt* statement) const;
   std::filesystem::path path_;
   std::unique_ptr<database> db_;
+  bool open_ = false;  ///< a transaction holds changes not committed yet
+  std::chrono::steady_clock::time_point last_commit_ = std::chrono::steady_clock::now();
 };
 
 /// A file name as systems that ignore letter case compare it: normalised to NFC and case-folded.

@@ -259,6 +259,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
       taken.record_saved(*downloads, *record, true);
     }
     keep_position(false);
+    if (record) record->commit();
   } catch (const run_stopped&) {
     result.stopped = true;
     if (downloads) {
@@ -266,6 +267,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
       taken.record_saved(*downloads, *record, true);
     }
     keep_position(true);
+    if (record) record->commit();
   } catch (const run_error&) {
     // What was saved before the failure stays recorded, and an only-new run goes on from here
     // next time; the failure is what the person hears of, whatever happens to these steps.
@@ -275,6 +277,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
         taken.record_saved(*downloads, *record, true);
       }
       keep_position(true);
+      if (record) record->commit();
     } catch (const std::exception& also_failed) {
       context.record(std::string("after the failure: ") + also_failed.what());
     }
