@@ -188,6 +188,23 @@ TEST_F(collecting_again, a_position_the_service_no_longer_takes_starts_the_listi
                                                 "alice_C1.jpg", "alice_C2.jpg"}));
 }
 
+TEST_F(collecting_again, a_kept_position_that_is_not_ours_is_never_sent_to_the_service) {
+  three_pages();
+  std::stop_source stop;
+  run_only_new("10", stopping_in_first_pause(stop));
+  for (const std::string& position :
+       {std::string("garbage"), std::string(20000, '['), std::string(R"({"shape":"sections","max_id":7})"),
+        std::string(R"({"shape":"elsewhere","max_id":"p2","page":"","media_ids":"[]"})")}) {
+    SCOPED_TRACE(position.substr(0, 60));
+    collection_record(at("images/#sunset")).keep_position({"sunset", position});
+    events.clear();
+    const auto pages_before = pages_requested().size();
+    run_only_new("0");  // looks up only: where the listing starts is what counts
+    EXPECT_TRUE(noticed("Only new posts: passing over the 2 posts already collected."));
+    EXPECT_EQ(pages_requested().size(), pages_before);
+  }
+}
+
 // 2026-01-01T00:00:00Z and the seconds around it.
 constexpr std::int64_t new_year = 1767225600;
 constexpr std::int64_t day = 24 * 3600;

@@ -177,7 +177,6 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     if (kept && kept->tag == result.hashtag) start.resume_from = kept->position;
   }
   const std::size_t held = start.held.size();
-  const bool had_position = !start.resume_from.empty();
 
   // Each post's rows are made when it is taken from the listing; its files arrive later, while
   // the listing goes on. The sheet gets the rows of the posts whose files were all saved.
@@ -200,10 +199,10 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     if (limit < 0) {
       throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
     }
-    if (had_position && listing->resumed()) {
+    if (listing->resumed()) {
       context.report({progress_event::type::notice, "Going on where the last run stopped, passing over the " +
                                                         posts_text(held) + " already collected.", 0, 0, {}});
-    } else if (had_position) {
+    } else if (listing->position_refused()) {
       context.report({progress_event::type::notice, "The service no longer takes the place where the last run "
                                                     "stopped, so the listing starts from the top, passing over the " +
                                                         posts_text(held) + " already collected.", 0, 0, {}});

@@ -98,6 +98,7 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
     start = {listing.wanted_, std::move(listing.held_), {}};
   }
 
+  const bool position_refused = resume.has_value();
   std::optional<listing_page> first;
   auto kind = shape::sections;
   const std::set<std::string> none_taken;
@@ -113,6 +114,7 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
   }
   if (!first) hashtag_not_found(tag);
   hashtag_listing listing(client, tag, kind, std::move(start));
+  listing.position_refused_ = position_refused;
   listing.more_ = first->more_available && !first->next_max_id.empty();
   listing.page_cut_ = budget.ran_out();
   listing.next_ = {std::move(first->next_max_id), std::move(first->next_page), std::move(first->next_media_ids)};

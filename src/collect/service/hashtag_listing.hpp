@@ -64,6 +64,9 @@ class hashtag_listing {
 
   /// Whether the listing went on at the position it was given.
   bool resumed() const { return resumed_; }
+  /// Whether the service refused the position it was given, so that the listing began at the
+  /// top. A position that is not one of ours is not offered to the service at all.
+  bool position_refused() const { return position_refused_; }
 
  private:
   enum class shape { sections, graphql };
@@ -87,6 +90,7 @@ class hashtag_listing {
   std::set<std::string> seen_;
   bool more_ = false;
   bool resumed_ = false;
+  bool position_refused_ = false;
   bool page_cut_ = false;      ///< the budget left posts of the current page unread
   std::optional<cursor> at_;   ///< the current page's cursor; none for the first page
   cursor next_;
