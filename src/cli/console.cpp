@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <iostream>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -58,6 +60,11 @@ void use_utf8_console() { SetConsoleOutputCP(CP_UTF8); }
 
 void catch_stop_requests() { SetConsoleCtrlHandler(on_console_event, TRUE); }
 
+bool alone_on_console() {
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1;
+}
+
 #else
 
 std::vector<std::string> utf8_arguments(int argc, char** argv) {
@@ -75,7 +82,15 @@ void catch_stop_requests() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+bool alone_on_console() { return false; }
+
 #endif
+
+void wait_for_enter(std::ostream& out, std::string_view prompt) {
+  out << prompt << std::flush;
+  std::string line;
+  std::getline(std::cin, line);
+}
 
 stop_requests stop_requests_so_far() { return {stop_count.load(), stop_status.load()}; }
 

@@ -1,7 +1,9 @@
 // The console of the command-line program: its arguments, its text, and Ctrl+C.
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tagharvest {
@@ -25,6 +27,13 @@ struct stop_requests {
   int exit_status = 0;
 };
 stop_requests stop_requests_so_far();
+
+/// Whether the program is alone on its console: on Windows, started by a double-click in
+/// Explorer, whose console window closes as soon as the program ends. Elsewhere false.
+bool alone_on_console();
+
+/// Writes `prompt` to `out` and waits until Enter is pressed or the input ends.
+void wait_for_enter(std::ostream& out, std::string_view prompt);
 
 /// Tells a Windows console close event, which ends the program once its handler returns, that
 /// the program has finished its work; elsewhere it does nothing.

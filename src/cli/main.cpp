@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <stop_token>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "cli/cli.hpp"
 #include "cli/console.hpp"
@@ -35,8 +37,19 @@ int main(int argc, char** argv) {
   tagharvest::catch_stop_requests();
   std::stop_source run;
   std::jthread watcher([&run](std::stop_token done) { watch_stop_requests(done, run); });
+  const std::vector<std::string> args = tagharvest::utf8_arguments(argc, argv);
+  if (args.empty() && tagharvest::alone_on_console()) {
+    // Started by a double-click: the console would close before anyone could read a word.
+    tagharvest::run_cli({"--help"}, std::cout, std::cerr);
+    std::cout << "\ntagharvest-cli is a command-line program. Open Command Prompt or PowerShell in the\n"
+                 "folder that should receive the pictures, and type, for example:\n"
+                 "  tagharvest-cli sunset 20\n"
+                 "Or start Tagharvest from the Start menu for its window.\n\n";
+    tagharvest::wait_for_enter(std::cout, "Press Enter to close this window.");
+    return tagharvest::exit_usage;
+  }
   tagharvest::run_log log(tagharvest::default_log_path());
-  int status = tagharvest::run_cli(tagharvest::utf8_arguments(argc, argv), std::cout, std::cerr, run.get_token(), &log);
+  int status = tagharvest::run_cli(args, std::cout, std::cerr, run.get_token(), &log);
   const auto requests = tagharvest::stop_requests_so_far();
   if (status == tagharvest::exit_stopped && requests.exit_status != 0) status = requests.exit_status;
   tagharvest::stop_requests_done();

@@ -2,10 +2,15 @@
 //   tagharvest                        collects into the working directory
 //   tagharvest --start-in-documents   into the user's Documents\Tagharvest (the Start menu
 //                                     shortcut's way: one folder per user, made when missing)
-//   tagharvest --version
+//   tagharvest --version | --help
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string_view>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,9 +20,44 @@
 #include "collect/run/run_log.hpp"
 #include "ui/main_window.hpp"
 
+namespace {
+
+constexpr std::string_view help_text =
+    "usage: tagharvest [--start-in-documents]\n"
+    "\n"
+    "Opens the Tagharvest window: type a hashtag and a download limit, and press START.\n"
+    "\n"
+    "  --start-in-documents   collect into Documents\\Tagharvest (made when missing), as the\n"
+    "                         Start menu's shortcut does; otherwise into the working directory\n"
+    "  --help                 shows this text\n"
+    "  --version              shows the program's version\n"
+    "\n"
+    "tagharvest-cli runs the same collection without the window; tagharvest-cli --help tells more.\n";
+
+// A Windows program with a window has no console of its own: it writes to the console it was
+// started from, unless its output goes to a file or a pipe already.
+void use_starting_console() {
+#ifdef _WIN32
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (out != nullptr && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN) return;
+  if (AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stdout)) {
+    SetConsoleOutputCP(CP_UTF8);
+    std::cout.clear();
+  }
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "tagharvest " << TAGHARVEST_VERSION << '\n';
+  if (argc == 2 && (std::string_view(argv[1]) == "--version" || std::string_view(argv[1]) == "--help")) {
+    use_starting_console();
+    if (std::string_view(argv[1]) == "--version") {
+      std::cout << "tagharvest " << TAGHARVEST_VERSION << '\n';
+    } else {
+      std::cout << help_text;
+    }
+    std::cout.flush();
     return 0;
   }
   QApplication app(argc, argv);
