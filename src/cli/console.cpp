@@ -88,6 +88,18 @@ bool alone_on_console() { return false; }
 
 void wait_for_enter(std::ostream& out, std::string_view prompt) {
   out << prompt << std::flush;
+#ifdef _WIN32
+  // The console's own keyboard, whatever the standard input was left as.
+  const HANDLE keyboard = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+  if (keyboard != INVALID_HANDLE_VALUE) {
+    wchar_t typed[256];
+    DWORD read = 0;
+    const BOOL ok = ReadConsoleW(keyboard, typed, 256, &read, nullptr);
+    CloseHandle(keyboard);
+    if (ok) return;
+  }
+#endif
   std::string line;
   std::getline(std::cin, line);
 }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
                  "  tagharvest-cli sunset 20\n"
                  "Or start Tagharvest from the Start menu for its window.\n\n";
     tagharvest::wait_for_enter(std::cout, "Press Enter to close this window.");
-    return tagharvest::exit_usage;
+    return 0;  // the help was what a double-click could ask for, as with --help
   }
   tagharvest::run_log log(tagharvest::default_log_path());
   int status = tagharvest::run_cli(args, std::cout, std::cerr, run.get_token(), &log);
