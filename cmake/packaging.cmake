@@ -70,6 +70,10 @@ if(WIN32)
   set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/assets/tagharvest.ico")
   set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/assets/tagharvest.ico")
   set(CPACK_TAGHARVEST_VERSION_4 "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+  # Signing, when TAGHARVEST_SIGNING_CERT names a certificate at packing time: the staged
+  # programs here, the uninstaller and the installer from the installer's script.
+  set(CPACK_TAGHARVEST_SIGN "${PROJECT_SOURCE_DIR}/scripts/windows/sign")
+  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-sign.cmake")
   # The uninstall entry's icon: the window's program, or the command line's where it is alone.
   if(TARGET tagharvest)
     set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\tagharvest.exe")
