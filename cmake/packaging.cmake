@@ -73,7 +73,7 @@ if(WIN32)
   # Signing, when TAGHARVEST_SIGNING_CERT names a certificate at packing time: the staged
   # programs here, the uninstaller and the installer from the installer's script.
   set(CPACK_TAGHARVEST_SIGN "${PROJECT_SOURCE_DIR}/scripts/windows/sign")
-  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-sign.cmake")
+  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-staged.cmake")
   # The uninstall entry's icon: the window's program, or the command line's where it is alone.
   if(TARGET tagharvest)
     set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\tagharvest.exe")
