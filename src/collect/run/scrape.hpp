@@ -49,12 +49,15 @@ struct run_result {
 };
 
 /// Runs a collection into `options.output_root`. Cleans both texts; creates "images" there;
-/// looks the hashtag up; for each of the first `limit` posts builds its rows and downloads it
-/// into images/#<hashtag>/; writes the rows to images/#<hashtag>/instagram_data.xlsx. Throws
-/// run_error on any failure: the rows are dropped, saved media stay, no spreadsheet is written
-/// and an earlier one stays as it was.
+/// looks the hashtag up; for each of the first `limit` posts that pass the filters (with
+/// `only_new`, that the folder's record does not hold) builds its rows and downloads it into
+/// images/#<hashtag>/, recording each post once its files are saved; writes the rows (with
+/// `only_new`, the whole collection's) to images/#<hashtag>/instagram_data.xlsx and to the
+/// files that `also` asks for. Throws run_error on any failure: the rows are dropped, saved
+/// media stay recorded, no spreadsheet is written and an earlier one stays as it was.
 /// After a stop request (`context.stop`) it returns early with `stopped` set: the spreadsheet
 /// then holds the posts completed so far (none is written when no post was completed).
+/// An only-new run that ends early keeps the listing's position in the record for the next.
 /// It writes nothing to the standard streams: progress and diagnostics go to `context`, and
 /// the front end tells the person how the run ended.
 run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text,
