@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
@@ -12,11 +14,6 @@
 
 namespace tagharvest {
 namespace {
-
-std::string_view text_of(const std::optional<std::string>& value) {
-  return value ? std::string_view(*value) : std::string_view{};
-}
-std::string_view text_of(const shared_text& value) { return value ? std::string_view(*value) : std::string_view{}; }
 
 void append_csv_field(std::string& out, std::string_view raw) {
   std::string value = valid_utf8(raw);
@@ -58,7 +55,8 @@ void append_json_string(std::string& out, std::string_view raw) {
   out += '"';
 }
 
-void append_json_value(std::string& out, const std::optional<std::string>& value) {
+// A present value as a JSON string, an absent one as null.
+void append_json_value(std::string& out, std::optional<std::string_view> value) {
   if (value) {
     append_json_string(out, *value);
   } else {
@@ -66,12 +64,11 @@ void append_json_value(std::string& out, const std::optional<std::string>& value
   }
 }
 
-void append_json_value(std::string& out, const shared_text& value) {
-  if (value) {
-    append_json_string(out, *value);
-  } else {
-    out += "null";
-  }
+std::optional<std::string_view> view_of(const std::optional<std::string>& value) {
+  return value ? std::optional<std::string_view>(*value) : std::nullopt;
+}
+std::optional<std::string_view> view_of(const shared_text& value) {
+  return value ? std::optional<std::string_view>(*value) : std::nullopt;
 }
 
 std::string iso_time(std::int64_t seconds) {
@@ -120,43 +117,21 @@ std::string json_text(const std::vector<collected_post>& posts) {
     for (const auto& row : post.rows) {
       out += first ? "\n  {" : ",\n  {";
       first = false;
-      const auto field = [&out](std::string_view name) {
-        out += '"';
-        out += name;
-        out += "\": ";
+      const std::string time = post.taken_at ? iso_time(*post.taken_at) : std::string{};
+      const std::pair<std::string_view, std::optional<std::string_view>> fields[] = {
+          {"image_name", row.file_name},        {"username", view_of(row.username)},
+          {"profile_url", row.profile_url},     {"media_url", row.media_url},
+          {"embed_url", row.embed_url},         {"caption", view_of(row.caption)},
+          {"hashtags", view_of(row.description)}, {"post_id", post.post_id},
+          {"shortcode", post.shortcode},
+          {"taken_at", post.taken_at ? std::optional<std::string_view>(time) : std::nullopt},
       };
-      field("image_name");
-      append_json_string(out, row.file_name);
-      out += ", ";
-      field("username");
-      append_json_value(out, row.username);
-      out += ", ";
-      field("profile_url");
-      append_json_string(out, row.profile_url);
-      out += ", ";
-      field("media_url");
-      append_json_string(out, row.media_url);
-      out += ", ";
-      field("embed_url");
-      append_json_string(out, row.embed_url);
-      out += ", ";
-      field("caption");
-      append_json_value(out, row.caption);
-      out += ", ";
-      field("hashtags");
-      append_json_value(out, row.description);
-      out += ", ";
-      field("post_id");
-      append_json_string(out, post.post_id);
-      out += ", ";
-      field("shortcode");
-      append_json_string(out, post.shortcode);
-      out += ", ";
-      field("taken_at");
-      if (post.taken_at) {
-        append_json_string(out, iso_time(*post.taken_at));
-      } else {
-        out += "null";
+      for (std::size_t i = 0; i < std::size(fields); ++i) {
+        if (i > 0) out += ", ";
+        out += '"';
+        out += fields[i].first;
+        out += "\": ";
+        append_json_value(out, fields[i].second);
       }
       out += '}';
     }

@@ -44,6 +44,14 @@ class shared_text {
   std::shared_ptr<const std::string> text_;
 };
 
+/// A view of a value that may be absent; an absent value is the empty text.
+inline std::string_view text_of(const std::optional<std::string>& value) {
+  return value ? std::string_view(*value) : std::string_view{};
+}
+inline std::string_view text_of(const shared_text& value) {
+  return value ? std::string_view(*value) : std::string_view{};
+}
+
 /// One line of the metadata spreadsheet, in column order. Only `username`, `caption` and
 /// `description` may be absent; an absent value leaves its cell empty.
 struct media_row {

@@ -135,13 +135,6 @@ void write_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::stri
   if (error != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(error));
 }
 
-// A view of an optional value; an absent value is the empty text, which leaves the cell empty.
-std::string_view text_of(const std::optional<std::string>& value) {
-  return value ? std::string_view(*value) : std::string_view{};
-}
-
-std::string_view text_of(const shared_text& value) { return value ? std::string_view(*value) : std::string_view{}; }
-
 // Excel's limits on links: the length of an address and the links in one worksheet.
 constexpr std::size_t max_link_length = 2079;
 constexpr std::size_t max_links = 65530;
