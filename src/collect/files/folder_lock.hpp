@@ -17,7 +17,8 @@ inline constexpr std::string_view lock_file_name = ".tagharvest.lock";
 class folder_lock {
  public:
   /// Locks `folder`, which exists. Throws run_error (file system) saying that another run is
-  /// using the folder when one holds its lock, or why the lock file could not be opened.
+  /// using the folder when one holds its lock, that the lock file is a link or not a plain
+  /// file (it is never followed), or why the lock file could not be opened.
   explicit folder_lock(const std::filesystem::path& folder);
   ~folder_lock();
   folder_lock(const folder_lock&) = delete;
@@ -26,6 +27,9 @@ class folder_lock {
  private:
   void* handle_ = nullptr;  ///< the open lock file: a Windows handle, or a descriptor elsewhere
 };
+
+/// What a run says when the lock file `file` is a link, a folder or anything but a plain file.
+std::string lock_not_a_file_message(const std::filesystem::path& file);
 
 /// "Another Tagharvest run is using <folder> now. …": what a run says when the folder is locked.
 std::string folder_in_use_message(const std::filesystem::path& folder);

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "collect/base/run_error.hpp"
@@ -16,8 +17,18 @@ namespace tagharvest {
 
 folder_lock::folder_lock(const std::filesystem::path& folder) {
   const auto file = folder / std::string(lock_file_name);
-  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (descriptor < 0) file_step_failed("open", file, {errno, std::generic_category()});
+  // No link is followed, and a fifo or a device put in its place neither blocks nor is locked.
+  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (descriptor < 0) {
+    const int error = errno;
+    if (error == ELOOP || error == EISDIR) throw run_error(error_kind::file_system, lock_not_a_file_message(file), file);
+    file_step_failed("open", file, {error, std::generic_category()});
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    throw run_error(error_kind::file_system, lock_not_a_file_message(file), file);
+  }
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(descriptor);

@@ -1,0 +1,98 @@
+// The folder's lock: one run at a time in a hashtag folder, a lock that goes with the process
+// holding it, and a lock file that is never followed elsewhere.
+#include "collect/files/folder_lock.hpp"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "collect/base/run_error.hpp"
+#include "collect/base/utf8_path.hpp"
+#include "support/run_error_of.hpp"
+#include "support/sheet_reader.hpp"
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using namespace tagharvest;
+using namespace tagharvest::testing;
+namespace fs = std::filesystem;
+
+TEST(folder_lock, one_holder_at_a_time_and_free_again_once_it_goes) {
+  temp_folder folder;
+  {
+    folder_lock first(folder.path());
+    const auto error = run_error_of([&] { folder_lock second(folder.path()); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), error_kind::file_system);
+    EXPECT_NE(std::string(error->what()).find("Another Tagharvest run is using"), std::string::npos) << error->what();
+  }
+  EXPECT_FALSE(run_error_of([&] { folder_lock again(folder.path()); }));
+}
+
+#ifndef _WIN32
+TEST(folder_lock, goes_with_a_process_killed_while_it_holds_it) {
+  temp_folder folder;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    folder_lock held(folder.path());
+    const char byte = 1;
+    if (write(ready[1], &byte, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_TRUE(run_error_of([&] { folder_lock mine(folder.path()); }));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_FALSE(run_error_of([&] { folder_lock mine(folder.path()); }));
+  close(ready[0]);
+  close(ready[1]);
+}
+#endif
+
+#ifndef _WIN32
+TEST(folder_lock, a_lock_file_that_is_a_link_or_no_plain_file_is_refused_and_not_followed) {
+  struct {
+    const char* name;
+    void (*plant)(const fs::path& lock, const fs::path& elsewhere);
+  } cases[] = {
+      {"a link to a file elsewhere",
+       [](const fs::path& lock, const fs::path& elsewhere) {
+         std::ofstream(elsewhere) << "someone's file";
+         fs::create_symlink(elsewhere, lock);
+       }},
+      {"a dangling link", [](const fs::path& lock, const fs::path& elsewhere) { fs::create_symlink(elsewhere, lock); }},
+      {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_folder root;
+    const fs::path folder = root.path() / "#sunset";
+    fs::create_directory(folder);
+    const fs::path lock = folder / ".tagharvest.lock";
+    const fs::path elsewhere = root.path() / "elsewhere.txt";
+    c.plant(lock, elsewhere);
+    const auto before = file_bytes(elsewhere);
+    const auto error = run_error_of([&] { folder_lock held(folder); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), error_kind::file_system);
+    EXPECT_NE(std::string(error->what()).find("is a link or not a plain file, so this run did not start"),
+              std::string::npos)
+        << error->what();
+    EXPECT_NE(std::string(error->what()).find(utf8_from_path(lock)), std::string::npos) << error->what();
+    EXPECT_EQ(file_bytes(elsewhere), before);  // neither made nor changed
+  }
+}
+#endif
+
+}  // namespace
