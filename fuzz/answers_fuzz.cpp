@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "collect/run/inputs.hpp"
 #include "collect/run/media_rows.hpp"
 #include "collect/base/run_error.hpp"
@@ -86,6 +88,19 @@ void check_caption_hashtags(std::string_view caption) {
   }
 }
 
+// Lone surrogates are replaced in place: the text keeps its length, a second pass changes
+// nothing, and JSON that parsed before is left exactly as it was.
+void check_lone_surrogates(std::string_view input) {
+  std::string mended(input);
+  replace_lone_surrogates(mended);
+  if (mended.size() != input.size()) std::abort();
+  std::string again = mended;
+  replace_lone_surrogates(again);
+  if (again != mended) std::abort();
+  if (nested_deeper_than(input, max_answer_depth)) return;
+  if (nlohmann::json::accept(input) && mended != input) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try_parse([&] { rows_of(listing_page(parse_sections_block(answer.json))); });
   }
 
+  check_lone_surrogates(text);
   check_caption_hashtags(text);
   check_cell_text(text);
   try_parse([&] { check_hashtag_folder_name(clean_hashtag(text)); });

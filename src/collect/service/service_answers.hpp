@@ -62,6 +62,11 @@ inline constexpr int max_answer_depth = 64;
 /// (brackets inside strings do not count). Reads each byte once, without recursion.
 bool nested_deeper_than(std::string_view body, int depth);
 
+/// Replaces in the JSON text `text` each escaped surrogate that is not one half of a pair
+/// ("\ud83d" alone: an emoji cut in half) with "\ufffd", the replacement character, in place
+/// (both are six bytes). Escaped backslashes are honoured; well-formed JSON is left as it is.
+void replace_lone_surrogates(std::string& text);
+
 /// Judges an answer. A redirect is judged by its target; a refusal in a JSON body (blocked,
 /// login) wins over the status; then the status decides (429, 404, 5xx, other non-2xx). With
 /// `expect_json` false (the home page) a 2xx answer is ok whatever its body; otherwise a body

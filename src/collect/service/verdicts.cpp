@@ -89,6 +89,56 @@ bool nested_deeper_than(std::string_view body, int depth) {
   return false;
 }
 
+namespace {
+
+// The value of the four hexadecimal digits at `at`, or -1.
+int hex_value(std::string_view text, std::size_t at) {
+  if (at + 4 > text.size()) return -1;
+  int value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) {
+    const char c = text[i];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+bool is_high_surrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool is_low_surrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The answer's JSON, or a discarded value. One broken character (a caption cut inside an
+// emoji by whoever wrote it) must not make a whole page unreadable, so an answer that does not
+// parse is read once more with its lone surrogates replaced.
+json parse_answer(const std::string& body) {
+  json parsed = json::parse(body, nullptr, false);
+  if (!parsed.is_discarded() || body.find("\\u") == std::string::npos) return parsed;
+  std::string mended = body;
+  replace_lone_surrogates(mended);
+  if (mended == body) return parsed;
+  return json::parse(mended, nullptr, false);
+}
+
+}  // namespace
+
+void replace_lone_surrogates(std::string& text) {
+  std::size_t at = text.find('\\');
+  while (at != std::string::npos && at + 1 < text.size()) {
+    if (text[at + 1] != 'u') {  // another escape, an escaped backslash among them
+      at = text.find('\\', at + 2);
+      continue;
+    }
+    const int unit = hex_value(text, at + 2);
+    if (is_high_surrogate(unit) && at + 11 < text.size() && text[at + 6] == '\\' && text[at + 7] == 'u' &&
+        is_low_surrogate(hex_value(text, at + 8))) {
+      at = text.find('\\', at + 12);  // a whole pair
+      continue;
+    }
+    if (is_high_surrogate(unit) || is_low_surrogate(unit)) text.replace(at + 2, 4, "fffd");
+    at = text.find('\\', at + 2);
+  }
+}
+
 judged_answer judge_answer(const http_response& response, bool expect_json) {
   const long status = response.status;
   if (status >= 300 && status < 400) return {judge_redirect(response), {}};
@@ -96,7 +146,7 @@ judged_answer judge_answer(const http_response& response, bool expect_json) {
   // own goes past 15.
   if (nested_deeper_than(response.body, max_answer_depth)) return {verdict::bad_response, {}};
 
-  json body = json::parse(response.body, nullptr, false);
+  json body = parse_answer(response.body);
   if (!body.is_discarded()) {
     if (auto refusal = judge_json_refusal(body, status)) return {*refusal, {}};
   } else if (status == 401 || status == 403) {
