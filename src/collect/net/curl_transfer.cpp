@@ -18,6 +18,7 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   auto& t = *static_cast<transfer_state*>(user);
   const std::size_t length = size * count;
   if (t.body_to_file()) {
+    if (t.file_failed) return 0;  // what the system said when it failed stays the cause
     if (t.response.bytes_saved + length > t.max_file_bytes) {
       t.too_large = true;
       return 0;

@@ -57,6 +57,9 @@ class curl_transfer {
   std::uint64_t id() const { return id_; }
   std::size_t slot() const { return slot_; }
 
+  /// Whether its file could not be opened, so that it must not be sent at all.
+  bool file_failed_at_start() const { return state_.file_failed; }
+
   /// How the transfer ended, once libcurl is done with it with `code`.
   transfer_result finish(CURLcode code);
 

@@ -64,7 +64,14 @@ struct http_client::impl {
 
   std::uint64_t start(const transfer_request& request, std::size_t slot, const std::stop_token& stop) {
     if (slot_busy.size() <= slot) slot_busy.resize(slot + 1, false);
-    in_flight.push_back(std::make_unique<curl_transfer>(handle(slot), request, options, stop, ++last_id, slot));
+    auto transfer = std::make_unique<curl_transfer>(handle(slot), request, options, stop, ++last_id, slot);
+    if (transfer->file_failed_at_start()) {
+      // Nothing is asked of a server for a file that cannot be written: it ends here, with the
+      // system's word for why.
+      ended.emplace_back(transfer->id(), transfer->finish(CURLE_WRITE_ERROR));
+      return transfer->id();
+    }
+    in_flight.push_back(std::move(transfer));
     slot_busy[slot] = true;
     curl_multi_add_handle(multi.get(), in_flight.back()->handle());
     return in_flight.back()->id();
