@@ -15,16 +15,27 @@
 namespace tagharvest {
 namespace {
 
+// Whether Excel would take `value` for a formula: it begins with a tab or a CR, or its first
+// character after white space (the no-break space among it) is = + - @ or their fullwidth forms,
+// which Excel reads as those.
+bool reads_as_formula(std::string_view value) {
+  if (value.starts_with('\t') || value.starts_with('\r')) return true;
+  const std::string_view start = strip_white_space(value);
+  if (start.empty()) return false;
+  if (std::string_view("=+-@").find(start.front()) != std::string_view::npos) return true;
+  for (const std::string_view fullwidth : {"\uFF1D", "\uFF0B", "\uFF0D", "\uFF20"}) {
+    if (start.starts_with(fullwidth)) return true;
+  }
+  return false;
+}
+
+// Every field quoted: Excel keeps a quoted field in one cell whatever the list separator of the
+// reader's region (a comma, or a semicolon in most of Europe), and a value that it would run as
+// a formula gets a ' in front.
 void append_csv_field(std::string& out, std::string_view raw) {
-  std::string value = valid_utf8(raw);
-  if (!value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos) {
-    value.insert(value.begin(), '\'');
-  }
-  if (value.find_first_of(",\"\r\n") == std::string::npos) {
-    out += value;
-    return;
-  }
+  const std::string value = valid_utf8(raw);
   out += '"';
+  if (reads_as_formula(value)) out += '\'';
   for (const char c : value) {
     if (c == '"') out += '"';
     out += c;

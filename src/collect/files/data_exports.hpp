@@ -23,10 +23,12 @@ struct extra_formats {
 };
 
 /// The rows of `posts` as CSV that Excel opens with the right characters: UTF-8 with a
-/// byte-order mark, lines ended by CRLF, the sheet's seven titles first, a field quoted as
-/// RFC 4180 says when it holds a comma, a quote or a line break. A value that begins with "=",
-/// "+", "-", "@", a tab or a carriage return gets a "'" in front, so that Excel shows it
-/// instead of running it as a formula; the JSON file has every value exactly.
+/// byte-order mark, lines ended by CRLF, the sheet's seven titles first, every field quoted as
+/// RFC 4180 allows (so a comma or a semicolon inside a value never splits it, whatever list
+/// separator the reader's Excel uses). A value that Excel would run as a formula gets a "'" in
+/// front: one that begins with a tab or a carriage return, or whose first character after white
+/// space (a no-break space too) is "=", "+", "-", "@" or one of their fullwidth forms. The JSON
+/// file has every value exactly.
 std::string csv_text(const std::vector<collected_post>& posts);
 
 /// The rows of `posts` as a JSON array of objects: the seven columns under the names
