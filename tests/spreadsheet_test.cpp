@@ -12,6 +12,7 @@ using namespace tagharvest;
 using namespace tagharvest::testing;
 namespace fs = std::filesystem;
 using cells = std::vector<std::optional<std::string>>;
+using nlohmann::json;
 
 const cells header = {"Image Name", "Username", "Profile URL", "Media URL", "Embed URL", "Caption", "Hashtags"};
 
@@ -134,6 +135,38 @@ TEST(write_spreadsheet, links_beyond_excels_limit_per_sheet_stay_plain_text) {
   ASSERT_EQ(sheet.rows.size(), 21845u);
   EXPECT_EQ(sheet.rows[21844][3], "https://m/21843");
   EXPECT_EQ(sheet.rows[21844][4], "https://e/21843");
+}
+
+TEST(write_spreadsheet, rows_past_a_worksheets_limit_go_on_in_further_worksheets_of_the_same_look) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "instagram_data.xlsx";
+  std::vector<media_row> rows;
+  for (int i = 1; i <= 7; ++i) {
+    rows.push_back({"f" + std::to_string(i) + ".jpg", "alice", "https://x.test/alice/", "https://cdn.test/" + std::to_string(i),
+                    "https://x.test/p/A/embed/", "c", std::nullopt});
+  }
+  write_spreadsheet(path, rows, 3);  // a lowered limit: the header and two rows a worksheet
+  SKIP_REST_WITHOUT_SHEET_READER();
+  const auto look = read_sheet_look(path);
+  const auto& sheets = look["sheets"];
+  ASSERT_EQ(sheets.size(), 4u);
+  int listed = 0;
+  for (std::size_t number = 0; number < sheets.size(); ++number) {
+    SCOPED_TRACE(number);
+    const auto& sheet = sheets[number];
+    EXPECT_EQ(sheet["name"], number == 0 ? std::string("Posts") : "Posts " + std::to_string(number + 1));
+    ASSERT_GE(sheet["rows"].size(), 2u);
+    EXPECT_LE(sheet["rows"].size(), 3u);
+    for (std::size_t column = 0; column < header.size(); ++column) EXPECT_EQ(sheet["rows"][0][column], *header[column]);
+    for (std::size_t row = 1; row < sheet["rows"].size(); ++row) {
+      EXPECT_EQ(sheet["rows"][row][0], "f" + std::to_string(++listed) + ".jpg");  // in order, each once
+    }
+    EXPECT_EQ(sheet["header_bold"], json::array({true, true, true, true, true, true, true}));
+    EXPECT_EQ(sheet["freeze"], "A2");
+    EXPECT_EQ(sheet["filter"], "A1:G" + std::to_string(sheet["rows"].size()));
+    EXPECT_EQ(sheet["widths"], sheets[0]["widths"]);
+  }
+  EXPECT_EQ(listed, 7);
 }
 
 TEST(write_spreadsheet, missing_folder_fails_and_creates_nothing) {

@@ -1,5 +1,6 @@
 """Prints how a workbook's first sheet looks as JSON: the header's font, the frozen pane, the
-filter, the column widths, wrapping and the links, read independently of the writer. With
+filter, the column widths, wrapping and the links, read independently of the writer; and under
+"sheets", each worksheet's name, values and look. With
 --link-cells after the file, only the names of the cells that carry links."""
 import json
 import re
@@ -29,4 +30,13 @@ look = {
     # Each link's cell, its target and the cell's value.
     "links": {cell.coordinate: [cell.hyperlink.target, cell.value] for row in rows for cell in row if cell.hyperlink},
 }
+# Every worksheet, by name: its values and the same look, for a workbook of several.
+look["sheets"] = [{
+    "name": each.title,
+    "rows": [[cell.value for cell in row] for row in each.iter_rows()],
+    "header_bold": [bool(cell.font.b) for cell in next(each.iter_rows())],
+    "freeze": each.freeze_panes,
+    "filter": each.auto_filter.ref,
+    "widths": [each.column_dimensions[letter].width for letter in "ABCDEFG"],
+} for each in book.worksheets]
 json.dump(look, sys.stdout, ensure_ascii=False)

@@ -1,6 +1,7 @@
 // The metadata spreadsheet through libxlsxwriter, written to a temporary file and renamed.
 #include "collect/files/spreadsheet.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -164,13 +165,20 @@ static_assert(std::size(column_widths) == std::size(sheet_titles));
 constexpr std::size_t first_link_column = 2;  // Profile URL, Media URL, Embed URL
 constexpr std::size_t last_link_column = 4;
 
+// The formats of a workbook, made once and shared by its worksheets.
+struct sheet_formats {
+  explicit sheet_formats(lxw_workbook* workbook)
+      : bold(workbook_add_format(workbook)), links(workbook_get_default_url_format(workbook)) {
+    format_set_bold(bold);
+  }
+  lxw_format* bold;
+  lxw_format* links;
+};
+
 class sheet_writer {
  public:
-  sheet_writer(lxw_workbook* workbook, lxw_worksheet* sheet, const fs::path& path)
-      : sheet_(sheet), path_(path) {
-    bold_ = workbook_add_format(workbook);
-    format_set_bold(bold_);
-    links_ = workbook_get_default_url_format(workbook);
+  sheet_writer(const sheet_formats& formats, lxw_worksheet* sheet, const fs::path& path)
+      : sheet_(sheet), path_(path), bold_(formats.bold), links_(formats.links) {
     for (lxw_col_t column = 0; column < std::size(column_widths); ++column) {
       worksheet_set_column(sheet_, column, column, column_widths[column], nullptr);
     }
@@ -211,10 +219,15 @@ class sheet_writer {
 
   lxw_worksheet* sheet_;
   const fs::path& path_;
-  lxw_format* bold_ = nullptr;
-  lxw_format* links_ = nullptr;
-  std::size_t links_written_ = 0;
+  lxw_format* bold_;
+  lxw_format* links_;
+  std::size_t links_written_ = 0;  ///< Excel's bound on links is per worksheet
 };
+
+// The name of the worksheet `number` (from 1): "Posts", "Posts 2", ….
+std::string worksheet_name(std::size_t number) {
+  return number == 1 ? std::string("Posts") : "Posts " + std::to_string(number);
+}
 
 }  // namespace
 
@@ -248,7 +261,7 @@ std::string cell_text(std::string_view value) {
   return fits(escaped) ? escaped : escaped_and_cut(clean);
 }
 
-void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows) {
+void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows, std::size_t worksheet_rows) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
@@ -262,13 +275,20 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows)
   workbook_ptr workbook(workbook_new_opt(temporary_name.c_str(), &options));
   if (!workbook) sheet_failed(path, "the file could not be created.");
   try {
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Posts");
-    if (!sheet) sheet_failed(path, "the worksheet could not be created.");
-    sheet_writer writer(workbook.get(), sheet, path);
-    writer.write_header();
-    lxw_row_t row = 1;
-    for (const auto& media : rows) writer.write_row(row++, media);
-    writer.add_filter(row - 1);
+    // Rows past a worksheet's limit go on in the next worksheet, under the same header.
+    const sheet_formats formats(workbook.get());
+    const std::size_t rows_per_sheet = std::max<std::size_t>(worksheet_rows, 2) - 1;
+    std::size_t written = 0;
+    for (std::size_t number = 1; number == 1 || written < rows.size(); ++number) {
+      const std::string name = worksheet_name(number);
+      lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), name.c_str());
+      if (!sheet) sheet_failed(path, "the worksheet could not be created.");
+      sheet_writer writer(formats, sheet, path);
+      writer.write_header();
+      lxw_row_t row = 1;
+      for (; written < rows.size() && row <= rows_per_sheet; ++written) writer.write_row(row++, rows[written]);
+      writer.add_filter(row - 1);
+    }
     const lxw_error closed = workbook_close(workbook.release());
     if (closed == LXW_ERROR_CREATING_XLSX_FILE) {
       // The writer does not keep the system's word; whether the folder takes files tells.
