@@ -367,6 +367,28 @@ TEST(window, options_chosen_in_their_dialog_reach_the_run_are_summed_up_and_reme
   EXPECT_EQ(load_collection_options(settings), collection_options{});
 }
 
+TEST(options_dialog, offers_only_the_days_that_a_run_takes) {
+  // A day remembered from before the range was kept is dropped, not offered.
+  {
+    QSettings settings;
+    settings.clear();
+    settings.setValue(QStringLiteral("options/since"), QStringLiteral("1969-12-31"));
+    settings.setValue(QStringLiteral("options/until"), QStringLiteral("9999-12-31"));
+    EXPECT_EQ(load_collection_options(settings).filters, (filter_choices{media_kind::any, "", "9999-12-31"}));
+    settings.clear();
+  }
+  options_dialog dialog(collection_options{});
+  for (QDateEdit* field : {dialog.since_date(), dialog.until_date()}) {
+    EXPECT_EQ(field->minimumDate(), QDate(1970, 1, 1));
+    EXPECT_EQ(field->maximumDate(), QDate(9999, 12, 31));
+    field->setDate(QDate(1752, 9, 14));  // Qt's own earliest day: held to the first a run takes
+    EXPECT_EQ(field->date(), QDate(1970, 1, 1));
+  }
+  dialog.since_box()->click();
+  EXPECT_EQ(dialog.chosen().filters.since, "1970-01-01");
+  EXPECT_NO_THROW(post_filter{dialog.chosen().filters});  // a run takes what the dialog gives
+}
+
 TEST(window, the_log_keeps_each_run_and_the_dialogs_point_to_it_and_to_the_folder) {
   temp_folder folder;
   run_log log(folder.path() / "tagharvest.log");

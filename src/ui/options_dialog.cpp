@@ -20,10 +20,15 @@ namespace {
 
 const QString date_format = QStringLiteral("yyyy-MM-dd");
 
-// A remembered day, or an empty text when the setting holds no real day.
+// The days a date filter takes, as the run says them.
+QDate earliest_day() { return QDate::fromString(qt_text(first_day), date_format); }
+QDate latest_day() { return QDate::fromString(qt_text(last_day), date_format); }
+
+// A remembered day, or an empty text when the setting holds no day that a filter takes.
 std::string remembered_day(const QSettings& settings, const QString& key) {
   const QString text = settings.value(key).toString();
-  return QDate::fromString(text, date_format).isValid() ? text.toStdString() : std::string{};
+  const QDate day = QDate::fromString(text, date_format);
+  return day.isValid() && day >= earliest_day() && day <= latest_day() ? text.toStdString() : std::string{};
 }
 
 QString kind_name(media_kind kind) {
@@ -40,6 +45,7 @@ QDateEdit* date_field(const std::string& day) {
   const QDate date = QDate::fromString(qt_text(day), date_format);
   auto* field = new QDateEdit(date.isValid() ? date : QDate::currentDate());
   field->setDisplayFormat(date_format);
+  field->setDateRange(earliest_day(), latest_day());
   field->setCalendarPopup(true);
   field->setEnabled(date.isValid());
   return field;

@@ -24,7 +24,7 @@ std::optional<std::int64_t> day_start(std::string_view text) {
   }
   const std::chrono::year_month_day day{std::chrono::year(parts[0]), std::chrono::month(static_cast<unsigned>(parts[1])),
                                         std::chrono::day(static_cast<unsigned>(parts[2]))};
-  if (!day.ok() || parts[0] < 1970) return std::nullopt;
+  if (!day.ok()) return std::nullopt;
   return std::chrono::sys_days(day).time_since_epoch() / std::chrono::seconds(1);
 }
 
@@ -33,6 +33,12 @@ std::int64_t checked_day(std::string_view text, std::string_view which) {
   if (!start) {
     throw run_error(error_kind::bad_input, "The " + std::string(which) + " date \"" + shown_value(text) +
                                                "\" is not a day written as YYYY-MM-DD, such as 2026-01-31.");
+  }
+  // Four digits end at 9999; a post's time begins in 1970.
+  if (*start < 0) {
+    throw run_error(error_kind::bad_input, "The " + std::string(which) + " date \"" + shown_value(text) +
+                                               "\" is outside the days that posts have: give a day from " +
+                                               std::string(first_day) + " to " + std::string(last_day) + ".");
   }
   return *start;
 }
@@ -75,6 +81,12 @@ bool post_filter::takes_date(const post_record& post) const {
 }
 
 bool post_filter::takes(const post_record& post) const { return takes_kind(post) && takes_date(post); }
+
+std::string post_filter::settings_text() const {
+  static constexpr std::string_view kinds[] = {"any", "pictures", "videos"};
+  return "kind=" + std::string(kinds[static_cast<int>(kind_)]) + " since=" + std::string(strip_white_space(choices_.since)) +
+         " until=" + std::string(strip_white_space(choices_.until));
+}
 
 std::string post_filter::dates_text() const {
   const std::string since(strip_white_space(choices_.since));

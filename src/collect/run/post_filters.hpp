@@ -18,6 +18,11 @@ enum class media_kind { any, pictures, videos };
 /// little and a long run of them says the range is behind or far ahead.
 inline constexpr int max_posts_outside_dates = 300;
 
+/// The first and the last day that a date filter takes: posts have times from 1970 on, and a
+/// year is written with four digits.
+inline constexpr std::string_view first_day = "1970-01-01";
+inline constexpr std::string_view last_day = "9999-12-31";
+
 /// The filters as a front end takes them from the person: texts, checked by post_filter.
 struct filter_choices {
   media_kind kind = media_kind::any;
@@ -52,6 +57,10 @@ class post_filter {
 
   bool has_dates() const { return since_ || until_; }
   bool any() const { return kind_ != media_kind::any || has_dates(); }
+
+  /// The filters in one text that tells two sets of filters apart ("kind=videos since=2026-01-01
+  /// until="), to keep beside what a run with them leaves for the next.
+  std::string settings_text() const;
 
   /// The days as a person reads them: "from 2026-01-01 to 2026-01-31", "from 2026-01-01",
   /// "until 2026-01-31".
