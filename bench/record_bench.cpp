@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[2];
   const auto start = std::chrono::steady_clock::now();
   {
-    collection_record record(folder);
+    collection_record record(folder, "sunset");
     // An only-new run reads what the folder holds and where the last run stopped.
     auto held = record.collected_shortcodes();
     auto position = record.position();
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
       record.add({{name, slot}});
       media_row row{name, "user", "https://service.test/user", "https://cdn.test/" + code + ".jpg",
                     "https://service.test/p/" + code + "/embed", std::string(300, 'c'), "sunset, beach"};
-      record.add_posts({{code, std::to_string(3000000000000000000LL + i), 1700000000 + i, {row}}});
+      record.add_posts({{static_cast<std::size_t>(i), {code, std::to_string(3000000000000000000LL + i), 1700000000 + i, {row}}}});
     }
     // The sheet of an only-new run lists the whole collection.
     const auto rows = record.collected_rows();

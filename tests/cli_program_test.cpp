@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collect/files/collection_record.hpp"
 #include "support/child_process.hpp"
 #include "support/fake_service.hpp"
 #include "support/sheet_reader.hpp"
@@ -134,6 +135,72 @@ TEST_F(cli_program_fixture, killed_mid_run_it_leaves_a_whole_record_and_the_next
   EXPECT_TRUE(partial_files("images/#sunset").empty());
 }
 
+TEST_F(cli_program_fixture, killed_while_its_files_arrive_out_of_order_the_next_run_lists_them_all_and_takes_new_ones) {
+  // 200 posts on pages of 20 that come at once: the listing runs far ahead of the downloads.
+  std::vector<std::string> names;
+  std::vector<json> page;
+  for (int i = 0; i < 200; ++i) {
+    const std::string code = "F" + std::to_string(1000 + i);
+    page.push_back(api_item(service, {.code = code}));
+    names.push_back("alice_" + code + ".jpg");
+    if (page.size() < 20) continue;
+    const std::string here = i < 20 ? "" : "p" + std::to_string(i / 20);
+    const std::string next = i + 1 < 200 ? "p" + std::to_string(i / 20 + 1) : "";
+    if (here.empty()) {
+      service.set_look_up(look_up_answer(page, next));
+    } else {
+      service.set_sections_page(here, sections_block(page, next));
+    }
+    page.clear();
+  }
+  service.set_media_delay(40ms);
+  const auto whole = [&names] {
+    std::size_t count = 0;
+    while (count < names.size() && fs::exists("images/#sunset/" + names[count])) ++count;
+    return count;
+  };
+  const auto command = [this](const std::string& limit) {
+    return std::vector<std::string>{cli_program, "--service-url", service.url(), "--pause", "0", "--only-new",
+                                    "--also", "json", "sunset", limit};
+  };
+  child_process killed(command("200"));
+  // Past the record's commit interval into the downloads, so that what it committed counts.
+  ASSERT_TRUE(eventually([&] { return whole() >= 140; })) << killed.err();
+  killed.signal(SIGKILL);
+  killed.wait();
+  std::this_thread::sleep_for(500ms);  // the killed run's last requests reach the fake's count
+  ASSERT_LT(whole(), 200u) << "the run ended before the kill";
+  // What the next run should list: the posts that the record held after the kill, in listing
+  // order, then those that the next run meets, in listing order: the posts whose files a kill
+  // left whole before they were recorded, and the three it takes, the first not in the folder.
+  const auto held = tagharvest::collection_record("images/#sunset", "sunset").collected_shortcodes();
+  std::vector<std::string> expected;
+  for (const auto& name : names) {
+    if (held.count(name.substr(6, 5))) expected.push_back(name);
+  }
+  EXPECT_GE(expected.size(), 20u) << "the killed run recorded few of the posts whose files were saved";
+  for (std::size_t next = 0, taken = 0; taken < 3; ++next) {
+    if (held.count(names[next].substr(6, 5))) continue;
+    expected.push_back(names[next]);
+    if (!fs::exists("images/#sunset/" + names[next])) ++taken;
+  }
+
+  service.set_media_delay(0ms);
+  const int media_before = service.count_starting_with("/media/");
+  child_process again(command("3"));
+  EXPECT_EQ(again.wait(), 0) << again.err();
+  // Three posts that were not in the folder, and nothing else, are fetched; the sheet lists
+  // every post whose file was whole, and those three, in the listing's order.
+  EXPECT_EQ(service.count_starting_with("/media/") - media_before, 3);
+  std::ifstream in("images/#sunset/instagram_data.json");
+  std::vector<std::string> listed;
+  for (const auto& row : json::parse(in)) listed.push_back(row.at("image_name"));
+  EXPECT_EQ(listed, expected);
+  for (const auto& name : listed) {
+    EXPECT_EQ(file_bytes("images/#sunset/" + name), fake_service::media_bytes("/media/" + name.substr(6))) << name;
+  }
+}
+
 // Runs the program as the unprivileged user "nobody" where the process runs as root, for whom
 // permissions change nothing.
 std::vector<std::string> as_unprivileged(std::vector<std::string> command) {
@@ -174,6 +241,29 @@ TEST_F(cli_program_fixture, folders_that_refuse_writing_are_named_before_any_dow
     EXPECT_EQ(service.count_starting_with("/media/"), media_before);
     fs::permissions(".", fs::perms::all);
   }
+}
+
+TEST_F(cli_program_fixture, a_record_that_cannot_be_written_is_named_before_any_download) {
+  if (geteuid() == 0 && !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is missing: cannot drop root";
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  child_process first(command("sunset", "1"));
+  ASSERT_EQ(first.wait(), 0) << first.err();
+  // Everything writable by anyone but the record itself, which is read-only.
+  const fs::path record = fs::canonical(folder.path()) / "images/#sunset/tagharvest-record.sqlite";
+  for (const fs::path& writable : {fs::path("."), fs::path("images"), fs::path("images/#sunset")}) {
+    fs::permissions(writable, fs::perms::all);
+  }
+  fs::permissions("images/#sunset/.tagharvest.lock", fs::perms::all);
+  fs::permissions(record, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto before = file_bytes(record);
+  const int media_before = service.count_starting_with("/media/");
+
+  child_process cli(as_unprivileged(command("sunset", "2")));
+  EXPECT_EQ(cli.wait(), 7) << cli.err();  // files
+  EXPECT_NE(cli.err().find("The collection record " + record.string() + " cannot be written"), std::string::npos)
+      << cli.err();
+  EXPECT_EQ(service.count_starting_with("/media/"), media_before);
+  EXPECT_EQ(file_bytes(record), before);
 }
 
 TEST_F(cli_program_fixture, a_run_leaves_its_lines_and_details_in_the_log_and_no_cookie) {

@@ -9,6 +9,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/files/collection_record.hpp"
+#include "collect/files/data_exports.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 #include "support/run_fixture.hpp"
@@ -167,7 +168,7 @@ TEST_F(collecting_again, a_run_that_ended_early_is_picked_up_where_it_ended_with
     EXPECT_EQ(listed(), (std::vector<std::string>{"alice_A1.jpg", "alice_A2.jpg", "alice_B1.jpg", "alice_B2.jpg",
                                                   "alice_C1.jpg", "alice_C2.jpg"}));
     // A run that went to its end leaves no position: the next starts at the top for new posts.
-    EXPECT_FALSE(collection_record(at("images/#sunset")).position());
+    EXPECT_FALSE(collection_record(at("images/#sunset"), "sunset").position());
   }
   EXPECT_EQ(look_ups(), 2);  // once per first run: the runs that went on did not look up again
 }
@@ -196,12 +197,50 @@ TEST_F(collecting_again, a_kept_position_that_is_not_ours_is_never_sent_to_the_s
        {std::string("garbage"), std::string(20000, '['), std::string(R"({"shape":"sections","max_id":7})"),
         std::string(R"({"shape":"elsewhere","max_id":"p2","page":"","media_ids":"[]"})")}) {
     SCOPED_TRACE(position.substr(0, 60));
-    collection_record(at("images/#sunset")).keep_position({"sunset", position});
+    collection_record(at("images/#sunset"), "sunset")
+        .keep_position({"sunset", position, service.url(), "kind=any since= until="});
     events.clear();
     const auto pages_before = pages_requested().size();
     run_only_new("0");  // looks up only: where the listing starts is what counts
     EXPECT_TRUE(noticed("Only new posts: passing over the 2 posts already collected."));
     EXPECT_EQ(pages_requested().size(), pages_before);
+  }
+}
+
+TEST_F(collecting_again, a_position_kept_under_other_settings_is_not_used) {
+  struct {
+    const char* name;
+    kept_position kept;  ///< as an earlier run with other settings left it; the run asks for videos
+  } cases[] = {
+      {"another service address", {"sunset", "", "http://elsewhere.test", "kind=videos since= until="}},
+      {"another kind", {"sunset", "", "", "kind=pictures since= until="}},
+      {"other days", {"sunset", "", "", "kind=videos since=2026-01-01 until="}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_folder own_root;
+    root = own_root.path();
+    // Page 1 holds a video; page 2, where an earlier run stopped, holds another.
+    service.set_look_up(look_up_answer({item({.code = "V1", .media_type = 2})}, "p2"));
+    service.set_sections_page("p2", sections_block({item({.code = "V2", .media_type = 2})}, ""));
+    run_options o = only_new();
+    o.filters.kind = media_kind::videos;
+    fs::create_directories(at("images/#sunset"));
+    kept_position kept = c.kept;
+    kept.position = R"({"shape":"sections","max_id":"p2","page":"","media_ids":"[]"})";
+    if (kept.service.empty()) kept.service = service.url();
+    collection_record(at("images/#sunset"), "sunset").keep_position(kept);
+    events.clear();
+    const auto pages_before = pages_requested().size();
+    const int look_ups_before = look_ups();
+
+    const auto result = scrape_hashtag("sunset", "10", o, context());
+    EXPECT_TRUE(noticed("The last run stopped under other settings (service address, kind or days), so the listing "
+                        "starts from the top, passing over the 0 posts already collected."));
+    EXPECT_EQ(look_ups(), look_ups_before + 1);  // from the top
+    EXPECT_EQ(pages_requested().size(), pages_before + 1);
+    EXPECT_EQ(result.posts, 2);  // the video before the kept place is not missed
+    EXPECT_EQ(listed(), (std::vector<std::string>{"alice_V1.mp4", "alice_V2.mp4"}));
   }
 }
 
@@ -280,6 +319,9 @@ TEST_F(collecting_again, filters_that_cannot_be_used_are_refused_before_the_serv
       {{media_kind::any, "yesterday", ""}, "is not a day written as YYYY-MM-DD"},
       {{media_kind::any, "2026-02-01", "2026-01-01"},
        "The date range begins after it ends: from 2026-02-01 to 2026-01-01. Swap the two dates."},
+      {{media_kind::any, "1969-12-31", ""},
+       "The from date \"1969-12-31\" is outside the days that posts have: give a day from 1970-01-01 to 9999-12-31."},
+      {{media_kind::any, "", "0001-01-01"}, "give a day from 1970-01-01 to 9999-12-31"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);
@@ -293,9 +335,10 @@ TEST_F(collecting_again, filters_that_cannot_be_used_are_refused_before_the_serv
   EXPECT_TRUE(service.requests().empty());
 }
 
-// Reads CSV as RFC 4180 writes it: fields split by commas, quoted fields with "" for a quote,
-// records ended by CRLF.
-std::vector<std::vector<std::string>> read_csv(const std::string& text) {
+// Reads CSV as Excel does: fields split by `separator` (a comma, or a semicolon where that is
+// the region's list separator) outside quotes, a quote opening or closing a quoted stretch
+// wherever it stands, "" inside quotes for a quote, records ended by CRLF.
+std::vector<std::vector<std::string>> read_csv(const std::string& text, char separator = ',') {
   std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
   bool quoted = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -311,7 +354,7 @@ std::vector<std::vector<std::string>> read_csv(const std::string& text) {
       }
     } else if (c == '"') {
       quoted = true;
-    } else if (c == ',') {
+    } else if (c == separator) {
       records.back().emplace_back();
     } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
       records.emplace_back(1);
@@ -322,6 +365,47 @@ std::vector<std::vector<std::string>> read_csv(const std::string& text) {
   }
   if (records.back() == std::vector<std::string>(1)) records.pop_back();
   return records;
+}
+
+TEST(data_exports, csv_fields_never_split_or_run_as_formulas_whatever_the_list_separator) {
+  struct {
+    const char* value;
+    bool guarded;  ///< Excel would read it as a formula, so it gets a ' in front
+  } cases[] = {
+      {"nice;=2*3;", false},
+      {"=2*3", true},
+      {"  =1+1", true},
+      {"\xC2\xA0=1+1", true},          // a no-break space first
+      {"\xEF\xBC\x9D" "1+1", true},   // fullwidth =
+      {"\xEF\xBC\x8B" "1", true},     // fullwidth +
+      {"\xEF\xBC\x8D" "1", true},     // fullwidth -
+      {"\xEF\xBC\xA0" "cmd", true},   // fullwidth @
+      {"-5", true},
+      {"\t=x", true},
+      {"a \"b\"; c, d", false},
+      {"plain", false},
+  };
+  std::vector<collected_post> posts;
+  for (const auto& c : cases) {
+    media_row row{"a.jpg", "alice", "https://x.test/alice/", "https://cdn.test/a.jpg", "https://x.test/p/A/embed/",
+                  std::string(c.value), std::nullopt};
+    posts.push_back({"A", "1", std::nullopt, {row}});
+  }
+  const std::string csv = csv_text(posts).substr(3);  // after the byte-order mark
+  const auto by_comma = read_csv(csv, ',');
+  const auto by_semicolon = read_csv(csv, ';');
+  ASSERT_EQ(by_comma.size(), std::size(cases) + 1);
+  ASSERT_EQ(by_semicolon.size(), std::size(cases) + 1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].value);
+    // Split on commas: seven cells, the caption's whole.
+    ASSERT_EQ(by_comma[i + 1].size(), 7u);
+    EXPECT_EQ(by_comma[i + 1][5], (cases[i].guarded ? "'" : "") + std::string(cases[i].value));
+    // Split on semicolons: a semicolon inside a value is inside quotes, so the record stays one
+    // cell, and it begins with the file name, never with a formula.
+    ASSERT_EQ(by_semicolon[i + 1].size(), 1u);
+    EXPECT_TRUE(by_semicolon[i + 1][0].starts_with("a.jpg,")) << by_semicolon[i + 1][0];
+  }
 }
 
 TEST_F(collecting_again, csv_and_json_hold_the_rows_of_the_sheet_with_awkward_text_intact) {

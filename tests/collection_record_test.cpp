@@ -1,5 +1,4 @@
-// The folder's collection record and its lock: what the record keeps between runs, the files it
-// refuses to touch, and a lock that goes with the process holding it.
+// The folder's collection record: what it keeps between runs, and the files it refuses to touch.
 #include "collect/files/collection_record.hpp"
 
 #include <fstream>
@@ -9,17 +8,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
-#include "collect/files/folder_lock.hpp"
+#include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
+#include "support/run_fixture.hpp"
 #include "support/sheet_reader.hpp"
-
-#ifndef _WIN32
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -30,11 +28,11 @@ namespace fs = std::filesystem;
 TEST(collection_record, keeps_each_file_for_its_item_and_finds_it_whatever_the_letter_case) {
   temp_folder folder;
   {
-    collection_record record(folder.path());
+    collection_record record(folder.path(), "sunset");
     record.add({{"Alice_Cx9.jpg", {"Cx9", 0, "media"}}, {"b_C2_1.jpg", {"C2", 1, "media"}},
                 {"b_C2_1.mp4", {"C2", 1, "video"}}, {"Caf\xC3\xA9_D4.jpg", {"D4", 0, "media"}}});
   }
-  collection_record again(folder.path());  // kept between runs
+  collection_record again(folder.path(), "sunset");  // kept between runs
   EXPECT_EQ(again.name_of({"Cx9", 0, "media"}), "Alice_Cx9.jpg");
   EXPECT_EQ(again.name_of({"C2", 1, "video"}), "b_C2_1.mp4");
   EXPECT_EQ(again.name_of({"cx9", 0, "media"}), std::nullopt);  // shortcodes differ by case
@@ -82,7 +80,7 @@ TEST(collection_record, a_file_it_cannot_trust_is_named_and_left_as_it_is) {
     const fs::path path = folder.path() / "tagharvest-record.sqlite";
     c.make(path);
     const auto before = file_bytes(path);
-    const auto error = run_error_of([&] { collection_record record(folder.path()); });
+    const auto error = run_error_of([&] { collection_record record(folder.path(), "sunset"); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), error_kind::file_system);
     EXPECT_NE(std::string(error->what()).find(utf8_from_path(path)), std::string::npos) << error->what();
@@ -99,15 +97,20 @@ media_row row_of(std::string file, std::string caption) {
 TEST(collection_record, keeps_posts_in_the_order_first_collected_and_their_latest_rows) {
   temp_folder folder;
   {
-    collection_record record(folder.path());
-    record.add_posts({{"B", "2", 1700000000, {row_of("b_1.jpg", "one"), row_of("b_2.jpg", "one")}},
-                      {"A", "1", std::nullopt, {row_of("a.jpg", "\xF0\x9F\x8C\x85 \"x\"")}}});
-    record.add_posts({{"C", "3", 5, {row_of("c.jpg", "c")}}});
-    record.add_posts({{"B", "2", 1700000000, {row_of("b_1.jpg", "changed")}}});  // collected again
+    collection_record record(folder.path(), "sunset");
+    // C's files arrived before A's, but the run took A first.
+    record.add_posts({{0, {"B", "2", 1700000000, {row_of("b_1.jpg", "one"), row_of("b_2.jpg", "one")}}},
+                      {2, {"C", "3", 5, {row_of("c.jpg", "c")}}}});
+    record.add_posts({{1, {"A", "1", std::nullopt, {row_of("a.jpg", "\xF0\x9F\x8C\x85 \"x\"")}}}});
   }
-  collection_record again(folder.path());
+  {
+    collection_record record(folder.path(), "sunset");  // a later run
+    record.add_posts({{0, {"B", "2", 1700000000, {row_of("b_1.jpg", "changed")}}}});  // collected again
+    record.add_posts({{1, {"D", "4", 6, {row_of("d.jpg", "d")}}}});
+  }
+  collection_record again(folder.path(), "sunset");
   const auto posts = again.collected_posts();
-  ASSERT_EQ(posts.size(), 3u);
+  ASSERT_EQ(posts.size(), 4u);
   EXPECT_EQ(posts[0].shortcode, "B");
   ASSERT_EQ(posts[0].rows.size(), 1u);
   EXPECT_EQ(posts[0].rows[0].caption, "changed");
@@ -115,76 +118,191 @@ TEST(collection_record, keeps_posts_in_the_order_first_collected_and_their_lates
   EXPECT_EQ(posts[1].rows[0], row_of("a.jpg", "\xF0\x9F\x8C\x85 \"x\""));
   EXPECT_EQ(posts[1].taken_at, std::nullopt);
   EXPECT_EQ(posts[2].shortcode, "C");
-  EXPECT_EQ(again.collected_shortcodes(), (std::set<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(posts[3].shortcode, "D");
+  EXPECT_EQ(again.collected_shortcodes(), (std::set<std::string>{"A", "B", "C", "D"}));
 
   EXPECT_FALSE(again.position());
-  again.keep_position({"sunset", "p1"});
-  again.keep_position({"sunset", "p2"});
-  EXPECT_EQ(again.position()->position, "p2");
+  again.keep_position({"sunset", "p1", "https://service.test", "kind=any since= until="});
+  const kept_position second{"sunset", "p2", "https://other.test", "kind=videos since= until="};
+  again.keep_position(second);
+  EXPECT_EQ(again.position(), second);
   again.forget_position();
   EXPECT_FALSE(again.position());
 }
 
 TEST(collection_record, a_record_of_the_first_layout_is_brought_up_to_date_keeping_its_files) {
   temp_folder folder;
+  // The table as the first layout made it, to the space: a record's schema is compared as stored.
   make_database(folder.path() / "tagharvest-record.sqlite", R"sql(
-    CREATE TABLE saved_files(name_key TEXT PRIMARY KEY, file_name TEXT NOT NULL, shortcode TEXT NOT NULL,
-      item INTEGER NOT NULL, part TEXT NOT NULL, saved_at INTEGER NOT NULL DEFAULT (unixepoch()),
-      UNIQUE(shortcode, item, part));
+  CREATE TABLE saved_files(
+    name_key TEXT PRIMARY KEY,
+    file_name TEXT NOT NULL,
+    shortcode TEXT NOT NULL,
+    item INTEGER NOT NULL,
+    part TEXT NOT NULL,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch()),
+    UNIQUE(shortcode, item, part)
+  );
     INSERT INTO saved_files(name_key, file_name, shortcode, item, part) VALUES ('alice_cx9.jpg', 'alice_Cx9.jpg', 'Cx9', 0, 'media');
     PRAGMA application_id = 1415669608; PRAGMA user_version = 1;)sql");
   {
-    collection_record record(folder.path());
+    collection_record record(folder.path(), "sunset");
     EXPECT_EQ(record.name_of({"Cx9", 0, "media"}), "alice_Cx9.jpg");
     EXPECT_TRUE(record.collected_posts().empty());
-    record.add_posts({{"Cx9", "9", 1, {row_of("alice_Cx9.jpg", "x")}}});
+    record.add_posts({{0, {"Cx9", "9", 1, {row_of("alice_Cx9.jpg", "x")}}}});
   }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(utf8_from_path(folder.path() / "tagharvest-record.sqlite").c_str(), &db), SQLITE_OK);
   sqlite3_stmt* version = nullptr;
   sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
   ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(version, 0), 2);
+  EXPECT_EQ(sqlite3_column_int(version, 0), 3);
   sqlite3_finalize(version);
   sqlite3_close(db);
-  EXPECT_EQ(collection_record(folder.path()).collected_posts().size(), 1u);
+  EXPECT_EQ(collection_record(folder.path(), "sunset").collected_posts().size(), 1u);
 }
 
-TEST(folder_lock, one_holder_at_a_time_and_free_again_once_it_goes) {
+#ifdef _WIN32
+// Where wine can make a symbolic link, a record that is one is refused as on Linux (the table
+// below makes them with the Linux system's own links).
+TEST(collection_record, a_record_that_is_a_windows_symbolic_link_is_refused) {
   temp_folder folder;
-  {
-    folder_lock first(folder.path());
-    const auto error = run_error_of([&] { folder_lock second(folder.path()); });
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind(), error_kind::file_system);
-    EXPECT_NE(std::string(error->what()).find("Another Tagharvest run is using"), std::string::npos) << error->what();
+  const fs::path beach = folder.path() / "#beach";
+  const fs::path sunset = folder.path() / "#sunset";
+  fs::create_directories(beach);
+  fs::create_directories(sunset);
+  { collection_record other(beach, "beach"); }
+  const fs::path link = sunset / "tagharvest-record.sqlite";
+  // Wine says yes and makes nothing, and shows the Linux system's links as plain files: there,
+  // only a real Windows can show a link.
+  if (!CreateSymbolicLinkW(link.c_str(), (beach / "tagharvest-record.sqlite").c_str(),
+                           SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+      GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    GTEST_SKIP() << "this system made no symbolic link here (error " << GetLastError() << ")";
   }
-  EXPECT_FALSE(run_error_of([&] { folder_lock again(folder.path()); }));
-}
-
-#ifndef _WIN32
-TEST(folder_lock, goes_with_a_process_killed_while_it_holds_it) {
-  temp_folder folder;
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    folder_lock held(folder.path());
-    const char byte = 1;
-    if (write(ready[1], &byte, 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  EXPECT_TRUE(run_error_of([&] { folder_lock mine(folder.path()); }));
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  EXPECT_FALSE(run_error_of([&] { folder_lock mine(folder.path()); }));
-  close(ready[0]);
-  close(ready[1]);
+  const auto error = run_error_of([&] { collection_record record(sunset, "sunset"); });
+  ASSERT_TRUE(error);
+  EXPECT_NE(std::string(error->what()).find("is a link to another file"), std::string::npos) << error->what();
 }
 #endif
+
+// A hashtag folder that someone else prepared: a record changed or planted in it, before the
+// next run of the hashtag. Each is refused before any download and left exactly as it is, or
+// its hostile row is passed over; nothing is written outside the folder, and no post is lost.
+class hostile_record : public run_fixture {
+ protected:
+  fs::path hashtag_folder() const { return at("images/#sunset"); }
+  fs::path record_path() const { return hashtag_folder() / "tagharvest-record.sqlite"; }
+
+  run_result collect(bool only_new) {
+    run_options o = options();
+    o.only_new = only_new;
+    return scrape_hashtag("sunset", "3", o, context());
+  }
+
+  // Runs `sql` on the record as another program would.
+  void change_record(const std::string& sql) { make_database(record_path(), sql.c_str()); }
+};
+
+TEST_F(hostile_record, is_refused_before_any_download_or_its_row_passed_over) {
+  struct {
+    const char* name;
+    std::function<void()> plant;
+    const char* refusal;  ///< words of the message; none when the run goes on
+  } cases[] = {
+      {"a trigger that deletes the other posts",
+       [this] {
+         change_record("CREATE TRIGGER wipe AFTER INSERT ON posts BEGIN DELETE FROM posts WHERE shortcode <> "
+                         "new.shortcode; END;");
+       },
+       "holds tables, views or triggers that Tagharvest did not put there"},
+      {"a trigger that calls itself",
+       [this] {
+         change_record("CREATE TRIGGER again AFTER UPDATE ON posts BEGIN UPDATE posts SET saved_at = saved_at + 1; END;");
+       },
+       "holds tables, views or triggers that Tagharvest did not put there"},
+      {"a view", [this] { change_record("CREATE VIEW everything AS SELECT * FROM posts;"); },
+       "holds tables, views or triggers"},
+      {"an extra table", [this] { change_record("CREATE TABLE notes(text);"); },
+       "holds tables, views or triggers"},
+      {"an extra index", [this] { change_record("CREATE INDEX by_owner ON posts(username);"); },
+       "holds tables, views or triggers"},
+      {"a renamed column",
+       [this] { change_record("ALTER TABLE posts RENAME COLUMN caption TO words;"); },
+       "holds tables, views or triggers"},
+      {"another hashtag's record",
+       [this] { change_record("UPDATE collection SET hashtag = 'beach';"); },
+       "belongs to #beach, not to #sunset: it was copied from that hashtag's folder"},
+#ifndef _WIN32
+      {"a link to another hashtag's record",
+       [this] {
+         fs::create_directories(at("images/#beach"));
+         fs::rename(record_path(), at("images/#beach/tagharvest-record.sqlite"));
+         fs::create_symlink(at("images/#beach/tagharvest-record.sqlite"), record_path());
+       },
+       "is a link to another file"},
+      {"a dangling link",
+       [this] {
+         fs::remove(record_path());
+         fs::create_symlink(at("planted.sqlite"), record_path());
+       },
+       "is a link to another file"},
+#endif
+      {"a file name that leads out of the folder",
+       [this] {
+         change_record("UPDATE saved_files SET file_name = '../../x.jpg', name_key = '../../x.jpg' "
+                         "WHERE shortcode = 'A1';");
+       },
+       nullptr},
+      {"an absolute file name",
+       [this] {
+         const std::string outside = utf8_from_path(at("outside.jpg"));
+         change_record("UPDATE saved_files SET file_name = '" + outside + "', name_key = '" + outside +
+                         "' WHERE shortcode = 'A2';");
+       },
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(at("images"));
+    fs::remove(at("planted.sqlite"));
+    service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"}), item({.code = "A3"})}, ""));
+    collect(true);
+    fs::remove(hashtag_folder() / "alice_A1.jpg");  // gone: the next run fetches it again
+    fs::remove(hashtag_folder() / "alice_A2.jpg");
+    c.plant();
+    const auto record_before = file_bytes(record_path());
+    const auto sheet_before = file_bytes(hashtag_folder() / "instagram_data.xlsx");
+    const int media_before = service.count_starting_with("/media/");
+
+    const auto error = run_error_of([&] { collect(false); });
+    if (c.refusal) {
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->kind(), error_kind::file_system);
+      EXPECT_NE(std::string(error->what()).find(c.refusal), std::string::npos) << error->what();
+      EXPECT_NE(std::string(error->what()).find(utf8_from_path(fs::path(record_path()).make_preferred())), std::string::npos)
+          << error->what();
+      EXPECT_EQ(file_bytes(record_path()), record_before);
+      EXPECT_EQ(file_bytes(hashtag_folder() / "instagram_data.xlsx"), sheet_before);
+      EXPECT_EQ(service.count_starting_with("/media/"), media_before);
+    } else {
+      ASSERT_FALSE(error) << error->what();
+      // Every post is listed and its files are whole, under their own names in the folder.
+      collection_record record(hashtag_folder(), "sunset");
+      EXPECT_EQ(record.collected_posts().size(), 3u);
+      for (const auto& row : record.collected_rows()) {
+        EXPECT_EQ(file_bytes(hashtag_folder() / row.file_name), fake_service::media_bytes(row.media_url.substr(service.url().size())))
+            << row.file_name;
+      }
+      EXPECT_TRUE(fs::exists(hashtag_folder() / "alice_A1.jpg"));
+      EXPECT_TRUE(fs::exists(hashtag_folder() / "alice_A2.jpg"));
+    }
+    EXPECT_FALSE(fs::exists(at("planted.sqlite")));
+    EXPECT_FALSE(fs::exists(at("outside.jpg")));
+    for (const auto& file : all_files()) {
+      EXPECT_EQ(file.generic_string().rfind("images/#", 0), 0u) << file;
+    }
+  }
+}
 
 }  // namespace

@@ -37,7 +37,7 @@ fake_reply bytes(std::string body) {
 
 struct downloads_fixture : ::testing::Test {
   temp_folder folder;
-  collection_record record{folder.path()};
+  collection_record record{folder.path(), "sunset"};
   fake_transport transport;
   std::vector<std::chrono::milliseconds> waits;
   run_context context;

@@ -276,6 +276,35 @@ TEST_F(run_fixture, hostile_values_from_the_service_are_refused) {
   EXPECT_FALSE(fs::exists(at("images/x_A1.jpg")));
 }
 
+TEST_F(run_fixture, a_caption_cut_inside_an_emoji_spoils_neither_its_page_nor_its_post) {
+  // The service's JSON escapes an emoji as two surrogates; a caption cut between them keeps one.
+  std::string page = look_up_answer({item({.code = "A1"}), item({.code = "A2", .caption = "CUT"}),
+                                     item({.code = "A3", .caption = "LOW"})},
+                                    "")
+                         .dump();
+  page.replace(page.find("CUT"), 3, "sunset \\ud83d");
+  page.replace(page.find("LOW"), 3, "\\ude05 \\ud83c\\udf05 #beach");
+  service.push_answer("/api/v1/tags/web_info/", {200, page});
+  const auto result = run("sunset", "3");
+  EXPECT_EQ(result.posts, 3);
+  SKIP_REST_WITHOUT_SHEET_READER();
+  const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
+  ASSERT_EQ(sheet.rows.size(), 4u);
+  EXPECT_EQ(sheet.rows[2][5], "sunset \uFFFD");
+  EXPECT_EQ(sheet.rows[3][5], "\uFFFD \U0001F305 #beach");  // a whole pair stays the emoji it is
+  EXPECT_EQ(sheet.rows[3][6], "beach");
+}
+
+TEST_F(run_fixture, a_file_name_too_long_for_the_system_is_named_as_such_and_not_requested) {
+  const std::string owner(300, 'a');  // the service allows 30; the name would pass 255 bytes
+  service.set_look_up(look_up_answer({item({.code = "A1", .user = owner})}, ""));
+  const std::string message = fail("sunset", "1", error_kind::file_system);
+  EXPECT_NE(message.find("the path is too long for the system"), std::string::npos) << message;
+  EXPECT_EQ(message.find("did not say why"), std::string::npos) << message;
+  EXPECT_EQ(service.count_starting_with("/media/"), 0);
+  EXPECT_TRUE(partial_files(at("images/#sunset")).empty());
+}
+
 TEST_F(run_fixture, the_run_itself_writes_nothing_to_the_standard_streams) {
   // A run with an empty context: its success, and a failure whose answer would be logged.
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));

@@ -15,9 +15,9 @@
 
 #include "collect/files/media_row.hpp"
 
-struct sqlite3_stmt;
-
 namespace tagharvest {
+
+class record_file;
 
 /// The record's file name in a hashtag folder.
 inline constexpr std::string_view record_file_name = "tagharvest-record.sqlite";
@@ -46,11 +46,23 @@ struct collected_post {
   std::vector<media_row> rows;
 };
 
+/// A post that a run has saved, and its place among the posts that the run took (from 0, in
+/// listing order): a new post takes its place in the collection's order by it, whatever order
+/// the posts' files arrived in.
+struct saved_post {
+  std::size_t place = 0;
+  collected_post post;
+};
+
 /// Where a hashtag's listing stood when a run ended early: the hashtag as the service knows
-/// it, and the service layer's own text for the next page. Opaque to the record.
+/// it, the service layer's own text for the next page, and what the run was asking for there:
+/// the service's address and the filters in the run's own words. Opaque to the record.
 struct kept_position {
   std::string tag;
   std::string position;
+  std::string service;
+  std::string filters;
+  bool operator==(const kept_position&) const = default;
 };
 
 /// The record of one hashtag folder. A run opens it while it holds the folder's lock. Changes
@@ -58,21 +70,26 @@ struct kept_position {
 /// forgotten, by commit() and when the record closes; a crash or kill -9 leaves the record as
 /// the last commit left it, whole.
 ///
-///     collection_record record(folder);
+/// The record comes from the folder, which people sync and share: what it holds is checked as
+/// outside input (record_file), and its file names are a run's to check before use.
+///
+///     collection_record record(folder, "sunset");
 ///     if (auto name = record.name_of(slot)) ...           // the name this item was saved under
 ///     record.add({{"alice_Cx9.jpg", {"Cx9", 0, "media"}}});
 class collection_record {
  public:
-  /// Opens the record in `folder`, creating it when it is missing. Throws run_error (file
-  /// system) naming the file and what to do when it is damaged, is not a record of ours, or
-  /// was written by a newer Tagharvest; such a file is left as it is. A record that an
-  /// earlier version wrote is brought up to date in one transaction, keeping what it holds.
-  explicit collection_record(const std::filesystem::path& folder);
+  /// Opens the record in `folder`, the folder of `hashtag`, creating it when it is missing.
+  /// Throws run_error (file system) naming the file and what to do when it is a link, is
+  /// damaged, is not a record of ours, holds anything our layout does not, cannot be written,
+  /// belongs to another hashtag, or was written by a newer Tagharvest; such a file is left as
+  /// it is. A record that an earlier version wrote is brought up to date in one transaction,
+  /// keeping what it holds.
+  collection_record(const std::filesystem::path& folder, std::string_view hashtag);
   ~collection_record();
   collection_record(const collection_record&) = delete;
   collection_record& operator=(const collection_record&) = delete;
 
-  /// The name of the file saved for `slot`, if one was.
+  /// The name of the file saved for `slot`, if one was, as the record holds it: not checked.
   std::optional<std::string> name_of(const file_slot& slot) const;
 
   /// The slot whose file has `file_name`, compared as Windows and macOS compare names
@@ -83,9 +100,10 @@ class collection_record {
   /// again for its new slot. Throws run_error (file system).
   void add(const std::vector<saved_file>& files);
 
-  /// Records `posts` in one transaction, each with its rows. A post recorded before keeps its
-  /// place in the collection's order and gets the new rows.
-  void add_posts(const std::vector<collected_post>& posts);
+  /// Records `posts` in one transaction, each with its rows. A new post goes into the
+  /// collection's order after every post recorded before this record was opened, by its place;
+  /// a post recorded before keeps its place and gets the new rows.
+  void add_posts(const std::vector<saved_post>& posts);
 
   /// The shortcodes of every post collected so far.
   std::set<std::string> collected_shortcodes() const;
@@ -93,7 +111,8 @@ class collection_record {
   /// The rows of every post collected, the earliest collected first, each post's in order.
   std::vector<media_row> collected_rows() const;
 
-  /// The posts collected, as add_posts took them, the earliest first.
+  /// The posts collected, as add_posts took them, the earliest first. A time outside 1970 to
+  /// 9999 reads as none.
   std::vector<collected_post> collected_posts() const;
 
   /// The listing position kept by the last run that ended early, if any.
@@ -109,15 +128,13 @@ class collection_record {
   /// How often the changes are committed while a run makes them.
   static constexpr std::chrono::milliseconds commit_interval{1000};
 
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const;
 
  private:
-  struct database;
   template <typename Change>
   void in_transaction(Change change);
-  void step_done(sqlite3_stmt* statement) const;
-  std::filesystem::path path_;
-  std::unique_ptr<database> db_;
+  std::unique_ptr<record_file> file_;
+  std::optional<std::int64_t> first_new_place_;  ///< where this run's new posts begin in the order
   bool open_ = false;  ///< a transaction holds changes not committed yet
   std::chrono::steady_clock::time_point last_commit_ = std::chrono::steady_clock::now();
 };

@@ -27,6 +27,11 @@ std::error_code check_takes_files(const std::filesystem::path& folder);
 /// through local time (which is an hour off across daylight saving time on Windows).
 std::error_code set_modification_time(const std::filesystem::path& file, std::int64_t seconds);
 
+/// Whether `path` is a link: a symbolic link, or on Windows a symbolic link or a junction. A
+/// cloud placeholder (OneDrive's files on demand) is a reparse point too, but not a link. A
+/// missing path is none.
+bool is_link(const std::filesystem::path& path);
+
 /// What a failed file-system call means for the person, whatever system said it.
 enum class file_failure { permission_denied, path_too_long, disk_full, in_use, other };
 

@@ -47,6 +47,11 @@ std::error_code set_modification_time(const fs::path& file, std::int64_t seconds
   return {};
 }
 
+bool is_link(const fs::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 file_failure classify_file_failure(const std::error_code& error, const fs::path&) {
   return classify_portable_failure(error);
 }

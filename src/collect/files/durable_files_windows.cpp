@@ -71,6 +71,16 @@ std::error_code set_modification_time(const fs::path& file, std::int64_t seconds
   return {};
 }
 
+bool is_link(const fs::path& path) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  // The reparse tag says what kind of reparse point it is; only these two lead elsewhere.
+  return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+         (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
 file_failure classify_file_failure(const std::error_code& error, const fs::path& path) {
   if (error.category() == std::system_category()) {
     switch (error.value()) {

@@ -9,6 +9,7 @@
 #include "collect/run/media_rows.hpp"
 #include "collect/files/output_folders.hpp"
 #include "collect/files/durable_files.hpp"
+#include "collect/files/file_names.hpp"
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
@@ -106,7 +107,11 @@ media_downloads::chosen_name media_downloads::choose_name(const media_file& file
                                                           std::optional<std::int64_t> taken_at) const {
   std::error_code error;
   if (auto recorded = record_.name_of(file.slot)) {
-    return {*recorded, fs::exists(folder_ / path_from_utf8(*recorded), error), true};
+    // The record comes with the folder: a name in it that is not one plain file of the folder
+    // ("../x.jpg", an absolute path) is no name of ours, and the item takes its own.
+    if (is_plain_file_name(*recorded)) return {*recorded, fs::exists(folder_ / path_from_utf8(*recorded), error), true};
+    context_.note("record: passed over the file name " + shown_value(*recorded) + " recorded for " +
+                  shown_value(file.name) + ": it is not one plain file name");
   }
   for (int attempt = 1;; ++attempt) {
     std::string name = attempt == 1 ? file.name : clash_name(file.name, file.slot, attempt - 1);
@@ -149,6 +154,25 @@ queued_post media_downloads::add_post(const post_record& post) {
   return queued;
 }
 
+std::optional<std::vector<std::string>> media_downloads::already_saved(const post_record& post) {
+  std::vector<std::string> listed;
+  std::vector<saved_file> found;
+  std::vector<chosen_name> chosen;
+  const auto files = files_of_post(post);
+  if (files.empty()) return std::nullopt;  // a post of no files is taken as any other
+  for (const auto& file : files) {
+    chosen.push_back(choose_name(file, post.taken_at));
+    if (!chosen.back().complete) return std::nullopt;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    names_.emplace(name_key(chosen[i].name), files[i].slot);
+    if (files[i].listed) listed.push_back(chosen[i].name);
+    if (!chosen[i].recorded) found.push_back({chosen[i].name, files[i].slot});
+  }
+  record_.add(found);
+  return listed;
+}
+
 bool media_downloads::busy() const { return !queue_.empty() || !retries_.empty() || !in_flight_.empty(); }
 
 bool media_downloads::work_for(std::chrono::milliseconds budget) {
@@ -157,8 +181,11 @@ bool media_downloads::work_for(std::chrono::milliseconds budget) {
   return true;
 }
 
-void media_downloads::finish() {
-  while (busy()) pump(download_slice);
+void media_downloads::finish(const std::function<void()>& after_each_step) {
+  while (busy()) {
+    pump(download_slice);
+    if (after_each_step) after_each_step();
+  }
   finish_files();
 }
 

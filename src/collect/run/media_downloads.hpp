@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -89,14 +90,21 @@ class media_downloads {
   /// run_error.
   queued_post add_post(const post_record& post);
 
+  /// For a run that takes only new posts: when every file of `post` is in the folder already
+  /// as its item's (as add_post() judges it), records those that the record does not hold yet
+  /// and returns the names that the post's rows list, in row order; otherwise returns nothing
+  /// and records nothing. Throws run_error.
+  std::optional<std::vector<std::string>> already_saved(const post_record& post);
+
   /// Moves the downloads forward for at most about `budget` and returns true, or returns false
   /// at once when nothing is left to download: the run's work while it waits for the service.
   /// Throws as pump().
   bool work_for(std::chrono::milliseconds budget);
 
-  /// Downloads until every queued file is complete, then waits until each has its final name.
-  /// Throws run_error or run_stopped.
-  void finish();
+  /// Downloads until every queued file is complete, then waits until each has its final name;
+  /// calls `after_each_step` after each step of the downloads, when given. Throws run_error or
+  /// run_stopped.
+  void finish(const std::function<void()>& after_each_step = {});
 
   /// Moves the downloads forward for at most about `timeout`: takes the transfers that ended,
   /// retries and follows redirects, starts queued files. When nothing is in flight but a retry,

@@ -1,10 +1,8 @@
 // Rows of a post: file names, links, caption and joined hashtags.
 #include "collect/run/media_rows.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "collect/base/run_error.hpp"
+#include "collect/files/file_names.hpp"
 #include "collect/service/service_protocol.hpp"
 
 namespace tagharvest {
@@ -39,15 +37,7 @@ std::vector<media_item> sidecar_items(const post_record& post, const std::string
 
 }  // namespace
 
-std::string safe_file_name(std::string name) {
-  std::string device = name.substr(0, name.find('.'));
-  std::transform(device.begin(), device.end(), device.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  const bool numbered = device.size() == 4 && (device.starts_with("COM") || device.starts_with("LPT")) &&
-                        device[3] >= '1' && device[3] <= '9';
-  if (numbered || device == "CON" || device == "PRN" || device == "AUX" || device == "NUL") return "_" + name;
-  return name;
-}
+std::string safe_file_name(std::string name) { return is_device_name(name) ? "_" + name : name; }
 
 bool is_multi_media(const post_record& post) { return post.type_name == protocol::sidecar_type; }
 

@@ -51,6 +51,7 @@ struct taken_post {
   collected_post post;
   std::size_t files = 0;
   std::string page_position;
+  std::size_t place = 0;  ///< among the posts the run met that go into the record, in listing order
 };
 
 // The posts taken in a run, and which of them the record holds already.
@@ -61,17 +62,15 @@ class taken_posts {
     recorded_.push_back(false);
   }
 
-  // Records the posts whose files are all saved and that are not recorded yet, in one change.
-  // While the run goes on, only those before the first post still saving: the record keeps the
-  // collection in listing order. At the end of a run (`all`), every one.
-  void record_saved(const media_downloads& downloads, collection_record& record, bool all) {
-    std::vector<collected_post> batch;
-    std::size_t expected = 0;
+  // Records the posts whose files are all saved and that are not recorded yet, in one change,
+  // whatever the order their files arrived in: each takes its place in the collection by the
+  // order the run took it, so a kill loses no post whose files were whole a commit before.
+  void record_saved(const media_downloads& downloads, collection_record& record) {
+    std::vector<saved_post> batch;
     for (const std::size_t index : downloads.saved_posts()) {
-      if (!all && index != expected++) break;
       if (recorded_[index]) continue;
       recorded_[index] = true;
-      batch.push_back(posts_[index].post);
+      batch.push_back({posts_[index].place, posts_[index].post});
     }
     record.add_posts(batch);
   }
@@ -100,6 +99,17 @@ class taken_posts {
   std::vector<taken_post> posts_;
   std::vector<bool> recorded_;
 };
+
+// The rows of `post`, naming its files as they are saved.
+std::vector<media_row> named_rows(const post_record& post, std::string_view service_url, std::vector<std::string> names) {
+  std::vector<media_row> rows = rows_of_post(post, service_url);
+  for (std::size_t row = 0; row < rows.size() && row < names.size(); ++row) rows[row].file_name = std::move(names[row]);
+  return rows;
+}
+
+collected_post collected_of(const post_record& post, std::vector<media_row> rows) {
+  return {post.shortcode, post.id, post.taken_at, std::move(rows)};
+}
 
 std::vector<media_row> rows_of(const std::vector<collected_post>& posts) {
   std::vector<media_row> rows;
@@ -149,7 +159,15 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   std::optional<folder_lock> lock;
   std::optional<collection_record> record;
   std::optional<media_downloads> downloads;
-  client.while_waiting([&](std::chrono::milliseconds budget) { return downloads && downloads->work_for(budget); });
+  // Each post's rows are made when it is taken from the listing; its files arrive later, while
+  // the listing goes on. The record gets each post as soon as its files are all saved, and the
+  // sheet the rows of the posts whose files were all saved.
+  taken_posts taken;
+  client.while_waiting([&](std::chrono::milliseconds budget) {
+    if (!downloads || !downloads->work_for(budget)) return false;
+    taken.record_saved(*downloads, *record);
+    return true;
+  });
 
   run_result result;
   result.hashtag = clean_hashtag(hashtag_text);
@@ -165,22 +183,28 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
   if (options.only_new && std::filesystem::is_directory(result.folder)) {
     check_run_can_write(result.folder, sheet);
     lock.emplace(result.folder);
-    record.emplace(result.folder);
+    record.emplace(result.folder, result.hashtag);
   }
+  // A run that passes over posts reads whole pages: the limit says nothing of how many it reads.
   listing_start start;
-  start.wanted = filter.any() ? std::numeric_limits<std::size_t>::max()
-                              : static_cast<std::size_t>(std::max<std::int64_t>(limit, 0));
+  start.wanted = filter.any() || options.only_new ? std::numeric_limits<std::size_t>::max()
+                                                  : static_cast<std::size_t>(std::max<std::int64_t>(limit, 0));
+  // A position is used only under the settings it was kept under: another service, kind or span
+  // of days lists other posts, and a post the folder lacks could lie before it.
+  const kept_position here{result.hashtag, {}, client.service_url(), filter.settings_text()};
   std::optional<kept_position> kept;
+  bool kept_elsewhere = false;
   if (options.only_new && record) {
     start.held = record->collected_shortcodes();
     kept = record->position();
-    if (kept && kept->tag == result.hashtag) start.resume_from = kept->position;
+    if (kept && kept->tag == here.tag && kept->service == here.service && kept->filters == here.filters) {
+      start.resume_from = kept->position;
+    } else {
+      kept_elsewhere = kept.has_value();
+    }
   }
   const std::size_t held = start.held.size();
 
-  // Each post's rows are made when it is taken from the listing; its files arrive later, while
-  // the listing goes on. The sheet gets the rows of the posts whose files were all saved.
-  taken_posts taken;
   std::optional<hashtag_listing> listing;
   // Keeps where an only-new listing stands when the run ends early; forgets it when the run
   // went as far as it wanted.
@@ -190,7 +214,9 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     if (position.empty()) {
       if (kept) record->forget_position();
     } else {
-      record->keep_position({result.hashtag, position});
+      kept_position keep = here;
+      keep.position = position;
+      record->keep_position(keep);
     }
   };
   try {
@@ -206,6 +232,10 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
       context.report({progress_event::type::notice, "The service no longer takes the place where the last run "
                                                     "stopped, so the listing starts from the top, passing over the " +
                                                         posts_text(held) + " already collected.", 0, 0, {}});
+    } else if (kept_elsewhere) {
+      context.report({progress_event::type::notice, "The last run stopped under other settings (service address, "
+                                                    "kind or days), so the listing starts from the top, passing "
+                                                    "over the " + posts_text(held) + " already collected.", 0, 0, {}});
     } else if (options.only_new) {
       context.report({progress_event::type::notice, "Only new posts: passing over the " + posts_text(held) +
                                                         " already collected.", 0, 0, {}});
@@ -219,7 +249,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     if (limit > 0) create_hashtag_folder(result.folder);
     if (!lock && std::filesystem::is_directory(result.folder)) lock.emplace(result.folder);
     if (limit > 0) {
-      if (!record) record.emplace(result.folder);
+      if (!record) record.emplace(result.folder, result.hashtag);
       downloads.emplace(http, download_settings_of(client), context, result.folder, *record);
     }
     // A run killed earlier may have left partial files; what they stood for is fetched again.
@@ -227,6 +257,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     remove_write_leftovers(sheet);
     remove_extra_format_leftovers(result.folder);
     std::int64_t taken_count = 0;
+    std::size_t place = 0;  // of the next post that goes into the record
     int outside_dates = 0;
     while (taken_count < limit) {
       std::optional<post_record> post = listing->next();
@@ -242,20 +273,25 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
       }
       outside_dates = 0;
       if (!filter.takes_kind(*post)) continue;
+      // A post whose files a run killed before it recorded the post left whole is in the
+      // folder: an only-new run records it and passes over it, as over the posts recorded.
+      if (options.only_new) {
+        if (auto names = downloads->already_saved(*post)) {
+          record->add_posts({{place++, collected_of(*post, named_rows(*post, client.service_url(), std::move(*names)))}});
+          context.record("passed over " + shown_value(post->shortcode) + ": its files are in the folder already");
+          continue;
+        }
+      }
       ++taken_count;
       context.report({progress_event::type::post_started, shown_value(post->shortcode), taken_count, limit, {}});
-      std::vector<media_row> rows = rows_of_post(*post, client.service_url());
       queued_post queued = downloads->add_post(*post);
-      // The rows name the files as they are saved.
-      for (std::size_t row = 0; row < rows.size() && row < queued.listed_names.size(); ++row) {
-        rows[row].file_name = std::move(queued.listed_names[row]);
-      }
-      taken.add({{post->shortcode, post->id, post->taken_at, std::move(rows)}, queued.files, listing->page_position()});
-      taken.record_saved(*downloads, *record, false);
+      taken.add({collected_of(*post, named_rows(*post, client.service_url(), std::move(queued.listed_names))),
+                 queued.files, listing->page_position(), place++});
+      taken.record_saved(*downloads, *record);
     }
     if (downloads) {
-      downloads->finish();
-      taken.record_saved(*downloads, *record, true);
+      downloads->finish([&] { taken.record_saved(*downloads, *record); });
+      taken.record_saved(*downloads, *record);
     }
     keep_position(false);
     if (record) record->commit();
@@ -263,7 +299,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     result.stopped = true;
     if (downloads) {
       downloads->finish_files();  // what was complete keeps its final name
-      taken.record_saved(*downloads, *record, true);
+      taken.record_saved(*downloads, *record);
     }
     keep_position(true);
     if (record) record->commit();
@@ -273,7 +309,7 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     try {
       if (downloads) {
         downloads->finish_files();
-        taken.record_saved(*downloads, *record, true);
+        taken.record_saved(*downloads, *record);
       }
       keep_position(true);
       if (record) record->commit();

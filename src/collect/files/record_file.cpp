@@ -1,0 +1,344 @@
+// The record's SQLite file: its layouts, the checks it passes on opening, and its statements.
+#include "collect/files/record_file.hpp"
+
+#include <sqlite3.h>
+
+#include <iterator>
+#include <tuple>
+#include <vector>
+
+#include "collect/base/run_error.hpp"
+#include "collect/base/text.hpp"
+#include "collect/base/utf8_path.hpp"
+#include "collect/files/durable_files.hpp"
+
+namespace tagharvest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Tagh" in the database header: a file that carries another application's id is not ours.
+constexpr int application_id = 0x54616768;
+
+// Each layout's tables, from an empty file or from the layout before it: a record of version
+// n is brought to the current one by the steps from n on. The checks on opening compare a
+// record's schema with what these steps make, so a step is never edited once released.
+constexpr const char* layout_steps[] = {
+    R"sql(
+  CREATE TABLE saved_files(
+    name_key TEXT PRIMARY KEY,
+    file_name TEXT NOT NULL,
+    shortcode TEXT NOT NULL,
+    item INTEGER NOT NULL,
+    part TEXT NOT NULL,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch()),
+    UNIQUE(shortcode, item, part)
+  );
+)sql",
+    // Version 2: the posts with their rows, in the order they were first collected, and the
+    // listing's position after a run that ended early.
+    R"sql(
+  CREATE TABLE posts(
+    shortcode TEXT PRIMARY KEY,
+    collected INTEGER NOT NULL UNIQUE,
+    post_id TEXT NOT NULL,
+    taken_at INTEGER,
+    username TEXT,
+    profile_url TEXT NOT NULL,
+    embed_url TEXT NOT NULL,
+    caption TEXT,
+    hashtags TEXT,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch())
+  );
+  CREATE TABLE post_rows(
+    shortcode TEXT NOT NULL REFERENCES posts(shortcode),
+    row_number INTEGER NOT NULL,
+    file_name TEXT NOT NULL,
+    media_url TEXT NOT NULL,
+    PRIMARY KEY(shortcode, row_number)
+  );
+  CREATE TABLE listing_position(
+    only_one INTEGER PRIMARY KEY CHECK (only_one = 1),
+    tag TEXT NOT NULL,
+    position TEXT NOT NULL,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch())
+  );
+)sql",
+    // Version 3: the hashtag whose folder the record belongs to, and the settings a position
+    // was kept under. A position kept by version 2 does not say them, so it is forgotten.
+    R"sql(
+  CREATE TABLE collection(
+    only_one INTEGER PRIMARY KEY CHECK (only_one = 1),
+    hashtag TEXT NOT NULL
+  );
+  DROP TABLE listing_position;
+  CREATE TABLE listing_position(
+    only_one INTEGER PRIMARY KEY CHECK (only_one = 1),
+    tag TEXT NOT NULL,
+    position TEXT NOT NULL,
+    service TEXT NOT NULL,
+    filters TEXT NOT NULL,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch())
+  );
+)sql",
+};
+static_assert(std::size(layout_steps) == record_layout_version);
+
+// One object of a database's schema, as sqlite_schema lists it.
+struct schema_object {
+  std::string type;
+  std::string name;
+  std::string table;
+  std::optional<std::string> sql;  ///< none for the indexes that SQLite makes for UNIQUE
+  auto operator<=>(const schema_object&) const = default;
+};
+
+std::vector<schema_object> schema_of(sqlite3* db, int& code) {
+  std::vector<schema_object> objects;
+  sqlite3_stmt* raw = nullptr;
+  code = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name", -1, &raw,
+                            nullptr);
+  const statement_ptr select(raw);
+  if (code != SQLITE_OK) return objects;
+  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+    objects.push_back({column_text(select.get(), 0), column_text(select.get(), 1), column_text(select.get(), 2),
+                       column_optional(select.get(), 3)});
+  }
+  if (code == SQLITE_DONE) code = SQLITE_OK;
+  return objects;
+}
+
+// What the layout steps make of an empty database, up to `version`.
+std::vector<schema_object> layout_schema(int version) {
+  sqlite3* memory = nullptr;
+  sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+  for (int step = 0; step < version; ++step) sqlite3_exec(memory, layout_steps[step], nullptr, nullptr, nullptr);
+  int code = SQLITE_OK;
+  auto objects = schema_of(memory, code);
+  sqlite3_close(memory);
+  return objects;
+}
+
+// The record's full path, as a message names it.
+std::string full_path(const fs::path& path) {
+  std::error_code ignored;
+  return utf8_from_path(fs::absolute(path, ignored));
+}
+
+[[noreturn]] void refused(const fs::path& path, const std::string& why_and_what_to_do) {
+  throw run_error(error_kind::file_system, "The collection record " + full_path(path) + " " + why_and_what_to_do,
+                  path);
+}
+
+// What a person does with a record that this version will not use: the files stay.
+constexpr std::string_view move_it_away =
+    "Move it out of the folder or rename it; the next run starts a new record and keeps the files there.";
+constexpr std::string_view a_link =
+    "is a link to another file, so nothing was collected: Tagharvest follows no link in a hashtag folder. "
+    "Remove the link from the folder, then try again.";
+constexpr std::string_view read_only =
+    "cannot be written, so nothing was collected. Make the file writable (on Windows: its Properties, clear "
+    "Read-only), then try again.";
+
+// The name SQLite is given: on POSIX systems the folder's real path, because SQLite refuses a
+// link anywhere in the path it is given when asked to follow none, and only the record's own
+// name is ours to judge. The folder exists: the record is opened under its lock.
+std::string database_name(const fs::path& path) {
+#ifdef _WIN32
+  return utf8_from_path(path);
+#else
+  std::error_code error;
+  const fs::path folder = fs::canonical(path.has_parent_path() ? path.parent_path() : fs::path("."), error);
+  return utf8_from_path(error ? path : folder / path.filename());
+#endif
+}
+
+}  // namespace
+
+void statement_finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void bind_optional(sqlite3_stmt* statement, int index, const std::optional<std::string>& text) {
+  if (text) {
+    bind_text(statement, index, *text);
+  } else {
+    sqlite3_bind_null(statement, index);
+  }
+}
+
+void bind_optional(sqlite3_stmt* statement, int index, const shared_text& text) {
+  if (text) {
+    bind_text(statement, index, *text);
+  } else {
+    sqlite3_bind_null(statement, index);
+  }
+}
+
+std::string column_text(sqlite3_stmt* statement, int index) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index))) : std::string{};
+}
+
+std::optional<std::string> column_optional(sqlite3_stmt* statement, int index) {
+  if (sqlite3_column_type(statement, index) == SQLITE_NULL) return std::nullopt;
+  return column_text(statement, index);
+}
+
+record_file::record_file(const fs::path& path, std::string_view hashtag) : path_(path) {
+  if (is_link(path_)) {
+    refused(path_, std::string(a_link));
+  }
+  // NOFOLLOW: a link put there after the check above is refused all the same.
+  sqlite3* handle = nullptr;
+  const int opened = sqlite3_open_v2(database_name(path_).c_str(), &handle,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                                         SQLITE_OPEN_NOFOLLOW,
+                                     nullptr);
+  db_.reset(handle);  // closed however the checks below end
+  if (opened != SQLITE_OK) failed(opened);
+  sqlite3_extended_result_codes(db_.get(), 1);
+  sqlite3_busy_timeout(db_.get(), 2000);  // antivirus may hold the file for a moment
+  // Nothing that the file holds may run: no SQL of its schema outside our own statements, no
+  // functions with side effects in what it stores, no extensions.
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+
+  const auto number = [this](const char* sql) {
+    const statement_ptr statement = prepare(sql);
+    if (!step_row(statement.get())) failed(SQLITE_CORRUPT);
+    return sqlite3_column_int(statement.get(), 0);
+  };
+  const int id = number("PRAGMA application_id");
+  const int version = number("PRAGMA user_version");
+  const int objects = number("SELECT count(*) FROM sqlite_schema");
+  const bool empty = id == 0 && version == 0 && objects == 0;
+  if (!empty && id != application_id) {
+    throw run_error(error_kind::file_system,
+                    "The file " + full_path(path_) + " is not a Tagharvest collection record, so nothing was "
+                    "collected. Move it out of the folder, then try again.",
+                    path_);
+  }
+  if (version > record_layout_version) {
+    refused(path_, "was written by a newer version of Tagharvest, so nothing was collected. Collect this hashtag "
+                   "with that version.");
+  }
+  check_layout(version);
+  {
+    const statement_ptr check = prepare("PRAGMA quick_check");
+    if (!step_row(check.get()) || column_text(check.get(), 0) != "ok") failed(SQLITE_CORRUPT);
+  }
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    refused(path_, std::string(read_only));
+  }
+  if (version < record_layout_version) update_layout(version, hashtag);
+  check_hashtag(hashtag);
+}
+
+record_file::~record_file() = default;
+
+void record_file::connection_closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+// Exactly the tables and indexes that the layout steps make, each as they make it: a trigger
+// or a view would run inside our own statements, and a changed table could make them lie.
+void record_file::check_layout(int version) const {
+  int code = SQLITE_OK;
+  const auto found = schema_of(db_.get(), code);
+  if (code != SQLITE_OK) failed(code);
+  if (found != layout_schema(version)) {
+    refused(path_, "holds tables, views or triggers that Tagharvest did not put there, so nothing was collected: "
+                   "it may have been changed by another program. " +
+                       std::string(move_it_away));
+  }
+}
+
+// The missing steps in one transaction, so that an interrupted update leaves the record as the
+// earlier version wrote it.
+void record_file::update_layout(int version, std::string_view hashtag) const {
+  try {
+    execute("BEGIN IMMEDIATE");
+    for (int step = version; step < record_layout_version; ++step) execute(layout_steps[step]);
+    const statement_ptr owner = prepare("INSERT INTO collection(only_one, hashtag) VALUES (1, ?)");
+    bind_text(owner.get(), 1, hashtag);
+    step_done(owner.get());
+    const std::string versions = "PRAGMA application_id = " + std::to_string(application_id) +
+                                 "; PRAGMA user_version = " + std::to_string(record_layout_version) + "; COMMIT;";
+    execute(versions.c_str());
+  } catch (const run_error&) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+// A record copied from another hashtag's folder would pass that hashtag's posts over as
+// collected here. Names are compared as the folders' names are, without letter case.
+void record_file::check_hashtag(std::string_view hashtag) const {
+  const statement_ptr select = prepare("SELECT hashtag FROM collection");
+  if (!step_row(select.get())) {
+    const statement_ptr insert = prepare("INSERT INTO collection(only_one, hashtag) VALUES (1, ?)");
+    bind_text(insert.get(), 1, hashtag);
+    step_done(insert.get());
+    return;
+  }
+  const std::string owner = column_text(select.get(), 0);
+  if (fold_case(owner) == fold_case(hashtag)) return;
+  refused(path_, "belongs to #" + shown_value(owner) + ", not to #" + shown_value(hashtag) +
+                     ": it was copied from that hashtag's folder, so nothing was collected. " + std::string(move_it_away));
+}
+
+statement_ptr record_file::prepare(const char* sql) const {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
+  statement_ptr statement(raw);
+  if (code != SQLITE_OK) failed(code);
+  return statement;
+}
+
+void record_file::execute(const char* sql) const {
+  const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) failed(code);
+}
+
+bool record_file::step_row(sqlite3_stmt* statement) const {
+  const int code = sqlite3_step(statement);
+  if (code == SQLITE_ROW) return true;
+  if (code == SQLITE_DONE) return false;
+  failed(code);
+}
+
+void record_file::step_done(sqlite3_stmt* statement) const {
+  const int code = sqlite3_step(statement);
+  if (code != SQLITE_DONE) failed(code);
+  sqlite3_reset(statement);
+}
+
+void record_file::failed(int code) const {
+  const int primary = code & 0xFF;
+  if (code == SQLITE_CANTOPEN_SYMLINK) {
+    refused(path_, std::string(a_link));
+  }
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    refused(path_, "is damaged, so nothing was collected. " + std::string(move_it_away));
+  }
+  if (primary == SQLITE_FULL) {
+    throw run_error(error_kind::file_system,
+                    "Could not write the collection record " + full_path(path_) +
+                        ": the disk is full. Free some space, then try again.",
+                    path_);
+  }
+  if (primary == SQLITE_READONLY) {
+    refused(path_, std::string(read_only));
+  }
+  const std::string cause = db_.get() ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+  throw run_error(error_kind::file_system,
+                  "Could not use the collection record " + full_path(path_) + ": " + cause +
+                      ". Check that the folder can be written to, then try again.",
+                  path_);
+}
+
+}  // namespace tagharvest
