@@ -36,7 +36,7 @@ class collecting_again : public run_fixture {
   run_options only_new() {
     run_options o = options();
     o.only_new = true;
-    o.also = {true, true};
+    o.exports = {true, true};
     // A pause before each further page lets the downloads of the posts taken finish first, as
     // they do in a real run, so where a run ends early does not depend on the machine's speed.
     o.pause = 2s;
@@ -279,7 +279,7 @@ TEST_F(collecting_again, filters_take_the_posts_of_a_kind_and_of_the_days_asked_
     root = own_root.path();
     run_options o = options();
     o.filters = c.filters;
-    o.also.json = true;
+    o.exports.json = true;
     scrape_hashtag("sunset", c.limit, o, context());
     std::ifstream in(at("images/#sunset/instagram_data.json"));
     std::vector<std::string> taken;
@@ -416,7 +416,7 @@ TEST_F(collecting_again, csv_and_json_hold_the_rows_of_the_sheet_with_awkward_te
        item({.code = "C4", .media_type = 8, .children = {1, 2}, .taken_at = new_year})},
       ""));
   run_options o = options();
-  o.also = {true, true};
+  o.exports = {true, true};
   run("sunset", "1");  // earlier files, replaced whole
   scrape_hashtag("sunset", "4", o, context());
 

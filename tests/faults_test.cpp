@@ -72,16 +72,16 @@ std::vector<fault_row> fault_table() {
        error_kind::rate_limited, "Try again in about 1 minute", {60s, 60s}},
       {"500 then success", [](fake_service& s) { s.push_answer(look_up, {500, ""}); }, std::nullopt, "", {5s}},
       {"503 four times", [](fake_service& s) { for (int i = 0; i < 4; ++i) s.push_answer(look_up, {503, ""}); },
-       error_kind::unavailable, "Cannot reach", {5s, 10s, 20s}},
+       error_kind::unreachable, "Cannot reach", {5s, 10s, 20s}},
       {"connection closed in a media body, once", [](fake_service& s) { s.push_answer("/media/A1.jpg", media_cut("/media/A1.jpg", 1000)); },
        std::nullopt, "", {5s}},
       {"connection closed in a media body, always", [](fake_service& s) {
          for (int i = 0; i < 4; ++i) s.push_answer("/media/A2.jpg", media_cut("/media/A2.jpg", 0)); },
-       error_kind::unavailable, "Could not download alice_A2.jpg", {5s, 10s, 20s}},
+       error_kind::unreachable, "Could not download alice_A2.jpg", {5s, 10s, 20s}},
       {"body shorter than its Content-Length", [](fake_service& s) {
          const std::string path = "/media/A1.jpg";
          for (int i = 0; i < 4; ++i) s.push_answer(path, media_cut(path, fake_service::media_bytes(path).size() - 1)); },
-       error_kind::unavailable, "Could not download alice_A1.jpg", {5s, 10s, 20s}},
+       error_kind::unreachable, "Could not download alice_A1.jpg", {5s, 10s, 20s}},
       {"stalled transfer", [](fake_service& s) { s.push_answer("/media/A1.jpg", media_cut("/media/A1.jpg", 100, 3000ms)); },
        std::nullopt, "", {5s}},
       {"redirect to the login page", [](fake_service& s) {
@@ -104,9 +104,9 @@ std::vector<fault_row> fault_table() {
          s.set_sections_page("p2", sections_block({api_item(s, {.code = "A1"})}, "p2")); },
        std::nullopt, "", {}, 1},
       {"media answers 403", [](fake_service& s) { s.push_answer("/media/A2.jpg", {403, "URL signature expired"}); },
-       error_kind::unavailable, "HTTP 403"},
+       error_kind::unreachable, "HTTP 403"},
       {"media answers 404", [](fake_service& s) { s.push_answer("/media/A1.jpg", {404, "not found"}); },
-       error_kind::unavailable, "HTTP 404"},
+       error_kind::unreachable, "HTTP 404"},
       {"user name ../x", [](fake_service& s) {
          s.set_look_up(look_up_answer({api_item(s, {.code = "A1"}), api_item(s, {.code = "A2", .user = "../x"})}, "")); },
        error_kind::bad_response, "does not understand"},
@@ -230,7 +230,7 @@ TEST(offline, a_service_that_cannot_be_reached_at_all_is_said_so_after_one_quick
     scrape_hashtag("sunset", "1", options, context);
     ADD_FAILURE() << "the run succeeded";
   } catch (const run_error& error) {
-    EXPECT_EQ(error.kind(), error_kind::unavailable);
+    EXPECT_EQ(error.kind(), error_kind::unreachable);
     EXPECT_EQ(std::string(error.what()), "Cannot reach the service. Check the connection and try again.");
   }
   EXPECT_EQ(waits, std::vector<ms>{2s});

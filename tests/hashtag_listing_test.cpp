@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "collect/base/run_error.hpp"
+#include "collect/service/scheduler.hpp"
 #include "support/fake_service.hpp"
 #include "support/fake_transport.hpp"
 #include "support/run_error_of.hpp"
@@ -34,11 +35,13 @@ json items(std::initializer_list<const char*> codes) {
 struct listing_fixture : ::testing::Test {
   fake_transport transport;
   run_context context;
+  std::optional<scheduler> requests;
   std::optional<service_client> client;
 
   void SetUp() override {
     context.sleep = [](std::chrono::milliseconds, std::stop_token) { return true; };
-    client.emplace(transport, service_settings{site, 0ms}, context);
+    requests.emplace(transport, scheduler_settings{site, 0ms}, context);
+    client.emplace(*requests);
     transport.answer(home, {.status = 200});
   }
 
@@ -88,7 +91,8 @@ TEST_F(listing_fixture, an_unknown_hashtag_and_a_retired_interface_are_told_apar
   // Both interfaces answer 404: the hashtag, or the interface, is gone.
   fake_transport gone;
   gone.answer(home, {.status = 200});
-  service_client other(gone, service_settings{site, 0ms}, context);
+  scheduler other_requests(gone, scheduler_settings{site, 0ms}, context);
+  service_client other(other_requests);
   const auto retired = run_error_of([&] { hashtag_listing::look_up(other, "sunset"); });
   ASSERT_TRUE(retired);
   EXPECT_EQ(retired->kind(), error_kind::retired);

@@ -44,8 +44,8 @@ TEST(outcome_of, each_way_a_run_ends_has_its_kind_sentence_path_and_exit_status)
       {"login", [] () -> run_result { throw run_error(error_kind::login_required, "l"); }, outcome_kind::login_required, 4, "l", {}},
       {"slow down", [] () -> run_result { throw run_error(error_kind::rate_limited, "r"); }, outcome_kind::rate_limited, 5, "r", {}},
       {"flagged", [] () -> run_result { throw run_error(error_kind::blocked, "f"); }, outcome_kind::rate_limited, 5, "f", {}},
-      {"unreachable", [] () -> run_result { throw run_error(error_kind::unavailable, "u"); }, outcome_kind::unreachable, 6, "u", {}},
-      {"files", [] () -> run_result { throw run_error(error_kind::file_system, "d", "images/#a"); }, outcome_kind::files, 7, "d",
+      {"unreachable", [] () -> run_result { throw run_error(error_kind::unreachable, "u"); }, outcome_kind::unreachable, 6, "u", {}},
+      {"files", [] () -> run_result { throw run_error(error_kind::file_system, "d", "images/#a"); }, outcome_kind::file_system, 7, "d",
        "images/#a"},
       {"retired", [] () -> run_result { throw run_error(error_kind::retired, "t"); }, outcome_kind::other, 1, "t", {}},
       {"not understood", [] () -> run_result { throw run_error(error_kind::bad_response, "x"); }, outcome_kind::other, 1, "x", {}},
@@ -53,7 +53,7 @@ TEST(outcome_of, each_way_a_run_ends_has_its_kind_sentence_path_and_exit_status)
        "The computer ran out of memory during the run. Close other programs and try again.", {}},
       {"file system, unforeseen", [] () -> run_result {
          throw fs::filesystem_error("rename", "images/#a/b.jpg", std::make_error_code(std::errc::permission_denied));
-       }, outcome_kind::files, 7, "", "images/#a/b.jpg"},
+       }, outcome_kind::file_system, 7, "", "images/#a/b.jpg"},
       {"anything else", [] () -> run_result { throw std::logic_error("bad index"); }, outcome_kind::other, 1,
        "The run failed unexpectedly: bad index", {}},
   };

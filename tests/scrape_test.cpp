@@ -68,30 +68,6 @@ TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   EXPECT_EQ(std::chrono::file_clock::to_sys(modified), std::chrono::sys_seconds(1634424308s));
 }
 
-TEST_F(run_fixture, api_requests_carry_the_session_headers) {
-  service.set_look_up(look_up_answer({item({.code = "P1"})}, ""));
-  run("sun set", "1");
-  const auto requests = service.requests();
-  ASSERT_GE(requests.size(), 2u);
-  EXPECT_EQ(requests[0].path, "/");
-  const auto& look_up = requests[1];
-  EXPECT_EQ(look_up.params.at("tag_name"), "sunset");
-  EXPECT_EQ(look_up.headers.at("X-IG-App-ID"), "936619743392459");
-  EXPECT_EQ(look_up.headers.at("X-CSRFToken"), "fakecsrf123");
-  EXPECT_EQ(look_up.headers.at("X-IG-WWW-Claim"), "0");
-  EXPECT_EQ(look_up.headers.at("Referer"), service.url() + "/explore/tags/sunset/");
-  EXPECT_NE(look_up.headers.at("Cookie").find("csrftoken=fakecsrf123"), std::string::npos);
-}
-
-TEST_F(run_fixture, without_a_csrf_cookie_the_client_makes_its_own) {
-  service.set_home_cookie(false);
-  service.set_look_up(look_up_answer({item({.code = "P1"})}, ""));
-  run("sunset", "1");
-  const std::string token = service.requests().at(1).headers.at("X-CSRFToken");
-  EXPECT_EQ(token.size(), 32u);
-  EXPECT_NE(service.requests().at(1).headers.at("Cookie").find("csrftoken=" + token), std::string::npos);
-}
-
 TEST_F(run_fixture, limits_take_that_many_posts_lazily) {
   std::vector<json> first;
   for (int i = 1; i <= 3; ++i) first.push_back(item({.code = "A" + std::to_string(i)}));
@@ -221,8 +197,8 @@ TEST_F(run_fixture, refusals_give_their_class_and_keep_the_earlier_sheet) {
       {"rate limited", {{look_up, {429, "", "text/plain", {{"Retry-After", "120"}}}}, {look_up, {429, ""}}, {look_up, {429, ""}}},
        error_kind::rate_limited, "slow down"},
       {"server failing", {{look_up, {500, ""}}, {look_up, {503, ""}}, {look_up, {560, ""}}, {look_up, {572, ""}}},
-       error_kind::unavailable, "Cannot reach"},
-      {"media 404", {{"/media/A1.jpg", {404, "gone"}}}, error_kind::unavailable, "HTTP 404"},
+       error_kind::unreachable, "Cannot reach"},
+      {"media 404", {{"/media/A1.jpg", {404, "gone"}}}, error_kind::unreachable, "HTTP 404"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -376,7 +352,7 @@ TEST_F(run_fixture, failure_midway_keeps_saved_media_and_the_earlier_sheet) {
   };
   const auto error = run_error_of([&] { scrape_hashtag("sunset", "5", options(), c); });
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->kind(), error_kind::unavailable);
+  EXPECT_EQ(error->kind(), error_kind::unreachable);
   EXPECT_TRUE(fs::exists(at("images/#sunset/alice_B1.jpg")));
   EXPECT_FALSE(fs::exists(at("images/#sunset/alice_C2_1.jpg")));
   EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
@@ -553,7 +529,7 @@ TEST_F(run_fixture, a_failed_transfer_cancels_the_others_and_leaves_the_earlier_
   service.set_look_up(look_up_answer({item({.code = "B1", .image_bytes = 8u << 20}), item({.code = "B2"})}, ""));
   service.set_media_delay("/media/B1~8388608.jpg", 300ms);  // still arriving when B2 fails
   service.push_answer("/media/B2.jpg", {403, "URL signature expired"});
-  fail("sunset", "2", error_kind::unavailable);
+  fail("sunset", "2", error_kind::unreachable);
   EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
   EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/.tagharvest.lock", "images/#sunset/alice_A1.jpg",
                                           "images/#sunset/instagram_data.xlsx", "images/#sunset/tagharvest-record.sqlite"}));

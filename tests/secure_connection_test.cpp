@@ -40,7 +40,7 @@ TEST(secure_connection, trusted_runs_and_untrusted_says_what_failed) {
   options.http.ca_file.clear();
   const auto failure = run_error_of([&] { scrape_hashtag("sunset", "1", options, context); });
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->kind(), error_kind::unavailable);
+  EXPECT_EQ(failure->kind(), error_kind::unreachable);
   const std::string message = failure->what();
   EXPECT_EQ(message.rfind("The secure connection to the service failed (", 0), 0u) << message;
   EXPECT_NE(message.find("a proxy or firewall that inspects secure connections can cause this"), std::string::npos)

@@ -55,7 +55,7 @@ TEST(judge_answer, classifies_refusals_in_order) {
       {"checkpoint before 403", answer(403, R"({"message":"checkpoint_required"})"), verdict::blocked},
       {"retired query", answer(200, recorded("graphql_query_invalid")), verdict::retired},
       {"429", answer(429, ""), verdict::rate_limited},
-      {"404 html", answer(404, "<html>Page Not Found</html>"), verdict::missing},
+      {"404 html", answer(404, "<html>Page Not Found</html>"), verdict::not_found},
       {"560", answer(560, ""), verdict::transient},
       {"572", answer(572, "This page isn't working"), verdict::transient},
       {"500", answer(500, ""), verdict::transient},

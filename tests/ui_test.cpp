@@ -337,7 +337,7 @@ TEST(window, options_chosen_in_their_dialog_reach_the_run_are_summed_up_and_reme
   ASSERT_TRUE(next_dialog([&] { click(window, window.start_button()); }));
   EXPECT_TRUE(seen.only_new);
   EXPECT_EQ(seen.filters, (filter_choices{media_kind::videos, "2026-01-01", "2026-01-31"}));
-  EXPECT_EQ(seen.also, (extra_formats{true, true}));
+  EXPECT_EQ(seen.exports, (export_choices{true, true}));
 
   // A window opened later shows the same choices, so that nobody meets a filter set last week
   // unawares.
@@ -395,7 +395,7 @@ TEST(window, the_log_keeps_each_run_and_the_dialogs_point_to_it_and_to_the_folde
   bool fail = true;
   main_window window(
       [&](std::string_view, std::string_view, const run_options&, const run_context& context) -> run_result {
-        context.record("request https://example/: HTTP 200 (ok)");
+        context.log_detail("request https://example/: HTTP 200 (ok)");
         if (fail) throw run_error(error_kind::blocked, "flagged");
         run_result result;
         result.folder = "images/#sunset";

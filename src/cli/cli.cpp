@@ -101,8 +101,8 @@ std::optional<double> parse_seconds(const std::string& text) {
 }
 
 // The files that --also names: "csv", "json" or both, separated by commas.
-std::optional<extra_formats> parse_formats(const std::string& text) {
-  extra_formats formats;
+std::optional<export_choices> parse_formats(const std::string& text) {
+  export_choices formats;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -162,7 +162,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
     } else if (arg == "--also") {
       const auto formats = parse_formats(args[++i]);
       if (!formats) return "--also takes csv, json or csv,json, not \"" + args[i] + "\"";
-      line.options.also = *formats;
+      line.options.exports = *formats;
     } else {
       const auto seconds = parse_seconds(args[++i]);
       if (!seconds) return "--pause takes a number of seconds from 0 to 3600, not \"" + args[i] + "\"";

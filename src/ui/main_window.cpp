@@ -193,7 +193,7 @@ void main_window::apply_options(const collection_options& options) {
   options_ = options;
   runs_->options().only_new = options.only_new;
   runs_->options().filters = options.filters;
-  runs_->options().also = options.also;
+  runs_->options().exports = options.exports;
   const QString summary = options_summary(options);
   options_summary_->setText(summary);
   options_summary_->graphicsProxyWidget()->setVisible(!summary.isEmpty() && !runs_->running());

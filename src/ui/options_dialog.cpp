@@ -62,8 +62,8 @@ collection_options load_collection_options(QSettings& settings) {
   if (kind == QLatin1String("videos")) options.filters.kind = media_kind::videos;
   options.filters.since = remembered_day(settings, QStringLiteral("since"));
   options.filters.until = remembered_day(settings, QStringLiteral("until"));
-  options.also.csv = settings.value(QStringLiteral("csv"), false).toBool();
-  options.also.json = settings.value(QStringLiteral("json"), false).toBool();
+  options.exports.csv = settings.value(QStringLiteral("csv"), false).toBool();
+  options.exports.json = settings.value(QStringLiteral("json"), false).toBool();
   settings.endGroup();
   return options;
 }
@@ -74,8 +74,8 @@ void save_collection_options(QSettings& settings, const collection_options& opti
   settings.setValue(QStringLiteral("kind"), kind_name(options.filters.kind));
   settings.setValue(QStringLiteral("since"), qt_text(options.filters.since));
   settings.setValue(QStringLiteral("until"), qt_text(options.filters.until));
-  settings.setValue(QStringLiteral("csv"), options.also.csv);
-  settings.setValue(QStringLiteral("json"), options.also.json);
+  settings.setValue(QStringLiteral("csv"), options.exports.csv);
+  settings.setValue(QStringLiteral("json"), options.exports.json);
   settings.endGroup();
   settings.sync();
 }
@@ -94,11 +94,11 @@ QString options_summary(const collection_options& options) {
   } else if (!until.isEmpty()) {
     parts << options_dialog::tr("until %1").arg(until);
   }
-  if (options.also.csv && options.also.json) {
+  if (options.exports.csv && options.exports.json) {
     parts << options_dialog::tr("also CSV and JSON");
-  } else if (options.also.csv) {
+  } else if (options.exports.csv) {
     parts << options_dialog::tr("also CSV");
-  } else if (options.also.json) {
+  } else if (options.exports.json) {
     parts << options_dialog::tr("also JSON");
   }
   if (parts.isEmpty()) return {};
@@ -137,9 +137,9 @@ options_dialog::options_dialog(const collection_options& options, QWidget* paren
   days->addStretch();
 
   csv_ = new QCheckBox(tr("A CSV file for Excel (instagram_data.csv)"));
-  csv_->setChecked(options.also.csv);
+  csv_->setChecked(options.exports.csv);
   json_ = new QCheckBox(tr("A JSON file for scripts (instagram_data.json)"));
-  json_->setChecked(options.also.json);
+  json_->setChecked(options.exports.json);
   auto* files = new QVBoxLayout;
   files->addWidget(csv_);
   files->addWidget(json_);
@@ -164,7 +164,7 @@ collection_options options_dialog::chosen() const {
   options.filters.kind = static_cast<media_kind>(kind_->currentIndex());
   if (since_on_->isChecked()) options.filters.since = since_->date().toString(date_format).toStdString();
   if (until_on_->isChecked()) options.filters.until = until_->date().toString(date_format).toStdString();
-  options.also = {csv_->isChecked(), json_->isChecked()};
+  options.exports = {csv_->isChecked(), json_->isChecked()};
   return options;
 }
 

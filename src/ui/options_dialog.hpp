@@ -19,7 +19,7 @@ namespace tagharvest {
 struct collection_options {
   bool only_new = false;
   filter_choices filters;
-  extra_formats also;
+  export_choices exports;
   bool operator==(const collection_options&) const = default;
 };
 

@@ -36,6 +36,8 @@ http_response fake_transport::send(const std::string& url, const std::vector<std
 
 transport::transfer_id fake_transport::start(const transfer_request& request, std::stop_token) {
   requests_.push_back({request.url, request.headers, request.form_body, request.file});
+  // As the real client, a streamed transfer's file is made as it starts.
+  if (!request.file.empty()) std::ofstream(request.file, std::ios::binary | std::ios::trunc);
   in_flight_.emplace(++last_id_, std::make_pair(request, next_reply(request.url)));
   max_in_flight_ = std::max(max_in_flight_, in_flight_.size());
   return last_id_;

@@ -76,10 +76,12 @@ struct run_context {
   void report(const progress_event& event) const {
     if (progress) progress(event);
   }
-  void note(std::string_view line) const {
+  /// A line for the console and the log (`log`).
+  void log_line(std::string_view line) const {
     if (log) log(line);
   }
-  void record(std::string_view line) const {
+  /// A line for the log alone (`details`).
+  void log_detail(std::string_view line) const {
     if (details) details(line);
   }
   std::chrono::system_clock::time_point now() const {

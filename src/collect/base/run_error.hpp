@@ -15,7 +15,7 @@ enum class error_kind {
   rate_limited,    ///< the service asked us to slow down and kept asking
   not_found,       ///< the service does not know the hashtag
   retired,         ///< not found, or the service retired the interface we speak
-  unavailable,     ///< the service or a media file could not be reached
+  unreachable,     ///< the service or a media file could not be reached
   bad_response,    ///< the service answered in a form we do not understand
   file_system,     ///< a folder or file could not be written
 };

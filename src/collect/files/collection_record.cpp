@@ -220,7 +220,7 @@ void collection_record::keep_position(const kept_position& position) {
   in_transaction([&] {
     const statement_ptr insert = file_->prepare(
         "INSERT OR REPLACE INTO listing_position(only_one, tag, position, service, filters) VALUES (1, ?, ?, ?, ?)");
-    bind_text(insert.get(), 1, position.tag);
+    bind_text(insert.get(), 1, position.hashtag);
     bind_text(insert.get(), 2, position.position);
     bind_text(insert.get(), 3, position.service);
     bind_text(insert.get(), 4, position.filters);

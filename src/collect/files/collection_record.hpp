@@ -58,7 +58,7 @@ struct saved_post {
 /// it, the service layer's own text for the next page, and what the run was asking for there:
 /// the service's address and the filters in the run's own words. Opaque to the record.
 struct kept_position {
-  std::string tag;
+  std::string hashtag;
   std::string position;
   std::string service;
   std::string filters;

@@ -151,13 +151,13 @@ std::string json_text(const std::vector<collected_post>& posts) {
   return out;
 }
 
-void write_extra_formats(const std::filesystem::path& folder, const std::vector<collected_post>& posts,
-                         extra_formats formats) {
+void write_exports(const std::filesystem::path& folder, const std::vector<collected_post>& posts,
+                         export_choices formats) {
   if (formats.csv) write_whole_file(folder / path_from_utf8(csv_name), csv_text(posts), "the CSV file");
   if (formats.json) write_whole_file(folder / path_from_utf8(json_name), json_text(posts), "the JSON file");
 }
 
-void remove_extra_format_leftovers(const std::filesystem::path& folder) {
+void remove_export_leftovers(const std::filesystem::path& folder) {
   remove_write_leftovers(folder / path_from_utf8(csv_name));
   remove_write_leftovers(folder / path_from_utf8(json_name));
 }

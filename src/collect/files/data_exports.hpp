@@ -16,10 +16,10 @@ inline constexpr std::string_view csv_name = "instagram_data.csv";
 inline constexpr std::string_view json_name = "instagram_data.json";
 
 /// Which files a run writes beside the sheet.
-struct extra_formats {
+struct export_choices {
   bool csv = false;
   bool json = false;
-  bool operator==(const extra_formats&) const = default;
+  bool operator==(const export_choices&) const = default;
 };
 
 /// The rows of `posts` as CSV that Excel opens with the right characters: UTF-8 with a
@@ -39,10 +39,10 @@ std::string json_text(const std::vector<collected_post>& posts);
 
 /// Writes the files that `formats` asks for into `folder`, each whole or not at all, beside the
 /// sheet. Throws run_error (file system).
-void write_extra_formats(const std::filesystem::path& folder, const std::vector<collected_post>& posts,
-                         extra_formats formats);
+void write_exports(const std::filesystem::path& folder, const std::vector<collected_post>& posts,
+                         export_choices formats);
 
 /// Removes the temporary files that an interrupted earlier write left beside the files.
-void remove_extra_format_leftovers(const std::filesystem::path& folder);
+void remove_export_leftovers(const std::filesystem::path& folder);
 
 }  // namespace tagharvest

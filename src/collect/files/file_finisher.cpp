@@ -7,11 +7,8 @@
 #include "collect/files/durable_files.hpp"
 
 namespace tagharvest {
-namespace {
 
 namespace fs = std::filesystem;
-
-}  // namespace
 
 file_finisher::file_finisher() : thread_([this] { work(); }) {}
 
@@ -24,21 +21,21 @@ file_finisher::~file_finisher() {
   thread_.join();
 }
 
-void file_finisher::add(fs::path part, fs::path target, std::optional<std::int64_t> taken_at, std::string name) {
+void file_finisher::add(fs::path part, fs::path target, std::optional<std::int64_t> taken_at, std::uint64_t key) {
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back({std::move(part), std::move(target), taken_at, std::move(name)});
+    queue_.push_back({std::move(part), std::move(target), taken_at, key});
   }
   changed_.notify_all();
 }
 
-std::vector<std::string> file_finisher::take_finished() {
+std::vector<std::uint64_t> file_finisher::take_finished() {
   std::lock_guard lock(mutex_);
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   return std::exchange(finished_, {});
 }
 
-std::vector<std::string> file_finisher::finish_all() {
+std::vector<std::uint64_t> file_finisher::finish_all() {
   {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
@@ -66,7 +63,7 @@ void file_finisher::work() {
     if (failure) {
       if (!failure_) failure_ = failure;
     } else {
-      finished_.push_back(file.name);
+      finished_.push_back(file.key);
     }
     changed_.notify_all();
   }

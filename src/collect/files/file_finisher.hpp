@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,8 +19,8 @@ namespace tagharvest {
 /// only once its content and time are on the disk; a failed file's partial file is removed.
 ///
 ///     file_finisher finisher;
-///     finisher.add(part, target, taken_at, "alice_Cx9.jpg");
-///     for (auto& name : finisher.finish_all()) report_saved(name);  // throws the first failure
+///     finisher.add(part, target, taken_at, 7);                 // 7: the caller's key of the file
+///     for (auto key : finisher.finish_all()) report_saved(key);  // throws the first failure
 class file_finisher {
  public:
   file_finisher();
@@ -30,23 +29,24 @@ class file_finisher {
   file_finisher(const file_finisher&) = delete;
   file_finisher& operator=(const file_finisher&) = delete;
 
-  /// Queues a complete download. `taken_at` is the post's time in seconds since 1970, if known.
+  /// Queues a complete download, known to the caller by `key`. `taken_at` is the post's time in
+  /// seconds since 1970, if known.
   void add(std::filesystem::path part, std::filesystem::path target, std::optional<std::int64_t> taken_at,
-           std::string name);
+           std::uint64_t key);
 
-  /// The names of the files finished since the last call. Throws the first failure, once, as
+  /// The keys of the files finished since the last call. Throws the first failure, once, as
   /// run_error (file system).
-  std::vector<std::string> take_finished();
+  std::vector<std::uint64_t> take_finished();
 
   /// Waits until every queued file is finished, then as take_finished().
-  std::vector<std::string> finish_all();
+  std::vector<std::uint64_t> finish_all();
 
  private:
   struct job {
     std::filesystem::path part;
     std::filesystem::path target;
     std::optional<std::int64_t> taken_at;
-    std::string name;
+    std::uint64_t key = 0;
   };
   void work();
   void finish(const job& file);
@@ -56,7 +56,7 @@ class file_finisher {
   std::deque<job> queue_;
   bool busy_ = false;
   bool closing_ = false;
-  std::vector<std::string> finished_;
+  std::vector<std::uint64_t> finished_;
   std::exception_ptr failure_;
   std::thread thread_;
 };

@@ -112,13 +112,13 @@ void check_run_can_write(const fs::path& folder, const fs::path& sheet) {
   if (const auto held = check_replaceable(sheet)) file_step_failed("replace", sheet, held);
 }
 
-fs::path partial_path(const fs::path& target, std::string_view run_tag) {
+fs::path partial_path(const fs::path& target, std::string_view run_id) {
   fs::path part = target;
-  part += "." + std::string(run_tag) + std::string(partial_suffix);
+  part += "." + std::string(run_id) + std::string(partial_suffix);
   return part;
 }
 
-std::string new_run_tag() {
+std::string new_run_id() {
   std::random_device random;
   char tag[9];
   std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));

@@ -35,11 +35,11 @@ void create_hashtag_folder(const std::filesystem::path& folder);
 void check_run_can_write(const std::filesystem::path& folder, const std::filesystem::path& sheet);
 
 /// The name a download of `target` carries until it is complete, the run's own:
-/// "<target>.<run_tag>.part".
-std::filesystem::path partial_path(const std::filesystem::path& target, std::string_view run_tag);
+/// "<target>.<run_id>.part".
+std::filesystem::path partial_path(const std::filesystem::path& target, std::string_view run_id);
 
 /// A tag that no other run's partial files carry: eight hexadecimal digits drawn at random.
-std::string new_run_tag();
+std::string new_run_id();
 
 /// Removes the ".part" files that an interrupted earlier run left in `folder`; the files they
 /// stood for are fetched again when asked for. Only a run that holds the folder's lock may call

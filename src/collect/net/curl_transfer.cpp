@@ -101,7 +101,7 @@ transport_error transport_failure(CURLcode code, const transfer_state& t, const 
     case CURLE_HTTP2_STREAM:
       return transport_error(reason::interrupted, detail);
     default:
-      return transport_error(reason::unreachable, detail);
+      return transport_error(reason::other, detail);
   }
 }
 

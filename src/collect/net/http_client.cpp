@@ -33,7 +33,7 @@ struct http_client::impl {
   explicit impl(http_options o) : options(std::move(o)) {
     global_init_once();
     multi.reset(curl_multi_init());
-    if (!multi) throw transport_error(transport_error::reason::unreachable, "curl_multi_init failed");
+    if (!multi) throw transport_error(transport_error::reason::other, "curl_multi_init failed");
     curl_multi_setopt(multi.get(), CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
     handle(0);
     curl_easy_setopt(handles[0].get(), CURLOPT_COOKIEFILE, "");  // the cookie engine, in memory only
@@ -42,7 +42,7 @@ struct http_client::impl {
   CURL* handle(std::size_t slot) {
     while (handles.size() <= slot) {
       curl_easy_ptr easy(curl_easy_init());
-      if (!easy) throw transport_error(transport_error::reason::unreachable, "curl_easy_init failed");
+      if (!easy) throw transport_error(transport_error::reason::other, "curl_easy_init failed");
       set_fixed_options(easy.get(), options);
       handles.push_back(std::move(easy));
     }

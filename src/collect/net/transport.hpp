@@ -31,7 +31,7 @@ class transport_error : public std::runtime_error {
  public:
   enum class reason {
     no_connection,  ///< the host's name not resolved, or no connection to it
-    unreachable,  ///< any other failure to reach the server, such as TLS
+    other,        ///< any other failure to reach the server, such as TLS
     timed_out,    ///< connect or answer time-out, or a stalled transfer
     interrupted,  ///< reset connection or a body shorter than announced
     too_large,    ///< the answer passed its size bound
@@ -48,7 +48,7 @@ class transport_error : public std::runtime_error {
   /// True for failures that another try may cure: no connection or no TLS session yet,
   /// time-outs, resets, short bodies.
   bool retryable() const noexcept {
-    return reason_ == reason::no_connection || reason_ == reason::unreachable ||
+    return reason_ == reason::no_connection || reason_ == reason::other ||
            reason_ == reason::timed_out || reason_ == reason::interrupted;
   }
 

@@ -2,6 +2,7 @@
 #include "collect/run/media_rows.hpp"
 
 #include "collect/base/run_error.hpp"
+#include "collect/base/text.hpp"
 #include "collect/files/file_names.hpp"
 #include "collect/service/service_protocol.hpp"
 
@@ -52,15 +53,36 @@ std::vector<media_item> media_items(const post_record& post) {
   return {{safe_file_name(stem + ".mp4"), post.media_url, post.video_url, {}}};
 }
 
+std::vector<media_file> files_of_post(const post_record& post) {
+  std::vector<media_file> files;
+  int item = is_multi_media(post) ? 1 : 0;
+  for (const auto& media : media_items(post)) {
+    const file_slot slot{post.shortcode, item, "media"};
+    if (is_multi_media(post)) {
+      files.push_back({media.file_name, media.media_url, slot});
+      if (media.video_url) files.push_back({media.video_file_name, *media.video_url, {post.shortcode, item, "video"}, false});
+      ++item;
+    } else if (post.is_video) {
+      if (!media.video_url) {
+        throw run_error(error_kind::bad_response, "The service listed the video " + shown_value(post.shortcode) +
+                                                      " without its video address, so it cannot be saved.");
+      }
+      files.push_back({media.file_name, *media.video_url, slot});
+    } else {
+      files.push_back({media.file_name, media.media_url, slot});
+    }
+  }
+  return files;
+}
+
 std::vector<media_row> rows_of_post(const post_record& post, std::string_view service_url) {
   const auto username = present_unless_empty(post.owner_username);
   // Kept once for all the rows of the post.
   const shared_text caption = present_unless_empty(post.caption);
   const shared_text description = joined_hashtags(post);
-  const std::string base(service_url);
-  const std::string profile_url = base + "/" + username.value_or(std::string{}) + "/";
+  const std::string profile_url = protocol::profile_url(service_url, username.value_or(std::string{}));
   const auto items = media_items(post);
-  const std::string embed_url = base + "/p/" + post.shortcode + "/embed/";
+  const std::string embed_url = protocol::embed_url(service_url, post.shortcode);
 
   std::vector<media_row> rows;
   rows.reserve(items.size());

@@ -1,4 +1,4 @@
-// Turns a post into its spreadsheet rows, one per saved media file.
+// Turns a post into its spreadsheet rows, one per saved media file, and into the files to save.
 #pragma once
 
 #include <optional>
@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collect/files/collection_record.hpp"
 #include "collect/files/media_row.hpp"
 #include "collect/service/post_record.hpp"
 
@@ -30,8 +31,8 @@ bool is_multi_media(const post_record& post);
 std::string file_name_user(const post_record& post);
 
 /// `name` as a file name that opens the same file on every system: a name whose part before the
-/// first dot is a device name that Windows reserves (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to
-/// LPT9, in any case) gets "_" in front: "con.artist_Cx9.jpg" -> "_con.artist_Cx9.jpg".
+/// first dot is a device name that Windows reserves (is_device_name) gets "_" in front:
+/// "con.artist_Cx9.jpg" -> "_con.artist_Cx9.jpg".
 std::string safe_file_name(std::string name);
 
 /// The post's media items in order. A single photo is "<user>_<code>.jpg", a video
@@ -41,6 +42,20 @@ std::string safe_file_name(std::string name);
 /// Throws run_error (bad response), with the post's items_problem, when the service's list of a
 /// multi-media post's items could not be read.
 std::vector<media_item> media_items(const post_record& post);
+
+/// One file of a post: its own name, where to fetch it, which file of the post it is, and whether
+/// a row lists it (the video beside a picture of a multi-media post is saved but not listed).
+struct media_file {
+  std::string name;
+  std::string url;
+  file_slot slot;
+  bool listed = true;
+};
+
+/// The files to save for a post, in the order of its rows: each media item's file, and beside
+/// the picture of a video in a multi-media post its video. Throws run_error (bad response) for
+/// a video without its video address.
+std::vector<media_file> files_of_post(const post_record& post);
 
 /// The rows of one post, one per media item, sharing the post's user, links, caption and
 /// hashtags. `service_url` is the site address without a trailing slash.

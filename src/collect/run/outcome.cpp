@@ -17,8 +17,8 @@ outcome_kind kind_of(error_kind kind) {
     case error_kind::login_required: return outcome_kind::login_required;
     case error_kind::blocked:
     case error_kind::rate_limited: return outcome_kind::rate_limited;
-    case error_kind::unavailable: return outcome_kind::unreachable;
-    case error_kind::file_system: return outcome_kind::files;
+    case error_kind::unreachable: return outcome_kind::unreachable;
+    case error_kind::file_system: return outcome_kind::file_system;
     case error_kind::retired:
     case error_kind::bad_response: return outcome_kind::other;
   }
@@ -40,7 +40,7 @@ int run_outcome::exit_status() const {
     case outcome_kind::login_required: return exit_login_required;
     case outcome_kind::rate_limited: return exit_rate_limited;
     case outcome_kind::unreachable: return exit_unreachable;
-    case outcome_kind::files: return exit_files;
+    case outcome_kind::file_system: return exit_files;
     case outcome_kind::other: return exit_other;
   }
   return exit_other;
@@ -64,7 +64,7 @@ run_outcome outcome_of(const std::function<run_result()>& run) {
     return failure(outcome_kind::other,
                    "The computer ran out of memory during the run. Close other programs and try again.");
   } catch (const std::filesystem::filesystem_error& error) {
-    return failure(outcome_kind::files, file_failure_message("use", error.path1(), error.code()), error.path1());
+    return failure(outcome_kind::file_system, file_failure_message("use", error.path1(), error.code()), error.path1());
   } catch (const std::exception& error) {
     return failure(outcome_kind::other, std::string("The run failed unexpectedly: ") + error.what());
   }
@@ -81,7 +81,7 @@ std::string_view outcome_name(outcome_kind kind) {
     case outcome_kind::login_required: return "login required";
     case outcome_kind::rate_limited: return "rate limited";
     case outcome_kind::unreachable: return "unreachable";
-    case outcome_kind::files: return "files";
+    case outcome_kind::file_system: return "files";
     case outcome_kind::other: return "other";
   }
   return "other";

@@ -21,7 +21,7 @@ enum class outcome_kind {
   login_required,  ///< the service shows the hashtag only to signed-in users
   rate_limited,    ///< the service says slow down, or has flagged this network
   unreachable,     ///< the service or a media file cannot be reached: network, proxy, TLS
-  files,           ///< a folder or file cannot be written: permission, full disk, path, in use
+  file_system,     ///< a folder or file cannot be written: permission, full disk, path, in use
   other,           ///< an answer we do not understand, a retired interface, anything unforeseen
 };
 

@@ -33,7 +33,7 @@ struct run_options {
   /// taken and the sheet lists this run's.
   bool only_new = false;
   filter_choices filters;   ///< the limit counts the posts that pass them
-  extra_formats also;       ///< files written beside the sheet, with the same rows
+  export_choices exports;       ///< files written beside the sheet, with the same rows
 };
 
 /// What a finished run did.

@@ -37,30 +37,28 @@ namespace {
 // form (an edited record, another version's) is no position, and the listing starts at the top.
 constexpr std::size_t max_position_bytes = 16 * 1024;
 
-std::string position_text(std::string_view shape, const std::string& max_id, const std::string& page,
-                          const std::string& media_ids) {
-  return nlohmann::json{{"shape", shape}, {"max_id", max_id}, {"page", page}, {"media_ids", media_ids}}.dump();
+std::string position_text(std::string_view shape, const position_fields& at) {
+  return nlohmann::json{{"shape", shape}, {"max_id", at.max_id}, {"page", at.page}, {"media_ids", at.media_ids}}.dump();
 }
 
-struct read_position {
+// A position read back: the listing's shape ("sections" or "graphql") and the page's fields.
+struct parsed_position {
   std::string shape;
-  std::string max_id;
-  std::string page;
-  std::string media_ids;
+  position_fields at;
 };
 
-std::optional<read_position> position_from(const std::string& text) {
+std::optional<parsed_position> parse_position(const std::string& text) {
   if (text.empty() || text.size() > max_position_bytes || nested_deeper_than(text, 2)) return std::nullopt;
-  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-  if (!record.is_object()) return std::nullopt;
-  read_position position;
-  for (auto [key, field] : {std::pair{"shape", &position.shape}, std::pair{"max_id", &position.max_id},
-                            std::pair{"page", &position.page}, std::pair{"media_ids", &position.media_ids}}) {
-    const auto value = record.find(key);
-    if (value == record.end() || !value->is_string()) return std::nullopt;
+  const nlohmann::json fields = nlohmann::json::parse(text, nullptr, false);
+  if (!fields.is_object()) return std::nullopt;
+  parsed_position position;
+  for (auto [key, field] : {std::pair{"shape", &position.shape}, std::pair{"max_id", &position.at.max_id},
+                            std::pair{"page", &position.at.page}, std::pair{"media_ids", &position.at.media_ids}}) {
+    const auto value = fields.find(key);
+    if (value == fields.end() || !value->is_string()) return std::nullopt;
     *field = value->get<std::string>();
   }
-  if ((position.shape != "sections" && position.shape != "graphql") || position.max_id.empty()) return std::nullopt;
+  if ((position.shape != "sections" && position.shape != "graphql") || position.at.max_id.empty()) return std::nullopt;
   return position;
 }
 
@@ -73,14 +71,14 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
 }
 
 hashtag_listing hashtag_listing::look_up(service_client& client, const std::string& hashtag, listing_start start) {
-  const std::string tag = without_leading_hashes(hashtag);
-  if (tag.empty()) hashtag_not_found(tag);
-  client.start_session(tag);
+  const std::string bare = without_leading_hashes(hashtag);
+  if (bare.empty()) hashtag_not_found(bare);
+  client.start_session(bare);
 
-  const std::optional<read_position> resume = position_from(start.resume_from);
+  const std::optional<parsed_position> resume = parse_position(start.position);
   if (resume) {
-    hashtag_listing listing(client, tag, resume->shape == "graphql" ? shape::graphql : shape::sections, std::move(start));
-    listing.next_ = {resume->max_id, resume->page, resume->media_ids};
+    hashtag_listing listing(client, bare, resume->shape == "graphql" ? shape::graphql : shape::sections, std::move(start));
+    listing.next_ = resume->at;
     try {
       if (auto answer = listing.request_page(listing.next_)) {
         post_budget budget(listing.wanted_, listing.seen_, &listing.held_);
@@ -103,17 +101,17 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
   auto kind = shape::sections;
   const std::set<std::string> none_taken;
   post_budget budget(start.wanted, none_taken, &start.held);
-  if (auto answer = client.api_request(std::string(protocol::look_up_path) + url_encode(tag), std::nullopt, tag)) {
+  if (auto answer = client.api_request(std::string(protocol::look_up_path) + url_encode(bare), std::nullopt, bare)) {
     first = read_answer(client, *answer, [&](const nlohmann::json& page) { return parse_look_up(page, budget); });
   } else {
     // The look-up interface answered 404: try the older logged-out one, once.
-    auto fallback = client.api_request(std::string(protocol::fallback_path) + url_encode(tag), std::nullopt, tag);
-    if (!fallback) refuse(verdict::missing, tag);
+    auto fallback = client.api_request(std::string(protocol::fallback_path) + url_encode(bare), std::nullopt, bare);
+    if (!fallback) refuse(verdict::not_found, bare);
     first = read_answer(client, *fallback, [&](const nlohmann::json& page) { return parse_graphql_page(page, budget); });
     kind = shape::graphql;
   }
-  if (!first) hashtag_not_found(tag);
-  hashtag_listing listing(client, tag, kind, std::move(start));
+  if (!first) hashtag_not_found(bare);
+  hashtag_listing listing(client, bare, kind, std::move(start));
   listing.position_refused_ = position_refused;
   listing.more_ = first->more_available && !first->next_max_id.empty();
   listing.page_cut_ = budget.ran_out();
@@ -122,8 +120,8 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
   return listing;
 }
 
-hashtag_listing::hashtag_listing(service_client& client, std::string tag, shape kind, listing_start start)
-    : client_(&client), tag_(std::move(tag)), shape_(kind), wanted_(start.wanted), held_(std::move(start.held)) {}
+hashtag_listing::hashtag_listing(service_client& client, std::string hashtag, shape kind, listing_start start)
+    : client_(&client), hashtag_(std::move(hashtag)), shape_(kind), wanted_(start.wanted), held_(std::move(start.held)) {}
 
 std::optional<post_record> hashtag_listing::next() {
   for (;;) {
@@ -141,27 +139,27 @@ std::optional<post_record> hashtag_listing::next() {
 std::string hashtag_listing::position() const {
   const std::string_view kind = shape_ == shape::graphql ? "graphql" : "sections";
   if (pending_.empty() && !page_cut_) {
-    return more_ ? position_text(kind, next_.max_id, next_.page, next_.media_ids) : std::string{};
+    return more_ ? position_text(kind, next_) : std::string{};
   }
   // Posts of the current page are still to come: the next listing reads that page again.
-  return page_position();
+  return last_post_position();
 }
 
-std::string hashtag_listing::page_position() const {
+std::string hashtag_listing::last_post_position() const {
   if (!at_) return {};
-  return position_text(shape_ == shape::graphql ? "graphql" : "sections", at_->max_id, at_->page, at_->media_ids);
+  return position_text(shape_ == shape::graphql ? "graphql" : "sections", *at_);
 }
 
-std::optional<nlohmann::json> hashtag_listing::request_page(const cursor& at) {
-  const std::string tag = url_encode(tag_);
+std::optional<nlohmann::json> hashtag_listing::request_page(const position_fields& at) {
+  const std::string encoded = url_encode(hashtag_);
   if (shape_ == shape::sections) {
     const std::string form = std::string(protocol::sections_form) + "&max_id=" + url_encode(at.max_id) +
                              "&page=" + url_encode(at.page) + "&next_media_ids=" + url_encode(at.media_ids);
-    const std::string path = std::string(protocol::sections_path_prefix) + tag + std::string(protocol::sections_path_suffix);
-    return client_->api_request(path, form, tag_);
+    const std::string path = std::string(protocol::sections_path_prefix) + encoded + std::string(protocol::sections_path_suffix);
+    return client_->api_request(path, form, hashtag_);
   }
-  return client_->api_request(std::string(protocol::fallback_path) + tag + "&max_id=" + url_encode(at.max_id),
-                              std::nullopt, tag_);
+  return client_->api_request(std::string(protocol::fallback_path) + encoded + "&max_id=" + url_encode(at.max_id),
+                              std::nullopt, hashtag_);
 }
 
 listing_page hashtag_listing::read_page(const nlohmann::json& answer, post_budget& budget) {
@@ -169,7 +167,7 @@ listing_page hashtag_listing::read_page(const nlohmann::json& answer, post_budge
     return read_answer(*client_, answer, [&](const nlohmann::json& block) { return parse_sections_block(block, budget); });
   }
   auto parsed = read_answer(*client_, answer, [&](const nlohmann::json& data) { return parse_graphql_page(data, budget); });
-  if (!parsed) hashtag_not_found(tag_);
+  if (!parsed) hashtag_not_found(hashtag_);
   return std::move(*parsed);
 }
 
@@ -184,7 +182,7 @@ void hashtag_listing::take_page(listing_page&& page, const post_budget& budget) 
 
 void hashtag_listing::fetch_next_page() {
   const std::optional<nlohmann::json> answer = request_page(next_);
-  if (!answer) refuse(verdict::missing, tag_);
+  if (!answer) refuse(verdict::not_found, hashtag_);
   // Only the posts that the run still needs are read: every post taken so far is in seen_.
   post_budget budget(wanted_ > seen_.size() ? wanted_ - seen_.size() : 0, seen_, &held_);
   listing_page page = read_page(*answer, budget);

@@ -26,7 +26,14 @@ struct listing_start {
   std::set<std::string> held;
   /// A position that position() gave in an earlier run: the listing starts there instead of
   /// at the top when the service still accepts it.
-  std::string resume_from;
+  std::string position;
+};
+
+/// The fields of the service's that name a page of a listing.
+struct position_fields {
+  std::string max_id;
+  std::string page;
+  std::string media_ids = "[]";
 };
 
 /// A hashtag's listing, each shortcode once:
@@ -47,8 +54,8 @@ class hashtag_listing {
   /// 404 or something unreadable), the listing starts at the top. resumed() says which.
   static hashtag_listing look_up(service_client& client, const std::string& hashtag, listing_start start);
 
-  /// The hashtag as the service knows it.
-  const std::string& tag() const { return tag_; }
+  /// The hashtag as the service knows it: without a leading "#".
+  const std::string& hashtag() const { return hashtag_; }
 
   /// The next post, or nothing at the end of the listing. Throws run_error or run_stopped.
   std::optional<post_record> next();
@@ -60,7 +67,7 @@ class hashtag_listing {
 
   /// The position of the page that the last post next() gave came from; an empty text means
   /// the top. A later listing from there yields that post again.
-  std::string page_position() const;
+  std::string last_post_position() const;
 
   /// Whether the listing went on at the position it was given.
   bool resumed() const { return resumed_; }
@@ -70,19 +77,14 @@ class hashtag_listing {
 
  private:
   enum class shape { sections, graphql };
-  struct cursor {
-    std::string max_id;
-    std::string page;
-    std::string media_ids = "[]";
-  };
-  hashtag_listing(service_client& client, std::string tag, shape kind, listing_start start);
+  hashtag_listing(service_client& client, std::string hashtag, shape kind, listing_start start);
   void take_page(listing_page&& page, const post_budget& budget);
-  std::optional<nlohmann::json> request_page(const cursor& at);
+  std::optional<nlohmann::json> request_page(const position_fields& at);
   listing_page read_page(const nlohmann::json& answer, post_budget& budget);
   void fetch_next_page();
 
   service_client* client_;
-  std::string tag_;
+  std::string hashtag_;
   shape shape_;
   std::size_t wanted_;
   std::set<std::string> held_;
@@ -92,8 +94,8 @@ class hashtag_listing {
   bool resumed_ = false;
   bool position_refused_ = false;
   bool page_cut_ = false;      ///< the budget left posts of the current page unread
-  std::optional<cursor> at_;   ///< the current page's cursor; none for the first page
-  cursor next_;
+  std::optional<position_fields> at_;  ///< the current page's; none for the first page
+  position_fields next_;
 };
 
 }  // namespace tagharvest

@@ -16,12 +16,12 @@ namespace tagharvest {
                       "The service shows #" + tag + " only to signed-in users right now. "
                       "Tagharvest works without an account, so it cannot collect this hashtag at the moment.");
     case verdict::retired:
-    case verdict::missing:
+    case verdict::not_found:
       throw run_error(error_kind::retired,
                       "The service did not find the hashtag \"" + tag + "\", or it has retired the "
                       "interface that Tagharvest uses; the two cannot be told apart.");
     case verdict::transient:
-      throw run_error(error_kind::unavailable,
+      throw run_error(error_kind::unreachable,
                       "Cannot reach the service: it keeps failing. Check the connection and try again later.");
     default:
       throw run_error(error_kind::bad_response,
@@ -45,18 +45,18 @@ namespace tagharvest {
 }
 
 [[noreturn]] void service_unreachable() {
-  throw run_error(error_kind::unavailable, "Cannot reach the service. Check the connection and try again.");
+  throw run_error(error_kind::unreachable, "Cannot reach the service. Check the connection and try again.");
 }
 
 std::optional<run_error> network_refusal(const transport_error& error) {
   switch (error.why()) {
     case transport_error::reason::secure_connection_failed:
-      return run_error(error_kind::unavailable,
+      return run_error(error_kind::unreachable,
                        "The secure connection to the service failed (" + std::string(error.what()) +
                            "); a proxy or firewall that inspects secure connections can cause this. Ask your IT "
                            "department whether Tagharvest may reach the service.");
     case transport_error::reason::proxy_refused:
-      return run_error(error_kind::unavailable,
+      return run_error(error_kind::unreachable,
                        "The proxy server of this network refused to let Tagharvest through: it asks for a sign-in "
                        "that your Windows account did not satisfy. Ask your IT department to let Tagharvest use "
                        "the proxy.");

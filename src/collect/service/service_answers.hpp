@@ -23,7 +23,7 @@ enum class verdict {
   blocked,         ///< challenge, checkpoint or feedback demanded
   login_required,  ///< 401, 403, a login redirect, or an HTML page in place of JSON
   rate_limited,    ///< 429
-  missing,         ///< 404
+  not_found,       ///< 404: nothing at this address
   transient,       ///< 5xx: worth another try
   retired,         ///< the service rejects the query itself
   bad_response,    ///< any other answer we cannot use

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tagharvest::protocol {
 
@@ -15,12 +17,27 @@ inline constexpr std::string_view user_agent =
     "Chrome/131.0.0.0 Safari/537.36";
 inline constexpr std::string_view accept_language = "en-US,en;q=0.9";
 
+/// The link to a user's profile page: "https://www.instagram.com/alice/".
+inline std::string profile_url(std::string_view service, std::string_view username) {
+  return std::string(service) + "/" + std::string(username) + "/";
+}
+
+/// The link to a post's embeddable page: "https://www.instagram.com/p/Cx9/embed/".
+inline std::string embed_url(std::string_view service, std::string_view shortcode) {
+  return std::string(service) + "/p/" + std::string(shortcode) + "/embed/";
+}
+
 // Paths, relative to the service web address.
 inline constexpr std::string_view look_up_path = "/api/v1/tags/web_info/?tag_name=";
 inline constexpr std::string_view fallback_path = "/api/v1/tags/logged_out_web_info/?tag_name=";
 inline constexpr std::string_view sections_path_prefix = "/api/v1/tags/";
 inline constexpr std::string_view sections_path_suffix = "/sections/";
 inline constexpr std::string_view explore_path_prefix = "/explore/tags/";
+
+/// The headers that media requests carry, as the service's own pages send them.
+inline std::vector<std::string> media_headers(std::string_view service) {
+  return {"Referer: " + std::string(service) + "/", "Accept-Language: " + std::string(accept_language)};
+}
 
 // Fixed header values of API requests.
 inline constexpr std::string_view app_id = "936619743392459";

@@ -62,7 +62,7 @@ std::string_view verdict_name(verdict meaning) {
     case verdict::blocked: return "blocked";
     case verdict::login_required: return "login required";
     case verdict::rate_limited: return "rate limited";
-    case verdict::missing: return "not found";
+    case verdict::not_found: return "not found";
     case verdict::transient: return "passing failure";
     case verdict::retired: return "retired";
     case verdict::bad_response: return "not understood";
@@ -153,7 +153,7 @@ judged_answer judge_answer(const http_response& response, bool expect_json) {
     return {verdict::login_required, {}};
   }
   if (status == 429) return {verdict::rate_limited, {}};
-  if (status == 404) return {verdict::missing, {}};
+  if (status == 404) return {verdict::not_found, {}};
   if (status >= 500) return {verdict::transient, {}};
   if (status < 200 || status >= 300) return {verdict::bad_response, {}};
   if (!expect_json) return {verdict::ok, {}};
