@@ -8,7 +8,9 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
+#include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
+#include "support/run_fixture.hpp"
 #include "support/sheet_reader.hpp"
 
 #ifndef _WIN32
@@ -94,5 +96,26 @@ TEST(folder_lock, a_lock_file_that_is_a_link_or_no_plain_file_is_refused_and_not
   }
 }
 #endif
+
+TEST_F(run_fixture, a_second_run_for_a_folder_in_use_ends_without_touching_it) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  run("sunset", "1");
+  const auto earlier = file_bytes(at("images/#sunset/instagram_data.xlsx"));
+  std::ofstream(at("images/#sunset/alice_B2.jpg.1234abcd.part"), std::ios::binary) << "the other run's";
+  fs::remove(at("images/#sunset/alice_A1.jpg"));
+  {
+    folder_lock other_run(at("images/#sunset"));
+    const std::string message = fail("sunset", "1", error_kind::file_system);
+    const std::string folder_path = utf8_from_path(fs::path(at("images/#sunset")).make_preferred());
+    EXPECT_NE(message.find("Another Tagharvest run is using " + folder_path + " now"), std::string::npos)
+        << message;
+    EXPECT_EQ(service.count("/media/A1.jpg"), 1);
+    EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
+    EXPECT_EQ(file_bytes(at("images/#sunset/alice_B2.jpg.1234abcd.part")), "the other run's");
+  }
+  // Once that run has ended, the folder is free again.
+  run("sunset", "1");
+  EXPECT_EQ(service.count("/media/A1.jpg"), 2);
+}
 
 }  // namespace

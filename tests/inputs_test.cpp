@@ -1,4 +1,4 @@
-// Cleaning of the typed hashtag and limit.
+// Cleaning of the typed hashtag and limit, alone and at the start of whole runs.
 #include "collect/run/inputs.hpp"
 
 #include <limits>
@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "collect/base/run_error.hpp"
+#include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
+#include "support/run_fixture.hpp"
+#include "support/sheet_reader.hpp"
 
 namespace {
 
 using namespace tagharvest;
-using tagharvest::testing::run_error_of;
+using namespace tagharvest::testing;
+namespace fs = std::filesystem;
 
 TEST(clean_hashtag, removes_white_space_around_and_spaces_inside_only) {
   struct case_t {
@@ -84,6 +88,50 @@ TEST(check_hashtag_folder_name, refuses_what_could_name_another_folder) {
     SCOPED_TRACE(hashtag);
     EXPECT_NO_THROW(check_hashtag_folder_name(hashtag));
   }
+}
+
+TEST_F(run_fixture, bad_limits_fail_before_images_exists) {
+  for (const char* limit : {"3.0", "three", ""}) {
+    SCOPED_TRACE(limit);
+    fail("sunset", limit, error_kind::bad_input);
+    EXPECT_FALSE(fs::exists(at("images")));
+  }
+  EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(run_fixture, hashtag_text_is_cleaned_and_a_leading_hash_names_its_own_folder) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  EXPECT_EQ(run("  sun set ", "1").folder, at("images/#sunset"));
+  EXPECT_TRUE(fs::exists(at("images/#sunset/alice_A1.jpg")));
+  EXPECT_EQ(run("#sunset", "1").folder, at("images/##sunset"));
+  EXPECT_TRUE(fs::exists(at("images/##sunset/alice_A1.jpg")));
+  EXPECT_EQ(service.requests().back().params.count("tag_name"), 0u);  // media request last
+  for (const auto& request : service.requests()) {
+    if (request.path == "/api/v1/tags/web_info/") {
+      EXPECT_EQ(request.params.at("tag_name"), "sunset");
+    }
+  }
+}
+
+TEST_F(run_fixture, unicode_hashtag_gets_its_folder) {
+  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+  run("\xE6\x97\xA5\xE6\x9C\xAC", "1");
+  EXPECT_TRUE(fs::exists(at(fs::path(u8"images/#日本/alice_A1.jpg"))));
+  EXPECT_EQ(service.requests().at(1).params.at("tag_name"), "\xE6\x97\xA5\xE6\x9C\xAC");
+}
+
+TEST_F(run_fixture, empty_hashtag_is_not_found_without_asking_the_service) {
+  EXPECT_NE(fail("   ", "5", error_kind::not_found).find("empty"), std::string::npos);
+  EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(run_fixture, unsafe_hashtags_fail_before_anything_is_created) {
+  for (const char* hashtag : {"../etc", "a/b", "a\\b", "what?", "a:b"}) {
+    SCOPED_TRACE(hashtag);
+    fail(hashtag, "1", error_kind::bad_input);
+  }
+  EXPECT_FALSE(fs::exists(at("images")));
+  EXPECT_TRUE(service.requests().empty());
 }
 
 }  // namespace

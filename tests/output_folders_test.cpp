@@ -67,40 +67,6 @@ TEST(check_run_can_write, passes_for_a_writable_folder_and_a_free_sheet) {
   EXPECT_FALSE(fs::exists(images / "#new"));
 }
 
-// The window's Start menu shortcut collects into the user's own Documents\Tagharvest: made when
-// missing, never entered (the working directory stays), and a file in its place named.
-TEST(documents_work_folder, makes_the_users_own_folder_without_entering_it) {
-  temp_folder folder;
-  const fs::path before = fs::current_path();
-#ifdef _WIN32
-  // Under wine or Windows, the profile's Documents as the environment names the profile.
-  const wchar_t* profile = _wgetenv(L"USERPROFILE");
-  ASSERT_TRUE(profile && *profile);
-  const fs::path expected = fs::path(profile) / L"Documents" / L"Tagharvest";
-#else
-  struct home_guard {
-    std::string saved = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ~home_guard() { setenv("HOME", saved.c_str(), 1); }
-  } restore_home;
-  setenv("HOME", folder.path().c_str(), 1);
-  const fs::path expected = folder.path() / "Documents" / "Tagharvest";
-#endif
-  const fs::path made = documents_work_folder();
-  EXPECT_TRUE(fs::equivalent(made, expected)) << made;
-  EXPECT_TRUE(fs::is_directory(expected));
-  EXPECT_EQ(fs::current_path(), before);
-  // A second start finds the folder there.
-  EXPECT_TRUE(fs::equivalent(documents_work_folder(), expected));
-#ifndef _WIN32
-  fs::remove(expected);
-  std::ofstream(expected) << "not a folder";
-  const auto error = run_error_of([] { documents_work_folder(); });
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->kind(), error_kind::file_system);
-  EXPECT_NE(std::string(error->what()).find("a file has that name"), std::string::npos) << error->what();
-#endif
-}
-
 #ifdef _WIN32
 // Holds `file` open without sharing, as Excel holds a workbook, until the object goes.
 class held_file {
@@ -169,31 +135,6 @@ TEST(check_run_can_write, a_sheet_held_without_sharing_is_refused) {
         << error.what();
   }
 #endif
-}
-
-TEST(set_modification_time, is_the_post_time_in_utc_on_both_sides_of_daylight_saving) {
-  temp_folder folder;
-  const fs::path file = folder.path() / "a.jpg";
-  for (const std::int64_t seconds : {std::int64_t{1705320000}, std::int64_t{1721044800}}) {  // January, July 2024
-    SCOPED_TRACE(seconds);
-    std::ofstream(file) << "x";
-    ASSERT_FALSE(set_modification_time(file, seconds));
-#ifdef _WIN32
-    // Read back as the system keeps it, without the C runtime's local-time conversion.
-    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-    FILETIME written;
-    GetFileTime(handle, nullptr, nullptr, &written);
-    CloseHandle(handle);
-    ULARGE_INTEGER steps;
-    steps.LowPart = written.dwLowDateTime;
-    steps.HighPart = written.dwHighDateTime;
-    EXPECT_EQ(static_cast<std::int64_t>(steps.QuadPart / 10000000) - 11644473600, seconds);
-#else
-    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(written.time_since_epoch()).count(), seconds);
-#endif
-  }
 }
 
 }  // namespace

@@ -99,15 +99,6 @@ TEST_F(run_fixture, pages_that_repeat_posts_end_the_listing) {
   EXPECT_EQ(service.count("/api/v1/tags/sunset/sections/"), 1);
 }
 
-TEST_F(run_fixture, bad_limits_fail_before_images_exists) {
-  for (const char* limit : {"3.0", "three", ""}) {
-    SCOPED_TRACE(limit);
-    fail("sunset", limit, error_kind::bad_input);
-    EXPECT_FALSE(fs::exists(at("images")));
-  }
-  EXPECT_TRUE(service.requests().empty());
-}
-
 TEST_F(run_fixture, negative_limit_looks_up_then_fails_without_downloading) {
   service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
   EXPECT_NE(fail("sunset", "-1", error_kind::bad_input).find("negative"), std::string::npos);
@@ -131,41 +122,6 @@ TEST_F(run_fixture, zero_limit_fails_for_a_new_hashtag_and_empties_an_old_sheet)
   }
   EXPECT_TRUE(fs::exists(at("images/#sunset/alice_A1.jpg")));  // earlier media stay
   SAY_SKIPPED_SHEET_CHECKS();
-}
-
-TEST_F(run_fixture, hashtag_text_is_cleaned_and_a_leading_hash_names_its_own_folder) {
-  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
-  EXPECT_EQ(run("  sun set ", "1").folder, at("images/#sunset"));
-  EXPECT_TRUE(fs::exists(at("images/#sunset/alice_A1.jpg")));
-  EXPECT_EQ(run("#sunset", "1").folder, at("images/##sunset"));
-  EXPECT_TRUE(fs::exists(at("images/##sunset/alice_A1.jpg")));
-  EXPECT_EQ(service.requests().back().params.count("tag_name"), 0u);  // media request last
-  for (const auto& request : service.requests()) {
-    if (request.path == "/api/v1/tags/web_info/") {
-      EXPECT_EQ(request.params.at("tag_name"), "sunset");
-    }
-  }
-}
-
-TEST_F(run_fixture, unicode_hashtag_gets_its_folder) {
-  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
-  run("\xE6\x97\xA5\xE6\x9C\xAC", "1");
-  EXPECT_TRUE(fs::exists(at(fs::path(u8"images/#日本/alice_A1.jpg"))));
-  EXPECT_EQ(service.requests().at(1).params.at("tag_name"), "\xE6\x97\xA5\xE6\x9C\xAC");
-}
-
-TEST_F(run_fixture, empty_hashtag_is_not_found_without_asking_the_service) {
-  EXPECT_NE(fail("   ", "5", error_kind::not_found).find("empty"), std::string::npos);
-  EXPECT_TRUE(service.requests().empty());
-}
-
-TEST_F(run_fixture, unsafe_hashtags_fail_before_anything_is_created) {
-  for (const char* hashtag : {"../etc", "a/b", "a\\b", "what?", "a:b"}) {
-    SCOPED_TRACE(hashtag);
-    fail(hashtag, "1", error_kind::bad_input);
-  }
-  EXPECT_FALSE(fs::exists(at("images")));
-  EXPECT_TRUE(service.requests().empty());
 }
 
 TEST_F(run_fixture, refusals_give_their_class_and_keep_the_earlier_sheet) {
@@ -431,17 +387,6 @@ TEST_F(run_fixture, carousel_items_are_fetched_together_and_keep_their_order) {
   EXPECT_EQ(file_bytes(at("images/#sunset/alice_C1_3.mp4")), fake_service::media_bytes("/media/C1_child3.mp4"));
 }
 
-TEST_F(run_fixture, connections_are_kept_alive_across_the_run) {
-  std::vector<json> posts;
-  for (int i = 1; i <= 12; ++i) posts.push_back(item({.code = "K" + std::to_string(i)}));
-  service.set_look_up(look_up_answer(posts, ""));
-  run("sunset", "12");
-  std::set<int> connections;
-  for (const auto& request : service.requests()) connections.insert(request.remote_port);
-  EXPECT_EQ(service.requests().size(), 14u);  // home page, look-up, 12 pictures
-  EXPECT_LE(connections.size(), 5u);  // the API's, and one for each of four transfers at once
-}
-
 TEST_F(run_fixture, stop_during_a_wait_ends_the_run_with_the_posts_completed) {
   service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"})}, ""));
   service.push_answer("/media/A2.jpg", {503, ""});
@@ -568,95 +513,6 @@ TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
   EXPECT_TRUE(result.stopped);
   EXPECT_TRUE(result.sheet.empty());
   EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
-}
-
-// Two different items never share a file: each saved file holds the bytes of the item that its
-// row names. The clash forms are fixed here, as files already saved carry them.
-TEST_F(run_fixture, items_whose_names_clash_get_distinct_files_that_their_rows_name) {
-  struct saved_as {
-    std::string file;
-    std::string media;  ///< the fake's address of the item's bytes
-  };
-  struct {
-    const char* name;
-    std::vector<item_spec> posts;
-    std::vector<saved_as> files;  ///< in row order
-  } cases[] = {
-      {"owner and code both hold an underscore",
-       {{.code = "C", .user = "a_b"}, {.code = "b_C", .user = "a"}},
-       {{"a_b_C.jpg", "/media/C.jpg"}, {"a_b_C-a563b843.jpg", "/media/b_C.jpg"}}},
-      {"a multi-media post's item and a post of that name",
-       {{.code = "X", .user = "u", .media_type = 8, .children = {1}}, {.code = "X_1", .user = "u"}},
-       {{"u_X_1.jpg", "/media/X_child1.jpg"}, {"u_X_1-684e70bf.jpg", "/media/X_1.jpg"}}},
-      {"codes that differ only in letter case",
-       {{.code = "AbC", .user = "u"}, {.code = "abc", .user = "u"}},
-       {{"u_AbC.jpg", "/media/AbC.jpg"}, {"u_abc-af68a90f.jpg", "/media/abc.jpg"}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    temp_folder own_root;
-    root = own_root.path();
-    std::vector<json> items;
-    for (const auto& post : c.posts) items.push_back(item(post));
-    service.set_look_up(look_up_answer(items, ""));
-    const auto result = run("sunset", std::to_string(c.posts.size()));
-    EXPECT_EQ(result.files, c.files.size());
-    for (const auto& file : c.files) {
-      EXPECT_EQ(file_bytes(at("images/#sunset") / file.file), fake_service::media_bytes(file.media)) << file.file;
-    }
-    if (can_read_sheets) {
-      const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
-      ASSERT_EQ(sheet.rows.size(), c.files.size() + 1);
-      for (std::size_t i = 0; i < c.files.size(); ++i) EXPECT_EQ(sheet.rows[i + 1][0], c.files[i].file);
-    }
-  }
-  SAY_SKIPPED_SHEET_CHECKS();
-}
-
-TEST_F(run_fixture, a_file_that_is_not_the_items_own_is_left_as_it_is) {
-  service.set_look_up(look_up_answer({item({.code = "P1", .user = "u"})}, ""));
-  fs::create_directories(at("images/#sunset"));
-  std::ofstream(at("images/#sunset/u_P1.jpg"), std::ios::binary) << "someone else's picture";
-  run("sunset", "1");
-  EXPECT_EQ(file_bytes(at("images/#sunset/u_P1.jpg")), "someone else's picture");
-  EXPECT_EQ(file_bytes(at("images/#sunset/u_P1-0c9d0656.jpg")), fake_service::media_bytes("/media/P1.jpg"));
-}
-
-TEST_F(run_fixture, an_item_keeps_its_clash_form_in_later_runs_and_is_not_fetched_again) {
-  service.set_look_up(look_up_answer({item({.code = "C", .user = "a_b"}), item({.code = "b_C", .user = "a"})}, ""));
-  run("sunset", "2");
-  // Only the second post now: its own name is free in this run, but the record knows the file
-  // of that name as the first post's, and this post's file by its clash form.
-  service.set_look_up(look_up_answer({item({.code = "b_C", .user = "a"})}, ""));
-  const auto again = run("sunset", "1");
-  EXPECT_EQ(again.files, 1u);
-  EXPECT_EQ(service.count("/media/b_C.jpg"), 1);
-  EXPECT_EQ(file_bytes(at("images/#sunset/a_b_C.jpg")), fake_service::media_bytes("/media/C.jpg"));
-  SKIP_REST_WITHOUT_SHEET_READER();
-  const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
-  ASSERT_EQ(sheet.rows.size(), 2u);
-  EXPECT_EQ(sheet.rows[1][0], "a_b_C-a563b843.jpg");
-}
-
-TEST_F(run_fixture, a_second_run_for_a_folder_in_use_ends_without_touching_it) {
-  service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
-  run("sunset", "1");
-  const auto earlier = file_bytes(at("images/#sunset/instagram_data.xlsx"));
-  std::ofstream(at("images/#sunset/alice_B2.jpg.1234abcd.part"), std::ios::binary) << "the other run's";
-  fs::remove(at("images/#sunset/alice_A1.jpg"));
-  {
-    folder_lock other_run(at("images/#sunset"));
-    const std::string message = fail("sunset", "1", error_kind::file_system);
-    const std::string folder_path = utf8_from_path(fs::path(at("images/#sunset")).make_preferred());
-    EXPECT_NE(message.find("Another Tagharvest run is using " + folder_path + " now"), std::string::npos)
-        << message;
-    EXPECT_EQ(service.count("/media/A1.jpg"), 1);
-    EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
-    EXPECT_EQ(file_bytes(at("images/#sunset/alice_B2.jpg.1234abcd.part")), "the other run's");
-  }
-  // Once that run has ended, the folder is free again.
-  run("sunset", "1");
-  EXPECT_EQ(service.count("/media/A1.jpg"), 2);
 }
 
 }  // namespace

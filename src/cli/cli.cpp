@@ -8,7 +8,6 @@
 #include <ostream>
 
 #include "collect/run/run_log.hpp"
-#include "collect/net/url.hpp"
 #include "collect/run/inputs.hpp"
 #include "collect/run/outcome.hpp"
 #include "collect/run/scrape.hpp"
@@ -150,11 +149,11 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
     } else if (arg == "--service-url") {
       line.options.service_url = args[++i];
       // Refused before anything is logged: the log shows the command line.
-      if (holds_credentials(line.options.service_url)) return "--service-url must not hold a user name or password";
+      if (service_address_holds_credentials(line.options.service_url)) return "--service-url must not hold a user name or password";
     } else if (arg == "--kind") {
-      const std::string& kind = args[++i];
-      if (kind != "pictures" && kind != "videos") return "--kind takes pictures or videos, not \"" + kind + "\"";
-      line.options.filters.kind = parse_media_kind(kind);
+      const auto kind = media_kind_named(args[++i]);
+      if (!kind) return "--kind takes pictures or videos, not \"" + args[i] + "\"";
+      line.options.filters.kind = *kind;
     } else if (arg == "--since") {
       line.options.filters.since = args[++i];
     } else if (arg == "--until") {
@@ -199,6 +198,48 @@ void say(std::ostream& stream, run_log* log, const std::string& line) {
   if (log) log->write(line);
 }
 
+// "2 of 3 hashtags saved; failed: #bad/tag."
+std::string summary_of(std::size_t hashtags, std::size_t saved, const std::vector<std::string>& failed) {
+  std::string summary = std::to_string(saved) + " of " + std::to_string(hashtags) + " hashtags saved";
+  if (!failed.empty()) {
+    summary += "; failed: ";
+    for (std::size_t i = 0; i < failed.size(); ++i) summary += (i ? ", " : "") + failed[i];
+  }
+  const std::size_t not_run = hashtags - saved - failed.size();
+  if (not_run > 0) summary += "; not started or stopped: " + std::to_string(not_run);
+  return summary + ".";
+}
+
+// Collects each hashtag in turn, each with the limit, and says how each ended; one that fails
+// is reported and the next still runs, and a stop ends the whole command. With several
+// hashtags a last line sums them up. Returns the exit status.
+int collect_each(const command_line& line, std::ostream& out, std::ostream& err, const run_context& context,
+                 run_log* log) {
+  const std::string& limit = line.positional.back();
+  const std::size_t hashtags = line.positional.size() - 1;
+  std::vector<std::string> failed;
+  std::optional<int> first_failure;
+  std::size_t saved = 0;
+  for (std::size_t index = 0; index < hashtags; ++index) {
+    const std::string& hashtag = line.positional[index];
+    if (hashtags > 1) say(err, log, "#" + hashtag + " (" + std::to_string(index + 1) + " of " + std::to_string(hashtags) + ")");
+    const run_outcome outcome = outcome_of([&] { return scrape_hashtag(hashtag, limit, line.options, context); });
+    if (outcome.kind == outcome_kind::saved) {
+      say(out, log, outcome.sentence);
+      ++saved;
+    } else if (outcome.kind == outcome_kind::stopped) {
+      say(err, log, outcome.sentence);
+    } else {
+      say(err, log, "error: " + outcome.sentence);
+      failed.push_back("#" + hashtag);
+    }
+    if (outcome.kind != outcome_kind::saved && !first_failure) first_failure = outcome.exit_status();
+    if (outcome.kind == outcome_kind::stopped) break;  // a stop ends the whole command
+  }
+  if (hashtags > 1) say(first_failure ? err : out, log, summary_of(hashtags, saved, failed));
+  return first_failure.value_or(exit_saved);
+}
+
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::stop_token stop,
@@ -234,43 +275,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   line.options.output_root = output_root;
   run_context context = console_context(err, log);
   context.stop = stop;
-  const std::string& limit = line.positional.back();
-  const std::size_t hashtags = line.positional.size() - 1;
-  std::vector<std::string> failed;
-  std::optional<int> first_failure;
-  std::size_t saved = 0;
-  for (std::size_t index = 0; index < hashtags; ++index) {
-    const std::string& hashtag = line.positional[index];
-    if (hashtags > 1) say(err, log, "#" + hashtag + " (" + std::to_string(index + 1) + " of " + std::to_string(hashtags) + ")");
-    const run_outcome outcome =
-        outcome_of([&] { return scrape_hashtag(hashtag, limit, line.options, context); });
-    switch (outcome.kind) {
-      case outcome_kind::saved:
-        say(out, log, outcome.sentence);
-        ++saved;
-        break;
-      case outcome_kind::stopped:
-        say(err, log, outcome.sentence);
-        break;
-      default:
-        say(err, log, "error: " + outcome.sentence);
-        failed.push_back("#" + hashtag);
-        break;
-    }
-    if (outcome.kind != outcome_kind::saved && !first_failure) first_failure = outcome.exit_status();
-    if (outcome.kind == outcome_kind::stopped) break;  // a stop ends the whole command
-  }
-  if (hashtags > 1) {
-    std::string summary = std::to_string(saved) + " of " + std::to_string(hashtags) + " hashtags saved";
-    if (!failed.empty()) {
-      summary += "; failed: ";
-      for (std::size_t i = 0; i < failed.size(); ++i) summary += (i ? ", " : "") + failed[i];
-    }
-    const std::size_t not_run = hashtags - saved - failed.size();
-    if (not_run > 0) summary += "; not started or stopped: " + std::to_string(not_run);
-    say(first_failure ? err : out, log, summary + ".");
-  }
-  return first_failure.value_or(exit_saved);
+  return collect_each(line, out, err, context, log);
 }
 
 }  // namespace tagharvest

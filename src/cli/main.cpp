@@ -1,7 +1,9 @@
 // tagharvest-cli: collects a hashtag's posts from the command line.
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -17,8 +19,12 @@ namespace {
 // Turns the console's stop requests into a stop of the run: the first asks the run to stop as
 // the window's Stop does; a second ends the program at once. Files get their final names only
 // when complete, so nothing incomplete is left under a final name either way.
+// The watch looks every 50 ms, and ends at once when the program does.
 void watch_stop_requests(std::stop_token done, std::stop_source& run) {
   using namespace std::chrono_literals;
+  std::mutex idle;
+  std::condition_variable_any tick;
+  std::unique_lock lock(idle);
   while (!done.stop_requested()) {
     const auto requests = tagharvest::stop_requests_so_far();
     if (requests.count >= 1) run.request_stop();
@@ -26,7 +32,7 @@ void watch_stop_requests(std::stop_token done, std::stop_source& run) {
       std::cerr << "tagharvest-cli: stopped at once" << std::endl;
       std::_Exit(requests.exit_status);
     }
-    std::this_thread::sleep_for(50ms);
+    tick.wait_for(lock, done, 50ms, [] { return false; });
   }
 }
 

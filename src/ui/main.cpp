@@ -15,9 +15,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "collect/files/output_folders.hpp"
 #include "collect/base/run_error.hpp"
 #include "collect/run/run_log.hpp"
+#include "collect/run/scrape.hpp"
 #include "ui/main_window.hpp"
 
 namespace {
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   tagharvest::run_options options;
   if (argc == 2 && std::string_view(argv[1]) == "--start-in-documents") {
     try {
-      options.output_root = tagharvest::documents_work_folder();
+      options.output_root = tagharvest::documents_output_root();
     } catch (const tagharvest::run_error& error) {
       QMessageBox box(QMessageBox::Critical, "Tagharvest", QString::fromStdString(error.what()));
       box.setTextFormat(Qt::PlainText);  // a path may hold anything

@@ -190,7 +190,6 @@ void main_window::place_options() {
 }
 
 void main_window::apply_options(const collection_options& options) {
-  options_ = options;
   runs_->options().only_new = options.only_new;
   runs_->options().filters = options.filters;
   runs_->options().exports = options.exports;
@@ -201,7 +200,8 @@ void main_window::apply_options(const collection_options& options) {
 
 void main_window::edit_options() {
   if (runs_->running()) return;
-  options_dialog dialog(options_, this);
+  const run_options& current = runs_->options();
+  options_dialog dialog({current.only_new, current.filters, current.exports}, this);
   if (dialog.exec() != QDialog::Accepted) return;
   QSettings settings;
   save_collection_options(settings, dialog.chosen());

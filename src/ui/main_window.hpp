@@ -106,7 +106,6 @@ class main_window : public QWidget {
   QPushButton* training_button_ = nullptr;
   QPushButton* options_button_ = nullptr;
   QLabel* options_summary_ = nullptr;
-  collection_options options_;
 };
 
 }  // namespace tagharvest

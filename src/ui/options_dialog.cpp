@@ -31,15 +31,6 @@ std::string remembered_day(const QSettings& settings, const QString& key) {
   return day.isValid() && day >= earliest_day() && day <= latest_day() ? text.toStdString() : std::string{};
 }
 
-QString kind_name(media_kind kind) {
-  switch (kind) {
-    case media_kind::pictures: return QStringLiteral("pictures");
-    case media_kind::videos: return QStringLiteral("videos");
-    case media_kind::any: break;
-  }
-  return {};
-}
-
 // A date field that starts on `day` when it is a real day, else on today.
 QDateEdit* date_field(const std::string& day) {
   const QDate date = QDate::fromString(qt_text(day), date_format);
@@ -58,8 +49,7 @@ collection_options load_collection_options(QSettings& settings) {
   settings.beginGroup(QStringLiteral("options"));
   options.only_new = settings.value(QStringLiteral("only_new"), false).toBool();
   const QString kind = settings.value(QStringLiteral("kind")).toString();
-  if (kind == QLatin1String("pictures")) options.filters.kind = media_kind::pictures;
-  if (kind == QLatin1String("videos")) options.filters.kind = media_kind::videos;
+  options.filters.kind = media_kind_named(kind.toStdString()).value_or(media_kind::any);
   options.filters.since = remembered_day(settings, QStringLiteral("since"));
   options.filters.until = remembered_day(settings, QStringLiteral("until"));
   options.exports.csv = settings.value(QStringLiteral("csv"), false).toBool();
@@ -71,7 +61,7 @@ collection_options load_collection_options(QSettings& settings) {
 void save_collection_options(QSettings& settings, const collection_options& options) {
   settings.beginGroup(QStringLiteral("options"));
   settings.setValue(QStringLiteral("only_new"), options.only_new);
-  settings.setValue(QStringLiteral("kind"), kind_name(options.filters.kind));
+  settings.setValue(QStringLiteral("kind"), qt_text(media_kind_name(options.filters.kind)));
   settings.setValue(QStringLiteral("since"), qt_text(options.filters.since));
   settings.setValue(QStringLiteral("until"), qt_text(options.filters.until));
   settings.setValue(QStringLiteral("csv"), options.exports.csv);
@@ -85,15 +75,8 @@ QString options_summary(const collection_options& options) {
   if (options.only_new) parts << options_dialog::tr("Only new posts");
   if (options.filters.kind == media_kind::pictures) parts << options_dialog::tr("only pictures");
   if (options.filters.kind == media_kind::videos) parts << options_dialog::tr("only videos");
-  const QString since = qt_text(options.filters.since);
-  const QString until = qt_text(options.filters.until);
-  if (!since.isEmpty() && !until.isEmpty()) {
-    parts << options_dialog::tr("from %1 to %2").arg(since, until);
-  } else if (!since.isEmpty()) {
-    parts << options_dialog::tr("from %1").arg(since);
-  } else if (!until.isEmpty()) {
-    parts << options_dialog::tr("until %1").arg(until);
-  }
+  const std::string days = days_text(options.filters.since, options.filters.until);
+  if (!days.empty()) parts << qt_text(days);
   if (options.exports.csv && options.exports.json) {
     parts << options_dialog::tr("also CSV and JSON");
   } else if (options.exports.csv) {

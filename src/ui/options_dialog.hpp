@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "collect/files/data_exports.hpp"
 #include "collect/run/post_filters.hpp"
+#include "collect/run/scrape.hpp"
 
 class QCheckBox;
 class QComboBox;

@@ -33,6 +33,10 @@ std::string shown_value(std::string_view value, std::size_t max_bytes = 80);
 /// `text` with every byte of broken UTF-8 replaced by U+FFFD, the rest as it stands.
 std::string valid_utf8(std::string_view text);
 
+/// `text` with the ASCII letters A to Z in lower case and every other byte as it stands: for
+/// the names of protocols, hosts and headers, which compare without letter case.
+std::string ascii_lower(std::string_view text);
+
 /// `text` without white space (as Unicode defines it) at either end. Broken UTF-8 is kept.
 std::string_view strip_white_space(std::string_view text);
 

@@ -128,11 +128,11 @@ void collection_record::add_posts(const std::vector<saved_post>& posts) {
       } else {
         sqlite3_bind_null(post.get(), 3);
       }
-      bind_optional(post.get(), 4, first.username);
+      bind_optional(post.get(), 4, view_of(first.username));
       bind_text(post.get(), 5, first.profile_url);
       bind_text(post.get(), 6, first.embed_url);
-      bind_optional(post.get(), 7, first.caption);
-      bind_optional(post.get(), 8, first.description);
+      bind_optional(post.get(), 7, view_of(first.caption));
+      bind_optional(post.get(), 8, view_of(first.description));
       sqlite3_bind_int64(post.get(), 9, *first_new_place_ + static_cast<std::int64_t>(place));
       file_->step_done(post.get());
       bind_text(drop_rows.get(), 1, collected.shortcode);

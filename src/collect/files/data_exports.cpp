@@ -75,12 +75,11 @@ void append_json_value(std::string& out, std::optional<std::string_view> value) 
   }
 }
 
-std::optional<std::string_view> view_of(const std::optional<std::string>& value) {
-  return value ? std::optional<std::string_view>(*value) : std::nullopt;
-}
-std::optional<std::string_view> view_of(const shared_text& value) {
-  return value ? std::optional<std::string_view>(*value) : std::nullopt;
-}
+
+// The names of a row's fields in the JSON file: the seven columns, then the post's own three.
+constexpr std::string_view json_names[] = {"image_name", "username", "profile_url", "media_url", "embed_url",
+                                           "caption",    "hashtags", "post_id",     "shortcode", "taken_at"};
+static_assert(std::size(json_names) == std::size(sheet_titles) + 3);
 
 std::string iso_time(std::int64_t seconds) {
   using namespace std::chrono;
@@ -109,11 +108,10 @@ std::string csv_text(const std::vector<collected_post>& posts) {
   out += "\r\n";
   for (const auto& post : posts) {
     for (const auto& row : post.rows) {
-      const std::string_view values[] = {row.file_name, text_of(row.username), row.profile_url, row.media_url,
-                                         row.embed_url, text_of(row.caption),  text_of(row.description)};
-      for (std::size_t column = 0; column < std::size(values); ++column) {
+      const auto values = row_values(row);
+      for (std::size_t column = 0; column < values.size(); ++column) {
         if (column > 0) out += ',';
-        append_csv_field(out, values[column]);
+        append_csv_field(out, values[column].value_or(""));
       }
       out += "\r\n";
     }
@@ -129,20 +127,15 @@ std::string json_text(const std::vector<collected_post>& posts) {
       out += first ? "\n  {" : ",\n  {";
       first = false;
       const std::string time = post.taken_at ? iso_time(*post.taken_at) : std::string{};
-      const std::pair<std::string_view, std::optional<std::string_view>> fields[] = {
-          {"image_name", row.file_name},        {"username", view_of(row.username)},
-          {"profile_url", row.profile_url},     {"media_url", row.media_url},
-          {"embed_url", row.embed_url},         {"caption", view_of(row.caption)},
-          {"hashtags", view_of(row.description)}, {"post_id", post.post_id},
-          {"shortcode", post.shortcode},
-          {"taken_at", post.taken_at ? std::optional<std::string_view>(time) : std::nullopt},
-      };
-      for (std::size_t i = 0; i < std::size(fields); ++i) {
+      const auto columns = row_values(row);
+      const std::optional<std::string_view> post_fields[] = {
+          post.post_id, post.shortcode, post.taken_at ? std::optional<std::string_view>(time) : std::nullopt};
+      for (std::size_t i = 0; i < std::size(json_names); ++i) {
         if (i > 0) out += ", ";
         out += '"';
-        out += fields[i].first;
+        out += json_names[i];
         out += "\": ";
-        append_json_value(out, fields[i].second);
+        append_json_value(out, i < columns.size() ? columns[i] : post_fields[i - columns.size()]);
       }
       out += '}';
     }

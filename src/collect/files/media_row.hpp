@@ -1,6 +1,7 @@
 // One line of the metadata spreadsheet.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -44,13 +45,17 @@ class shared_text {
   std::shared_ptr<const std::string> text_;
 };
 
+/// A view of a value that may be absent.
+inline std::optional<std::string_view> view_of(const std::optional<std::string>& value) {
+  return value ? std::optional<std::string_view>(*value) : std::nullopt;
+}
+inline std::optional<std::string_view> view_of(const shared_text& value) {
+  return value ? std::optional<std::string_view>(*value) : std::nullopt;
+}
+
 /// A view of a value that may be absent; an absent value is the empty text.
-inline std::string_view text_of(const std::optional<std::string>& value) {
-  return value ? std::string_view(*value) : std::string_view{};
-}
-inline std::string_view text_of(const shared_text& value) {
-  return value ? std::string_view(*value) : std::string_view{};
-}
+inline std::string_view text_of(const std::optional<std::string>& value) { return view_of(value).value_or(""); }
+inline std::string_view text_of(const shared_text& value) { return view_of(value).value_or(""); }
 
 /// One line of the metadata spreadsheet, in column order. Only `username`, `caption` and
 /// `description` may be absent; an absent value leaves its cell empty.
@@ -65,5 +70,12 @@ struct media_row {
 
   bool operator==(const media_row&) const = default;
 };
+
+/// The seven values of `row` in column order, an absent one as nothing: what the sheet, the
+/// CSV file and the JSON file each write of a row.
+inline std::array<std::optional<std::string_view>, 7> row_values(const media_row& row) {
+  return {row.file_name,         view_of(row.username), row.profile_url,         row.media_url,
+          row.embed_url,         view_of(row.caption),  view_of(row.description)};
+}
 
 }  // namespace tagharvest

@@ -161,15 +161,7 @@ void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void bind_optional(sqlite3_stmt* statement, int index, const std::optional<std::string>& text) {
-  if (text) {
-    bind_text(statement, index, *text);
-  } else {
-    sqlite3_bind_null(statement, index);
-  }
-}
-
-void bind_optional(sqlite3_stmt* statement, int index, const shared_text& text) {
+void bind_optional(sqlite3_stmt* statement, int index, std::optional<std::string_view> text) {
   if (text) {
     bind_text(statement, index, *text);
   } else {

@@ -71,8 +71,8 @@ class record_file {
 };
 
 void bind_text(sqlite3_stmt* statement, int index, std::string_view text);
-void bind_optional(sqlite3_stmt* statement, int index, const std::optional<std::string>& text);
-void bind_optional(sqlite3_stmt* statement, int index, const shared_text& text);
+/// Binds a value that may be absent (view_of): an absent one is NULL.
+void bind_optional(sqlite3_stmt* statement, int index, std::optional<std::string_view> text);
 std::string column_text(sqlite3_stmt* statement, int index);
 std::optional<std::string> column_optional(sqlite3_stmt* statement, int index);
 

@@ -191,16 +191,14 @@ class sheet_writer {
   }
 
   void write_row(lxw_row_t row, const media_row& media) {
-    const std::string_view values[] = {media.file_name,        text_of(media.username),
-                                       media.profile_url,      media.media_url,
-                                       media.embed_url,        text_of(media.caption),
-                                       text_of(media.description)};
-    for (lxw_col_t column = 0; column < std::size(values); ++column) {
+    const auto values = row_values(media);
+    for (lxw_col_t column = 0; column < values.size(); ++column) {
+      const std::string_view value = values[column].value_or("");
       const bool link_column = column >= first_link_column && column <= last_link_column;
-      if (link_column && links_written_ < max_links && linkable(values[column])) {
-        write_link(row, column, values[column]);
+      if (link_column && links_written_ < max_links && linkable(value)) {
+        write_link(row, column, value);
       } else {
-        write_text(sheet_, row, column, values[column], path_);
+        write_text(sheet_, row, column, value, path_);
       }
     }
   }

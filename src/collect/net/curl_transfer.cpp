@@ -5,14 +5,10 @@
 #include <cctype>
 #include <cerrno>
 
+#include "collect/base/text.hpp"
+
 namespace tagharvest {
 namespace {
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto& t = *static_cast<transfer_state*>(user);
@@ -51,7 +47,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' '))
       value.remove_suffix(1);
-    t.response.headers[lower(std::string(line.substr(0, colon)))] = std::string(value);
+    t.response.headers[ascii_lower(line.substr(0, colon))] = std::string(value);
   }
   return size * count;
 }

@@ -52,7 +52,8 @@ class http_client final : public transport {
   http_client& operator=(const http_client&) = delete;
 
   /// Sends a GET, or a POST when `form_body` is given, and returns the answer kept in memory.
-  /// Transfers started with start() go on meanwhile; those that end are kept for progress().
+  /// Transfers started with start() go on meanwhile; those that end are kept for
+  /// pump_transfers().
   /// Throws transport_error.
   http_response send(const std::string& url, const std::vector<std::string>& headers,
                      const std::optional<std::string>& form_body, std::stop_token stop) override;

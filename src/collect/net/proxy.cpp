@@ -6,16 +6,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "collect/base/text.hpp"
 #include "collect/net/url.hpp"
 
 namespace tagharvest {
 namespace {
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> parts;
@@ -62,7 +57,7 @@ std::string proxy_for_scheme(std::string_view list, std::string_view scheme) {
       if (fallback.empty()) fallback = with_scheme(entry, "http");
       continue;
     }
-    const std::string kind = lower(entry.substr(0, equals));
+    const std::string kind = ascii_lower(entry.substr(0, equals));
     const auto address = entry.substr(equals + 1);
     if (address.empty()) continue;
     if (kind == scheme) return with_scheme(address, kind);
@@ -72,9 +67,9 @@ std::string proxy_for_scheme(std::string_view list, std::string_view scheme) {
 }
 
 bool bypassed(std::string_view host, std::string_view bypass_list) {
-  const std::string name = lower(host);
+  const std::string name = ascii_lower(host);
   for (const auto raw : split(bypass_list, ";, \t\r\n")) {
-    std::string entry = lower(raw);
+    std::string entry = ascii_lower(raw);
     if (entry == "<local>") {
       if (name.find('.') == std::string::npos && name.find(':') == std::string::npos) return true;
       continue;

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include "collect/base/utf8_path.hpp"
 #include "collect/net/url.hpp"
 
 namespace tagharvest {
@@ -15,15 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::wstring wide(const std::string& text) {
-  return fs::path(std::u8string(text.begin(), text.end())).wstring();
-}
+// UTF-8 to and from Windows' own text, through the one conversion that paths use.
+std::wstring wide(const std::string& text) { return path_from_utf8(text).wstring(); }
 
-std::string narrow(const wchar_t* text) {
-  if (!text) return {};
-  const std::u8string utf8 = fs::path(text).u8string();
-  return std::string(utf8.begin(), utf8.end());
-}
+std::string narrow(const wchar_t* text) { return text ? utf8_from_path(fs::path(text)) : std::string{}; }
 
 // The strings that WinHTTP hands over are the caller's to free.
 struct global_string_deleter {

@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include "collect/base/text.hpp"
+
 namespace tagharvest {
 namespace {
 
@@ -14,12 +16,6 @@ struct curl_url_deleter {
   void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 using curl_url_ptr = std::unique_ptr<CURLU, curl_url_deleter>;
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -40,7 +36,7 @@ std::optional<url_parts> parse_url(std::string_view url) {
   auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
   auto path = part(CURLUPART_PATH, 0);
   if (!scheme || !host || !port) return std::nullopt;
-  url_parts parts{lower(*scheme), lower(*host), std::stol(*port), path.value_or("/")};
+  url_parts parts{ascii_lower(*scheme), ascii_lower(*host), std::stol(*port), path.value_or("/")};
   if (parts.scheme != "http" && parts.scheme != "https") return std::nullopt;
   return parts;
 }

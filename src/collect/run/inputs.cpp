@@ -5,6 +5,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
+#include "collect/net/url.hpp"
 
 namespace tagharvest {
 namespace {
@@ -76,5 +77,7 @@ void check_hashtag_folder_name(std::string_view hashtag) {
     }
   }
 }
+
+bool service_address_holds_credentials(std::string_view address) { return holds_credentials(std::string(address)); }
 
 }  // namespace tagharvest

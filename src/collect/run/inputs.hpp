@@ -20,4 +20,8 @@ std::int64_t parse_download_limit(std::string_view limit_text);
 /// platform: no "/", "\", control characters or characters that Windows forbids in names.
 void check_hashtag_folder_name(std::string_view hashtag);
 
+/// Whether a service address that a person gave carries a user name or password: a run refuses
+/// it, and a front end keeps it out of the log.
+bool service_address_holds_credentials(std::string_view address);
+
 }  // namespace tagharvest

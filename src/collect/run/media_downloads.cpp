@@ -86,6 +86,7 @@ std::optional<std::vector<std::string>> media_downloads::already_saved(const pos
 }
 
 std::vector<std::size_t> media_downloads::collect() {
+  requests_.poll_transfers();
   const std::optional<run_error> failure = take_reports();
   std::vector<std::size_t> saved = take_finished(finisher_.take_finished());
   report_saving();

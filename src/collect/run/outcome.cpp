@@ -70,21 +70,4 @@ run_outcome outcome_of(const std::function<run_result()>& run) {
   }
 }
 
-run_outcome usage_outcome(std::string sentence) { return failure(outcome_kind::bad_input, std::move(sentence)); }
-
-std::string_view outcome_name(outcome_kind kind) {
-  switch (kind) {
-    case outcome_kind::saved: return "saved";
-    case outcome_kind::stopped: return "stopped";
-    case outcome_kind::bad_input: return "bad input";
-    case outcome_kind::not_found: return "hashtag not found";
-    case outcome_kind::login_required: return "login required";
-    case outcome_kind::rate_limited: return "rate limited";
-    case outcome_kind::unreachable: return "unreachable";
-    case outcome_kind::file_system: return "files";
-    case outcome_kind::other: return "other";
-  }
-  return "other";
-}
-
 }  // namespace tagharvest

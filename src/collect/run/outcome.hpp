@@ -53,14 +53,8 @@ struct run_outcome {
 /// called unexpected. A returned run is saved, or stopped when a stop request ended it.
 run_outcome outcome_of(const std::function<run_result()>& run);
 
-/// The outcome of a usage error of the command line, with `sentence` as its reason.
-run_outcome usage_outcome(std::string sentence);
-
 /// What a stopped run kept, in one sentence: "Stopped: 2 posts (3 files) saved to images/#sunset,
 /// with their spreadsheet." or "Stopped before any post was saved."
 std::string stopped_sentence(const run_result& result);
-
-/// A short lower-case name of the kind, for the log: "rate limited".
-std::string_view outcome_name(outcome_kind kind);
 
 }  // namespace tagharvest

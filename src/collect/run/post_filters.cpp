@@ -50,13 +50,31 @@ bool every_item(const post_record& post, bool video) {
 
 }  // namespace
 
-media_kind parse_media_kind(std::string_view text) {
-  if (text == "pictures") return media_kind::pictures;
-  if (text == "videos") return media_kind::videos;
-  throw run_error(error_kind::bad_input, "The kind \"" + shown_value(text) + "\" is neither pictures nor videos.");
+std::optional<media_kind> media_kind_named(std::string_view name) {
+  if (name == "pictures") return media_kind::pictures;
+  if (name == "videos") return media_kind::videos;
+  return std::nullopt;
 }
 
-post_filter::post_filter(const filter_choices& choices) : kind_(choices.kind), choices_(choices) {
+std::string_view media_kind_name(media_kind kind) {
+  switch (kind) {
+    case media_kind::pictures: return "pictures";
+    case media_kind::videos: return "videos";
+    case media_kind::any: break;
+  }
+  return {};
+}
+
+std::string days_text(std::string_view since, std::string_view until) {
+  const std::string from(strip_white_space(since));
+  const std::string to(strip_white_space(until));
+  if (!from.empty() && !to.empty()) return "from " + from + " to " + to;
+  if (!from.empty()) return "from " + from;
+  if (!to.empty()) return "until " + to;
+  return {};
+}
+
+post_filter::post_filter(const filter_choices& choices) : choices_(choices) {
   if (!strip_white_space(choices.since).empty()) since_ = checked_day(choices.since, "from");
   if (!strip_white_space(choices.until).empty()) until_ = checked_day(choices.until, "until") + 24 * 3600 - 1;
   if (since_ && until_ && *since_ > *until_) {
@@ -66,7 +84,7 @@ post_filter::post_filter(const filter_choices& choices) : kind_(choices.kind), c
 }
 
 bool post_filter::takes_kind(const post_record& post) const {
-  switch (kind_) {
+  switch (choices_.kind) {
     case media_kind::any: return true;
     case media_kind::pictures: return every_item(post, false);
     case media_kind::videos: return every_item(post, true);
@@ -80,21 +98,12 @@ bool post_filter::takes_date(const post_record& post) const {
   return (!since_ || *post.taken_at >= *since_) && (!until_ || *post.taken_at <= *until_);
 }
 
-bool post_filter::takes(const post_record& post) const { return takes_kind(post) && takes_date(post); }
-
 std::string post_filter::settings_text() const {
-  static constexpr std::string_view kinds[] = {"any", "pictures", "videos"};
-  return "kind=" + std::string(kinds[static_cast<int>(kind_)]) + " since=" + std::string(strip_white_space(choices_.since)) +
+  const std::string_view kind = media_kind_name(choices_.kind);
+  return "kind=" + std::string(kind.empty() ? "any" : kind) + " since=" + std::string(strip_white_space(choices_.since)) +
          " until=" + std::string(strip_white_space(choices_.until));
 }
 
-std::string post_filter::dates_text() const {
-  const std::string since(strip_white_space(choices_.since));
-  const std::string until(strip_white_space(choices_.until));
-  if (since_ && until_) return "from " + since + " to " + until;
-  if (since_) return "from " + since;
-  if (until_) return "until " + until;
-  return {};
-}
+std::string post_filter::dates_text() const { return days_text(choices_.since, choices_.until); }
 
 }  // namespace tagharvest

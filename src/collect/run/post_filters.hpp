@@ -31,46 +31,47 @@ struct filter_choices {
   bool operator==(const filter_choices&) const = default;
 };
 
-/// "pictures" or "videos" as a kind; throws run_error (bad input) for any other text.
-media_kind parse_media_kind(std::string_view text);
+/// The kind that "pictures" or "videos" names, or nothing for any other text.
+std::optional<media_kind> media_kind_named(std::string_view name);
+
+/// "pictures" or "videos"; an empty text for any kind.
+std::string_view media_kind_name(media_kind kind);
+
+/// The days as a person reads them, from two days written YYYY-MM-DD (either may be empty):
+/// "from 2026-01-01 to 2026-01-31", "from 2026-01-01", "until 2026-01-31", or an empty text.
+std::string days_text(std::string_view since, std::string_view until);
 
 /// The filters of a run.
 ///
 ///     post_filter filter({media_kind::videos, "2026-01-01", ""});
-///     if (filter.takes(post)) ...
+///     if (filter.takes_date(post) && filter.takes_kind(post)) ...
 class post_filter {
  public:
-  /// Throws run_error (bad input) for a date that is not a real day written YYYY-MM-DD, or a
-  /// "since" after the "until".
+  /// Throws run_error (bad input) for a date that is not a real day written YYYY-MM-DD, a day
+  /// outside first_day to last_day, or a "since" after the "until".
   explicit post_filter(const filter_choices& choices);
 
-  /// Whether `post` is of the kind asked for and, when days are asked for, was posted on one
-  /// of them (UTC, both ends included). A multi-media post is pictures when every item is a
-  /// picture and videos when every item is a video: one that mixes both is neither. A post
-  /// without a time is outside every date range.
-  bool takes(const post_record& post) const;
-
-  /// Whether `post`'s kind is the one asked for.
+  /// Whether `post`'s kind is the one asked for. A multi-media post is pictures when every item
+  /// is a picture and videos when every item is a video: one that mixes both is neither.
   bool takes_kind(const post_record& post) const;
-  /// Whether `post` is inside the days asked for.
+  /// Whether `post` was posted on one of the days asked for (UTC, both ends included), when
+  /// days are asked for. A post without a time is outside every date range.
   bool takes_date(const post_record& post) const;
 
   bool has_dates() const { return since_ || until_; }
-  bool any() const { return kind_ != media_kind::any || has_dates(); }
+  bool any() const { return choices_.kind != media_kind::any || has_dates(); }
 
   /// The filters in one text that tells two sets of filters apart ("kind=videos since=2026-01-01
   /// until="), to keep beside what a run with them leaves for the next.
   std::string settings_text() const;
 
-  /// The days as a person reads them: "from 2026-01-01 to 2026-01-31", "from 2026-01-01",
-  /// "until 2026-01-31".
+  /// The days asked for, as days_text() says them.
   std::string dates_text() const;
 
  private:
-  media_kind kind_;
+  filter_choices choices_;
   std::optional<std::int64_t> since_;  ///< the first second taken
   std::optional<std::int64_t> until_;  ///< the last second taken
-  filter_choices choices_;
 };
 
 }  // namespace tagharvest

@@ -13,6 +13,7 @@
 #include "collect/files/collection_record.hpp"
 #include "collect/files/data_exports.hpp"
 #include "collect/files/folder_lock.hpp"
+#include "collect/files/output_folders.hpp"
 #include "collect/files/spreadsheet.hpp"
 #include "collect/net/http_client.hpp"
 #include "collect/net/proxy.hpp"
@@ -316,6 +317,8 @@ run_result collection_run::write_files() {
 }
 
 }  // namespace
+
+std::filesystem::path documents_output_root() { return documents_work_folder(); }
 
 run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_text, const run_options& options,
                           const run_context& context) {

@@ -48,6 +48,11 @@ struct run_result {
   bool gave_up_on_dates = false;    ///< the run stopped looking for posts of its date range
 };
 
+/// The user's Documents\Tagharvest (Documents/Tagharvest), made when missing: the output root of
+/// the window started from its Start menu shortcut, so that every user collects into a folder of
+/// their own. Throws run_error (file system).
+std::filesystem::path documents_output_root();
+
 /// Runs a collection into `options.output_root`. Cleans both texts; creates "images" there;
 /// looks the hashtag up; for each of the first `limit` posts that pass the filters (with
 /// `only_new`, that the folder's record does not hold) builds its rows and downloads it into

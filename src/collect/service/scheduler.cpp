@@ -73,76 +73,83 @@ scheduler::~scheduler() { cancel_transfers(); }
 
 service_answer scheduler::send(const service_request& request) {
   pace();
+  poll_transfers();  // the files go on coming while the request is on its way
   service_answer answer = send_once_with_retries(request);
   last_request_end_ = context_.now();
+  poll_transfers();
   return answer;
 }
 
 // Tries `request` until its answer is ok or not found, or a refusal ends the run.
 service_answer scheduler::send_once_with_retries(const service_request& request) {
-  int transient_tries = 0;
-  int rate_tries = 0;
-  int offline_tries = 0;
+  tries_so_far tries;
   for (;;) {
     http_response response;
     try {
       response = http_.send(request.url, request.headers, request.form, context_.stop);
     } catch (const transport_error& error) {
-      if (error.why() == transport_error::reason::stopped) throw run_stopped{};
-      if (auto refusal = network_refusal(error)) {
-        context_.log_line("network: " + std::string(error.what()));
-        throw *refusal;
-      }
-      if (error.why() == transport_error::reason::too_large) {
-        context_.log_line("service: " + std::string(error.what()));
-        refuse(verdict::bad_response, request.hashtag);
-      }
-      if (error.why() == transport_error::reason::no_connection && !reached_service_) {
-        // Not a single answer yet: most likely offline, so the verdict comes quickly.
-        if (offline_tries++ == 0) {
-          context_.wait_or_stop(offline_retry, "Cannot reach the service; trying again");
-          continue;
-        }
-        context_.log_line("network: " + std::string(error.what()));
-        service_unreachable();
-      }
-      if (error.retryable() && transient_tries < max_transient_retries) {
-        context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(transient_tries++)], "The connection failed; trying again");
-        continue;
-      }
-      context_.log_line("network: " + std::string(error.what()));
-      service_unreachable();
+      wait_after_failure(error, request, tries);
+      continue;
     }
     reached_service_ = true;
     last_answer_start_ = response.body.substr(0, unreadable_logged_bytes + 4);
     judged_answer judged = judge_answer(response, request.expect_json);
     context_.log_detail("request " + request.url + ": HTTP " + std::to_string(response.status) + " (" +
                         std::string(verdict_name(judged.meaning)) + ")");
-    switch (judged.meaning) {
-      case verdict::ok:
-      case verdict::not_found:
-        return {std::move(response), std::move(judged)};
-      case verdict::rate_limited: {
-        const auto pause = retry_after(response, context_.now());
-        if (pause > max_retry_after) rate_limited(pause);  // nobody waits that long in a run
-        if (rate_tries++ < max_rate_limit_retries) {
-          context_.wait_or_stop(pause, "The service asks us to slow down");
-          continue;
-        }
-        rate_limited(pause);
-      }
-      case verdict::transient:
-        if (transient_tries < max_transient_retries) {
-          context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(transient_tries++)], "The service is having trouble; trying again");
-          continue;
-        }
-        refuse(judged.meaning, request.hashtag);
-      case verdict::bad_response:
-        log_unreadable_answer();
-        refuse(judged.meaning, request.hashtag);
-      default:
-        refuse(judged.meaning, request.hashtag);
+    if (judged.meaning == verdict::ok || judged.meaning == verdict::not_found) {
+      return {std::move(response), std::move(judged)};
     }
+    wait_after_refusal(judged.meaning, response, request, tries);
+  }
+}
+
+// A failure below HTTP: waits before the next try when one may cure it, else ends the run.
+void scheduler::wait_after_failure(const transport_error& error, const service_request& request, tries_so_far& tries) {
+  if (error.why() == transport_error::reason::stopped) throw run_stopped{};
+  if (auto refusal = network_refusal(error)) {
+    context_.log_line("network: " + std::string(error.what()));
+    throw *refusal;
+  }
+  if (error.why() == transport_error::reason::too_large) {
+    context_.log_line("service: " + std::string(error.what()));
+    refuse(verdict::bad_response, request.hashtag);
+  }
+  if (error.why() == transport_error::reason::no_connection && !reached_service_) {
+    // Not a single answer yet: most likely offline, so the verdict comes quickly.
+    if (tries.offline++ == 0) return context_.wait_or_stop(offline_retry, "Cannot reach the service; trying again");
+    context_.log_line("network: " + std::string(error.what()));
+    service_unreachable();
+  }
+  if (error.retryable() && tries.transient < max_transient_retries) {
+    return context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(tries.transient++)],
+                                 "The connection failed; trying again");
+  }
+  context_.log_line("network: " + std::string(error.what()));
+  service_unreachable();
+}
+
+// An answer that is neither ok nor not found: waits before the next try when the service asks
+// us to slow down or is having trouble, else ends the run with the refusal's sentence.
+void scheduler::wait_after_refusal(verdict meaning, const http_response& response, const service_request& request,
+                                   tries_so_far& tries) {
+  switch (meaning) {
+    case verdict::rate_limited: {
+      const auto pause = retry_after(response, context_.now());
+      if (pause > max_retry_after) rate_limited(pause);  // nobody waits that long in a run
+      if (tries.rate++ < max_rate_limit_retries) return context_.wait_or_stop(pause, "The service asks us to slow down");
+      rate_limited(pause);
+    }
+    case verdict::transient:
+      if (tries.transient < max_transient_retries) {
+        return context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(tries.transient++)],
+                                     "The service is having trouble; trying again");
+      }
+      refuse(meaning, request.hashtag);
+    case verdict::bad_response:
+      log_unreadable_answer();
+      refuse(meaning, request.hashtag);
+    default:
+      refuse(meaning, request.hashtag);
   }
 }
 
@@ -183,37 +190,45 @@ void scheduler::cancel_transfers() {
     if (item.state == transfer_state::in_flight) http_.cancel(item.id);
   }
   transfers_.clear();
+  in_flight_ = 0;
 }
 
 std::vector<std::uint64_t> scheduler::keys_in_flight() const {
   std::vector<std::uint64_t> keys;
-  for (const auto& item : transfers_) {
-    if (item.state == transfer_state::in_flight) keys.push_back(item.request.key);
+  for (auto it = transfers_.begin(); it != transfers_.end() && keys.size() < in_flight_; ++it) {
+    if (it->state == transfer_state::in_flight) keys.push_back(it->request.key);
   }
   return keys;
-}
-
-std::size_t scheduler::in_flight() const {
-  return static_cast<std::size_t>(std::count_if(transfers_.begin(), transfers_.end(), [](const transfer& item) {
-    return item.state == transfer_state::in_flight;
-  }));
 }
 
 void scheduler::wait_for_transfers(std::chrono::milliseconds timeout) {
   if (context_.stop_requested()) throw run_stopped{};
   start_due();
-  if (in_flight() == 0) {
+  if (in_flight_ == 0) {
     if (has_transfers()) wait_for_retry();
     return;
   }
-  // Every transfer that ended is taken, even after one was stopped, so that the files that
-  // arrived whole beside it are reported.
+  take_ended(timeout);
+}
+
+void scheduler::poll_transfers() {
+  if (context_.stop_requested()) throw run_stopped{};
+  if (in_flight_ > 0) take_ended(std::chrono::milliseconds(0));
+  start_due();
+}
+
+// Moves the transfers in flight for at most `timeout` and handles those that ended. Every one
+// that ended is taken, even after one was stopped, so that the files that arrived whole beside
+// it are reported.
+void scheduler::take_ended(std::chrono::milliseconds timeout) {
   bool stopped = false;
   for (auto& [id, result] : http_.pump_transfers(timeout)) {
     const auto it = std::find_if(transfers_.begin(), transfers_.end(), [id = id](const transfer& item) {
       return item.state == transfer_state::in_flight && item.id == id;
     });
     if (it == transfers_.end()) continue;
+    --in_flight_;
+    it->state = transfer_state::queued;  // until handle() says what comes next
     if (result.error && result.error->why() == transport_error::reason::stopped) {
       transfers_.erase(it);
       stopped = true;
@@ -228,9 +243,9 @@ void scheduler::wait_for_transfers(std::chrono::milliseconds timeout) {
 // Starts what is due, in the order the transfers were added: a retry whose wait is over, a
 // redirect, then the files not tried yet, as the bound on transfers at once allows.
 void scheduler::start_due() {
+  if (in_flight_ >= settings_.max_transfers) return;
   const auto now = context_.now();
-  std::size_t running = in_flight();
-  for (auto it = transfers_.begin(); it != transfers_.end() && running < settings_.max_transfers;) {
+  for (auto it = transfers_.begin(); it != transfers_.end() && in_flight_ < settings_.max_transfers;) {
     const auto current = it++;
     if (current->state == transfer_state::waiting && current->due <= now) current->state = transfer_state::queued;
     if (current->state != transfer_state::queued) continue;
@@ -243,7 +258,7 @@ void scheduler::start_due() {
     }
     current->id = http_.start({current->url, media_headers_, std::nullopt, current->request.file}, context_.stop);
     current->state = transfer_state::in_flight;
-    ++running;
+    ++in_flight_;
   }
 }
 

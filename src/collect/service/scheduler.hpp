@@ -110,6 +110,10 @@ class scheduler {
   /// waiting to be tried again, waits for it instead. Throws run_stopped on a stop request.
   void wait_for_transfers(std::chrono::milliseconds timeout);
 
+  /// Takes the transfers that have ended and starts what is due, without waiting: what the run
+  /// does between two posts so that the files keep coming while it takes posts.
+  void poll_transfers();
+
   /// The reports of the transfers that ended since the last call, in the order they ended.
   std::vector<transfer_report> take_reports();
 
@@ -145,7 +149,16 @@ class scheduler {
     std::chrono::system_clock::time_point due{};  ///< a waiting transfer is tried again then
   };
 
+  /// How often a request to the service was tried again, for each reason.
+  struct tries_so_far {
+    int transient = 0;
+    int rate = 0;
+    int offline = 0;
+  };
   service_answer send_once_with_retries(const service_request& request);
+  void wait_after_failure(const transport_error& error, const service_request& request, tries_so_far& tries);
+  void wait_after_refusal(verdict meaning, const http_response& response, const service_request& request,
+                          tries_so_far& tries);
   void pace();
   void start_due();
   bool allowed(const std::string& url) const;
@@ -153,7 +166,7 @@ class scheduler {
   void retry(std::list<transfer>::iterator it);
   void fail(std::list<transfer>::iterator it, run_error failure, const std::string& detail);
   void wait_for_retry();
-  std::size_t in_flight() const;
+  void take_ended(std::chrono::milliseconds timeout);
 
   transport& http_;
   scheduler_settings settings_;
@@ -161,6 +174,7 @@ class scheduler {
   url_parts service_address_;
   std::vector<std::string> media_headers_;
   std::list<transfer> transfers_;       ///< in the order they were added
+  std::size_t in_flight_ = 0;           ///< of transfers_, those in flight
   std::vector<transfer_report> reports_;
   std::string last_answer_start_;       ///< the first bytes of the service's last answer
   /// When the last request to the service ended; the pause counts from there.
