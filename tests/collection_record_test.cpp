@@ -156,7 +156,7 @@ TEST(collection_record, a_record_of_the_first_layout_is_brought_up_to_date_keepi
   sqlite3_stmt* version = nullptr;
   sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
   ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(version, 0), 3);
+  EXPECT_EQ(sqlite3_column_int(version, 0), 4);
   sqlite3_finalize(version);
   sqlite3_close(db);
   EXPECT_EQ(collection_record(folder.path(), "sunset").collected_posts().size(), 1u);

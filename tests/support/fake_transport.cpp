@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "collect/base/sha256.hpp"
+
 namespace tagharvest::testing {
 
 void fake_transport::answer(const std::string& url, fake_reply reply) { replies_[url].push_back(std::move(reply)); }
@@ -31,7 +33,7 @@ http_response fake_transport::send(const std::string& url, const std::vector<std
   requests_.push_back({url, headers, form_body, {}});
   fake_reply reply = next_reply(url);
   if (reply.error) throw *reply.error;
-  return {reply.status, reply.body, reply.location, reply.headers, 0};
+  return {reply.status, reply.body, reply.location, reply.headers, 0, {}};
 }
 
 transport::transfer_id fake_transport::start(const transfer_request& request, std::stop_token) {
@@ -49,12 +51,15 @@ std::vector<std::pair<transport::transfer_id, transfer_result>> fake_transport::
   for (auto& [id, transfer] : in_flight_) {
     auto& [request, reply] = transfer;
     transfer_result result;
-    result.response = {reply.status, {}, reply.location, reply.headers, 0};
+    result.response = {reply.status, {}, reply.location, reply.headers, 0, {}};
     const bool to_file = !request.file.empty() && reply.status >= 200 && reply.status < 300;
     if (to_file) {
       const std::size_t bytes = std::min(reply.bytes_written.value_or(reply.body.size()), reply.body.size());
       std::ofstream(request.file, std::ios::binary).write(reply.body.data(), static_cast<std::streamsize>(bytes));
       result.response.bytes_saved = bytes;
+      sha256 digest;
+      digest.add(std::string_view(reply.body).substr(0, bytes));
+      result.response.sha256 = digest.hex();
     } else {
       result.response.body = reply.body;
     }

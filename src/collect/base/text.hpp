@@ -1,6 +1,7 @@
 // Unicode helpers over UTF-8 text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ std::string shown_value(std::string_view value, std::size_t max_bytes = 80);
 
 /// `text` with every byte of broken UTF-8 replaced by U+FFFD, the rest as it stands.
 std::string valid_utf8(std::string_view text);
+
+/// A time in seconds since 1970, within 1970 to 9999, as ISO 8601 in UTC: "2026-01-31T07:28:00Z".
+std::string iso_utc_time(std::int64_t seconds);
 
 /// `text` with the ASCII letters A to Z in lower case and every other byte as it stands: for
 /// the names of protocols, hosts and headers, which compare without letter case.

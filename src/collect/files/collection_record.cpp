@@ -20,6 +20,11 @@ namespace fs = std::filesystem;
 // The last second of 9999 in UTC: a time past it, or before 1970, is no post's.
 constexpr std::int64_t latest_time = 253402300799;
 
+// Whether `text` is a SHA-256 as we write it: 64 lower-case hexadecimal digits.
+bool is_sha256_text(std::string_view text) {
+  return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 }  // namespace
 
 collection_record::collection_record(const fs::path& folder, std::string_view hashtag)
@@ -89,13 +94,20 @@ void collection_record::add(const std::vector<saved_file>& files) {
     // A name recorded for another slot, or a slot recorded under another name, is replaced:
     // the file on disk is now this slot's.
     const statement_ptr insert = file_->prepare(
-        "INSERT OR REPLACE INTO saved_files(name_key, file_name, shortcode, item, part) VALUES (?, ?, ?, ?, ?)");
+        "INSERT OR REPLACE INTO saved_files(name_key, file_name, shortcode, item, part, size, sha256) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& file : files) {
       bind_text(insert.get(), 1, name_key(file.file_name));
       bind_text(insert.get(), 2, file.file_name);
       bind_text(insert.get(), 3, file.slot.shortcode);
       sqlite3_bind_int(insert.get(), 4, file.slot.item);
       bind_text(insert.get(), 5, file.slot.part);
+      if (file.size) {
+        sqlite3_bind_int64(insert.get(), 6, static_cast<sqlite3_int64>(*file.size));
+      } else {
+        sqlite3_bind_null(insert.get(), 6);
+      }
+      bind_optional(insert.get(), 7, file.sha256.empty() ? std::nullopt : std::optional<std::string_view>(file.sha256));
       file_->step_done(insert.get());
     }
   });
@@ -147,6 +159,51 @@ void collection_record::add_posts(const std::vector<saved_post>& posts) {
       }
     }
   });
+}
+
+std::vector<saved_file> collection_record::saved_files() const {
+  const statement_ptr select =
+      file_->prepare("SELECT file_name, shortcode, item, part, size, sha256 FROM saved_files ORDER BY file_name");
+  std::vector<saved_file> files;
+  sqlite3_stmt* row = select.get();
+  while (file_->step_row(row)) {
+    saved_file file{column_text(row, 0), {column_text(row, 1), sqlite3_column_int(row, 2), column_text(row, 3)}, {}, {}};
+    // What the file holds is outside input: a size must be a count of bytes, a digest 64 hex digits.
+    if (sqlite3_column_type(row, 4) == SQLITE_INTEGER && sqlite3_column_int64(row, 4) >= 0) {
+      file.size = static_cast<std::uint64_t>(sqlite3_column_int64(row, 4));
+    }
+    const std::string digest = column_text(row, 5);
+    if (is_sha256_text(digest)) file.sha256 = digest;
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+void collection_record::add_run(const run_line& run) {
+  in_transaction([&] {
+    const statement_ptr insert = file_->prepare(
+        "INSERT INTO runs(started_at, ended_at, options, new_posts, passed_over, outcome) VALUES (?, ?, ?, ?, ?, ?)");
+    sqlite3_bind_int64(insert.get(), 1, run.started_at);
+    sqlite3_bind_int64(insert.get(), 2, run.ended_at);
+    bind_text(insert.get(), 3, run.options);
+    sqlite3_bind_int64(insert.get(), 4, run.new_posts);
+    sqlite3_bind_int64(insert.get(), 5, run.passed_over);
+    bind_text(insert.get(), 6, run.outcome);
+    file_->step_done(insert.get());
+  });
+  commit();
+}
+
+std::vector<run_line> collection_record::runs() const {
+  const statement_ptr select = file_->prepare(
+      "SELECT started_at, ended_at, options, new_posts, passed_over, outcome FROM runs ORDER BY number");
+  std::vector<run_line> runs;
+  sqlite3_stmt* row = select.get();
+  while (file_->step_row(row)) {
+    runs.push_back({sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1), column_text(row, 2),
+                    sqlite3_column_int64(row, 3), sqlite3_column_int64(row, 4), column_text(row, 5)});
+  }
+  return runs;
 }
 
 std::set<std::string> collection_record::collected_shortcodes() const {

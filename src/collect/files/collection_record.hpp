@@ -31,10 +31,23 @@ struct file_slot {
   bool operator==(const file_slot&) const = default;
 };
 
-/// A file saved into the folder.
+/// A file saved into the folder, with its size and SHA-256 when the run that saved it measured
+/// them as its bytes arrived (a file found whole in the folder has neither).
 struct saved_file {
   std::string file_name;
   file_slot slot;
+  std::optional<std::uint64_t> size;
+  std::string sha256;  ///< lower-case hexadecimal, or empty when unknown
+};
+
+/// One run of the collection, as the report page lists it.
+struct run_line {
+  std::int64_t started_at = 0;  ///< seconds since 1970 in UTC
+  std::int64_t ended_at = 0;
+  std::string options;          ///< as a person reads them: "only new posts, only videos"
+  std::int64_t new_posts = 0;   ///< saved posts that the collection did not hold before
+  std::int64_t passed_over = 0; ///< posts passed over as held already
+  std::string outcome;          ///< the sentence the person read
 };
 
 /// A post collected into the folder: what the service said of it, and its rows as the sheet
@@ -104,6 +117,15 @@ class collection_record {
   /// collection's order after every post recorded before this record was opened, by its place;
   /// a post recorded before keeps its place and gets the new rows.
   void add_posts(const std::vector<saved_post>& posts);
+
+  /// Every file recorded, in the order of their names.
+  std::vector<saved_file> saved_files() const;
+
+  /// Keeps a line for a run that has ended, and commits.
+  void add_run(const run_line& run);
+
+  /// The runs, the earliest first.
+  std::vector<run_line> runs() const;
 
   /// The shortcodes of every post collected so far.
   std::set<std::string> collected_shortcodes() const;

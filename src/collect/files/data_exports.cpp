@@ -81,19 +81,6 @@ constexpr std::string_view json_names[] = {"image_name", "username", "profile_ur
                                            "caption",    "hashtags", "post_id",     "shortcode", "taken_at"};
 static_assert(std::size(json_names) == std::size(sheet_titles) + 3);
 
-std::string iso_time(std::int64_t seconds) {
-  using namespace std::chrono;
-  const sys_seconds time{std::chrono::seconds(seconds)};
-  const sys_days day = floor<days>(time);
-  const year_month_day date(day);
-  const hh_mm_ss clock(time - day);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                static_cast<int>(clock.seconds().count()));
-  return text;
-}
 
 }  // namespace
 
@@ -126,7 +113,7 @@ std::string json_text(const std::vector<collected_post>& posts) {
     for (const auto& row : post.rows) {
       out += first ? "\n  {" : ",\n  {";
       first = false;
-      const std::string time = post.taken_at ? iso_time(*post.taken_at) : std::string{};
+      const std::string time = post.taken_at ? iso_utc_time(*post.taken_at) : std::string{};
       const auto columns = row_values(row);
       const std::optional<std::string_view> post_fields[] = {
           post.post_id, post.shortcode, post.taken_at ? std::optional<std::string_view>(time) : std::nullopt};

@@ -81,6 +81,22 @@ constexpr const char* layout_steps[] = {
     saved_at INTEGER NOT NULL DEFAULT (unixepoch())
   );
 )sql",
+    // Version 4: each file's size and SHA-256 as its bytes arrived, and a line per run for the
+    // report page: when, with which options, how many posts were new and how many passed over,
+    // and how it ended.
+    R"sql(
+  ALTER TABLE saved_files ADD COLUMN size INTEGER;
+  ALTER TABLE saved_files ADD COLUMN sha256 TEXT;
+  CREATE TABLE runs(
+    number INTEGER PRIMARY KEY,
+    started_at INTEGER NOT NULL,
+    ended_at INTEGER NOT NULL,
+    options TEXT NOT NULL,
+    new_posts INTEGER NOT NULL,
+    passed_over INTEGER NOT NULL,
+    outcome TEXT NOT NULL
+  );
+)sql",
 };
 static_assert(std::size(layout_steps) == record_layout_version);
 

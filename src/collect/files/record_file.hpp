@@ -24,7 +24,7 @@ struct statement_finalizer {
 using statement_ptr = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
 
 /// The layout version that this Tagharvest writes.
-inline constexpr int record_layout_version = 3;
+inline constexpr int record_layout_version = 4;
 
 /// One open record file.
 ///

@@ -27,6 +27,7 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
       return 0;
     }
     t.response.bytes_saved += length;
+    t.digest.add(std::string_view(data, length));
     return length;
   }
   if (t.response.body.size() + length > t.max_body_bytes) {
@@ -221,6 +222,7 @@ transfer_result curl_transfer::finish(CURLcode code) {
     if (t.body_to_file() && announced >= 0 && t.response.bytes_saved != static_cast<std::uint64_t>(announced)) {
       result.error = transport_error(transport_error::reason::interrupted, "the body is shorter than announced");
     }
+    if (t.body_to_file()) t.response.sha256 = t.digest.hex();
   }
   release_handle();
   result.response = std::move(t.response);

@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include "collect/base/sha256.hpp"
 #include "collect/net/http_client.hpp"
 
 namespace tagharvest {
@@ -35,6 +36,7 @@ struct transfer_state {
   std::size_t max_body_bytes = 0;
   std::uint64_t max_file_bytes = 0;
   std::stop_token stop;
+  sha256 digest;  ///< of the bytes written to `file`, as they come: no second read of the file
   bool too_large = false;
   bool file_failed = false;
   std::error_code file_error;  ///< what the system said when the file failed

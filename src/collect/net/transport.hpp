@@ -24,6 +24,7 @@ struct http_response {
   std::string location;  ///< the absolute redirect target of a 3xx answer, else empty
   std::map<std::string, std::string> headers;  ///< lower-case names; the last value wins
   std::uint64_t bytes_saved = 0;               ///< body bytes written to the download file
+  std::string sha256;  ///< of the bytes written to the download file, as they came; lower-case hex
 };
 
 /// A failure below HTTP. `what()` is a short technical description.

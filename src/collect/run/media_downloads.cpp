@@ -52,13 +52,14 @@ queued_post media_downloads::add_post(const post_record& post, std::size_t numbe
     naming_.reserve(chosen.name, file.slot);
     if (file.listed) queued.listed_names.push_back(chosen.name);
     if (chosen.complete) {
-      if (!chosen.recorded) found.push_back({chosen.name, file.slot});
+      if (!chosen.recorded) found.push_back({chosen.name, file.slot, std::nullopt, {}});
       continue;
     }
     ++queued.to_fetch;
     const fs::path target = folder_ / path_from_utf8(chosen.name);
     const std::uint64_t key = next_key_++;
-    job& added = jobs_[key] = {chosen.name, file.slot, target, partial_path(target, run_id_), post.taken_at, number};
+    job& added = jobs_[key] = {chosen.name, file.slot, target, partial_path(target, run_id_), post.taken_at, number,
+                               job_state::fetching, 0, {}};
     requests_.add_transfer({key, file.url, added.partial, added.name});
   }
   record_.add(found);
@@ -79,7 +80,7 @@ std::optional<std::vector<std::string>> media_downloads::already_saved(const pos
   for (std::size_t i = 0; i < files.size(); ++i) {
     naming_.reserve(chosen[i].name, files[i].slot);
     if (files[i].listed) listed.push_back(chosen[i].name);
-    if (!chosen[i].recorded) found.push_back({chosen[i].name, files[i].slot});
+    if (!chosen[i].recorded) found.push_back({chosen[i].name, files[i].slot, std::nullopt, {}});
   }
   record_.add(found);
   return listed;
@@ -109,6 +110,8 @@ std::optional<run_error> media_downloads::take_reports() {
     job& file = it->second;
     if (report.arrived()) {
       file.state = job_state::finishing;
+      file.size = report.bytes;
+      file.sha256 = std::move(report.sha256);
       finisher_.add(file.partial, file.target, file.taken_at, report.key);
       continue;
     }
@@ -140,7 +143,7 @@ std::vector<std::size_t> media_downloads::take_finished(const std::vector<std::u
   for (const std::uint64_t key : keys) {
     const auto it = jobs_.find(key);
     if (it == jobs_.end()) continue;
-    saved.push_back({it->second.name, it->second.slot});
+    saved.push_back({it->second.name, it->second.slot, it->second.size, it->second.sha256});
     posts.push_back(it->second.post);
     jobs_.erase(it);
   }

@@ -90,6 +90,8 @@ class media_downloads {
     std::optional<std::int64_t> taken_at;
     std::size_t post = 0;
     job_state state = job_state::fetching;
+    std::uint64_t size = 0;  ///< once it arrived: its bytes and their SHA-256
+    std::string sha256;
   };
 
   std::optional<run_error> take_reports();

@@ -35,6 +35,8 @@ inline constexpr int exit_login_required = 4;
 inline constexpr int exit_rate_limited = 5;
 inline constexpr int exit_unreachable = 6;
 inline constexpr int exit_files = 7;
+/// --verify: a collection's files are not the ones its record holds.
+inline constexpr int exit_does_not_match = 8;
 inline constexpr int exit_stopped = 130;
 
 /// How a run ended.

@@ -81,7 +81,7 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
     listing.next_ = resume->at;
     try {
       if (auto answer = listing.request_page(listing.next_)) {
-        post_budget budget(listing.wanted_, listing.seen_, &listing.held_);
+        post_budget budget(listing.wanted_, listing.seen_, &listing.held_, &listing.held_met_);
         listing_page page = listing.read_page(*answer, budget);
         listing.at_ = listing.next_;
         listing.resumed_ = true;
@@ -100,7 +100,8 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
   std::optional<listing_page> first;
   auto kind = shape::sections;
   const std::set<std::string> none_taken;
-  post_budget budget(start.wanted, none_taken, &start.held);
+  std::set<std::string> held_met;
+  post_budget budget(start.wanted, none_taken, &start.held, &held_met);
   if (auto answer = client.api_request(std::string(protocol::look_up_path) + url_encode(bare), std::nullopt, bare)) {
     first = read_answer(client, *answer, [&](const nlohmann::json& page) { return parse_look_up(page, budget); });
   } else {
@@ -112,6 +113,7 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
   }
   if (!first) hashtag_not_found(bare);
   hashtag_listing listing(client, bare, kind, std::move(start));
+  listing.held_met_ = std::move(held_met);
   listing.position_refused_ = position_refused;
   listing.more_ = first->more_available && !first->next_max_id.empty();
   listing.page_cut_ = budget.ran_out();
@@ -184,7 +186,7 @@ void hashtag_listing::fetch_next_page() {
   const std::optional<nlohmann::json> answer = request_page(next_);
   if (!answer) refuse(verdict::not_found, hashtag_);
   // Only the posts that the run still needs are read: every post taken so far is in seen_.
-  post_budget budget(wanted_ > seen_.size() ? wanted_ - seen_.size() : 0, seen_, &held_);
+  post_budget budget(wanted_ > seen_.size() ? wanted_ - seen_.size() : 0, seen_, &held_, &held_met_);
   listing_page page = read_page(*answer, budget);
   at_ = next_;
   take_page(std::move(page), budget);

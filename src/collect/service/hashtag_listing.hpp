@@ -69,6 +69,9 @@ class hashtag_listing {
   /// the top. A later listing from there yields that post again.
   std::string last_post_position() const;
 
+  /// How many posts that the run holds already the listing has passed over so far.
+  std::size_t passed_over() const { return held_met_.size(); }
+
   /// Whether the listing went on at the position it was given.
   bool resumed() const { return resumed_; }
   /// Whether the service refused the position it was given, so that the listing began at the
@@ -88,6 +91,7 @@ class hashtag_listing {
   shape shape_;
   std::size_t wanted_;
   std::set<std::string> held_;
+  std::set<std::string> held_met_;  ///< of held_, those met in the pages read
   std::deque<post_record> pending_;
   std::set<std::string> seen_;
   bool more_ = false;

@@ -276,7 +276,7 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
   if (result.error) {
     const auto why = result.error->why();
     if (why == transport_error::reason::file_failed) {
-      reports_.push_back({it->request.key, 0, std::nullopt, result.error->file_error()});
+      reports_.push_back({it->request.key, 0, {}, std::nullopt, result.error->file_error()});
       transfers_.erase(it);
       return;
     }
@@ -307,7 +307,7 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
   }
   context_.log_detail("downloaded " + name + ": HTTP " + std::to_string(status) + ", " +
                       std::to_string(result.response.bytes_saved) + " bytes");
-  reports_.push_back({it->request.key, result.response.bytes_saved, std::nullopt, std::nullopt});
+  reports_.push_back({it->request.key, result.response.bytes_saved, result.response.sha256, std::nullopt, std::nullopt});
   transfers_.erase(it);
 }
 
@@ -320,7 +320,7 @@ void scheduler::retry(std::list<transfer>::iterator it) {
 
 void scheduler::fail(std::list<transfer>::iterator it, run_error failure, const std::string& detail) {
   if (!detail.empty()) context_.log_line("network: " + it->request.name + ": " + detail);
-  reports_.push_back({it->request.key, 0, std::move(failure), std::nullopt});
+  reports_.push_back({it->request.key, 0, {}, std::move(failure), std::nullopt});
   transfers_.erase(it);
 }
 

@@ -71,6 +71,7 @@ struct media_transfer {
 struct transfer_report {
   std::uint64_t key = 0;
   std::uint64_t bytes = 0;            ///< written to its file
+  std::string sha256;                 ///< of those bytes, as they came
   std::optional<run_error> failure;   ///< the service or the network would not give it
   /// Its file could not be written: what the system said, which may be nothing; the caller,
   /// who knows the file, says it.

@@ -146,7 +146,10 @@ bool post_budget::admits(const json* shortcode) {
     const auto& code = shortcode->get_ref<const std::string&>();
     if ((taken_ && taken_->contains(code)) || !on_page_.insert(code).second) return false;  // a repeat
     brought_new_ = true;
-    if (held_ && held_->contains(code)) return false;
+    if (held_ && held_->contains(code)) {
+      if (held_met_) held_met_->insert(code);
+      return false;
+    }
   }
   brought_new_ = true;
   --left_;

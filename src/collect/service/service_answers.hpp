@@ -90,9 +90,11 @@ class post_budget {
   /// Every post.
   post_budget() = default;
   /// At most `wanted` posts whose shortcodes are in neither `taken` (taken by this run) nor
-  /// `held` (collected by earlier runs); both outlive the budget.
-  post_budget(std::size_t wanted, const std::set<std::string>& taken, const std::set<std::string>* held = nullptr)
-      : left_(wanted), taken_(&taken), held_(held) {}
+  /// `held` (collected by earlier runs); the held ones met go into `held_met` when given. All
+  /// three outlive the budget.
+  post_budget(std::size_t wanted, const std::set<std::string>& taken, const std::set<std::string>* held = nullptr,
+              std::set<std::string>* held_met = nullptr)
+      : left_(wanted), taken_(&taken), held_(held), held_met_(held_met) {}
 
   /// Whether to read the post whose shortcode is `shortcode` (any JSON value: a post without a
   /// readable shortcode is read, to fail as malformed); counts it when so.
@@ -108,6 +110,7 @@ class post_budget {
   std::size_t left_ = std::numeric_limits<std::size_t>::max();
   const std::set<std::string>* taken_ = nullptr;
   const std::set<std::string>* held_ = nullptr;
+  std::set<std::string>* held_met_ = nullptr;
   std::set<std::string> on_page_;
   bool brought_new_ = false;
 };
