@@ -71,7 +71,8 @@ TEST_F(cli_program_fixture, ctrl_c_or_term_mid_run_keeps_the_saved_posts_with_th
     // Every file whole, none partial, and the sheet lists exactly the posts whose files are all
     // there: the half-saved carousel keeps its one complete file, unlisted until a later run.
     EXPECT_EQ(names_in("images/#sunset"),
-              (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "bob_B2_1.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
+              (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "bob_B2_1.jpg", "instagram_data.xlsx",
+                                        "tagharvest-record.sqlite", "tagharvest-report.html", "tagharvest-sha256.txt"}));
     EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"));
     EXPECT_EQ(file_bytes("images/#sunset/bob_B2_1.jpg"), fake_service::media_bytes("/media/B2_child1.jpg"));
     if (can_read_sheets) {

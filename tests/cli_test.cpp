@@ -50,7 +50,10 @@ TEST_F(cli_fixture, successful_run_prints_the_line_and_exits_zero) {
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
   const auto result = run_cli(args({"sun set", "2"}));
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "All images scraped and saved to images folder\n");
+  // The last line names the report page.
+  const std::string page = (folder.path() / "images" / "#sunset" / "tagharvest-report.html").string();
+  EXPECT_EQ(result.out, "All images scraped and saved to images folder\nThe report page: " + page + "\n");
+  EXPECT_TRUE(fs::exists(page));
   EXPECT_NE(result.err.find("post 1 of 2: A1"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("post 2 of 2: A2"), std::string::npos) << result.err;
   SKIP_REST_WITHOUT_SHEET_READER();
@@ -60,6 +63,33 @@ TEST_F(cli_fixture, successful_run_prints_the_line_and_exits_zero) {
     EXPECT_EQ(file_bytes(at("images/#sunset/" + *sheet.rows[i][0])),
               fake_service::media_bytes(sheet.rows[i][3]->substr(service.url().size())));
   }
+}
+
+TEST_F(cli_fixture, no_report_writes_no_page_and_names_none) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  const auto result = run_cli(args({"--no-report", "sunset", "1"}));
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "All images scraped and saved to images folder\n");
+  EXPECT_FALSE(fs::exists(at("images/#sunset/tagharvest-report.html")));
+  EXPECT_TRUE(fs::exists(at("images/#sunset/tagharvest-sha256.txt"))) << "the manifest comes with the sheet";
+}
+
+TEST_F(cli_fixture, verify_says_what_does_not_match_with_its_own_exit_status) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  ASSERT_EQ(run_cli(args({"sunset", "2"})).status, 0);
+  const auto untouched = run_cli({"--verify", "sunset"});
+  EXPECT_EQ(untouched.status, 0) << untouched.err;
+  EXPECT_EQ(untouched.out, "#sunset: 2 files as collected, in " + (folder.path() / "images" / "#sunset").string() + ".\n");
+
+  std::ofstream(at("images/#sunset/alice_A1.jpg"), std::ios::binary | std::ios::app) << "x";
+  const auto changed = run_cli({"--verify", "sunset"});
+  EXPECT_EQ(changed.status, exit_does_not_match);
+  EXPECT_TRUE(changed.out.starts_with("changed: alice_A1.jpg\n#sunset does not match its record")) << changed.out;
+
+  const auto no_collection = run_cli({"--verify", "beach"});
+  EXPECT_EQ(no_collection.status, exit_files);
+  EXPECT_NE(no_collection.err.find("error: There is no collection of #beach to check"), std::string::npos);
+  EXPECT_EQ(run_cli({"--verify"}).status, exit_usage);
 }
 
 TEST_F(cli_fixture, failures_print_one_error_line_and_exit_with_their_kind) {
@@ -138,7 +168,9 @@ TEST_F(cli_fixture, several_hashtags_run_in_turn_and_one_failing_does_not_stop_t
   EXPECT_NE(result.err.find("#bad/tag (2 of 3)"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("error: "), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("2 of 3 hashtags saved; failed: #bad/tag."), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, "All images scraped and saved to images folder\nAll images scraped and saved to images folder\n");
+  const auto page = [&](const char* hashtag) { return (folder.path() / "images" / hashtag / "tagharvest-report.html").string(); };
+  EXPECT_EQ(result.out, "All images scraped and saved to images folder\nThe report page: " + page("#sunset") +
+                            "\nAll images scraped and saved to images folder\nThe report page: " + page("#beach") + "\n");
   for (const char* hashtag_folder : {"images/#sunset", "images/#beach"}) {
     EXPECT_EQ(file_bytes(at(hashtag_folder) / "alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"))
         << hashtag_folder;

@@ -262,7 +262,7 @@ TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
   for (const auto& entry : fs::directory_iterator(hashtag_folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx",
-                                             "tagharvest-record.sqlite"}));
+                                             "tagharvest-record.sqlite", "tagharvest-report.html", "tagharvest-sha256.txt"}));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "ui/gradient.hpp"
 #include "collect/run/run_log.hpp"
 #include "ui/main_window.hpp"
+#include "ui/options_dialog.hpp"
 #include "ui/resources.hpp"
 #include "support/window_helpers.hpp"
 
@@ -311,6 +312,60 @@ TEST(window, whole_run_against_the_fake_service_ends_with_the_dialog) {
   EXPECT_EQ(dialog->text, "All images scraped and saved to images folder");
   EXPECT_EQ(read_sheet(folder.path() / "images/#sunset/instagram_data.xlsx").rows.size(), 3u);
   EXPECT_EQ(window.progress_bar()->value(), 2);
+}
+
+// Sets the window's report option as the Options dialog would, through the settings it reads.
+void apply_report_option(main_window& window, bool report) {
+  QTimer::singleShot(0, [report] {
+    auto* dialog = qobject_cast<options_dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->report_box()->setChecked(report);
+    dialog->accept();
+  });
+  window.options_button()->click();
+}
+
+TEST(window, the_completion_dialog_opens_the_report_page_beside_the_folder) {
+  for (const bool with_report : {true, false}) {
+    SCOPED_TRACE(with_report ? "a page written" : "no page");
+    main_window window([&](std::string_view, std::string_view, const run_options& options, const run_context&) {
+      run_result result;
+      result.folder = "images/#sunset";
+      if (options.report) result.report = "images/#sunset/tagharvest-report.html";
+      return result;
+    });
+    apply_report_option(window, with_report);
+    window.show();
+    url_catcher browser;
+    QDesktopServices::setUrlHandler("file", &browser, "handle");
+    QStringList buttons;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !buttons.isEmpty()) return;
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == (with_report ? "Open report" : "OK")) button->click();
+      }
+    });
+    poll.start(20);
+    window.start();
+    QElapsedTimer clock;
+    clock.start();
+    while (buttons.isEmpty() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(buttons.contains("Open report"), with_report) << buttons.join(", ").toStdString();
+    EXPECT_TRUE(buttons.contains("Open folder"));
+    if (with_report) {
+      ASSERT_EQ(browser.urls.size(), 1);
+      EXPECT_EQ(browser.urls[0].toLocalFile().toStdString(),
+                (fs::current_path() / "images/#sunset/tagharvest-report.html").string());
+    } else {
+      EXPECT_TRUE(browser.urls.isEmpty());
+    }
+  }
+  QSettings().clear();  // the options chosen here stay with this test
 }
 
 }  // namespace

@@ -62,8 +62,9 @@ TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   // The video itself is saved, not its picture; a video child is saved beside its picture.
   EXPECT_EQ(file_bytes(hashtag_folder / "bob_V2.mp4"), fake_service::media_bytes("/media/V2.mp4"));
   EXPECT_EQ(file_bytes(hashtag_folder / "carol_C3_2.mp4"), fake_service::media_bytes("/media/C3_child2.mp4"));
-  // 7 rows, the child's video, the sheet, the folder's lock and record; no partial file left.
-  EXPECT_EQ(all_files().size(), 11u);
+  // 7 rows, the child's video, the sheet, the folder's lock and record, the report page and the
+  // checksum manifest; no partial file left.
+  EXPECT_EQ(all_files().size(), 13u);
   const auto modified = fs::last_write_time(hashtag_folder / "alice_P1.jpg");
   EXPECT_EQ(std::chrono::file_clock::to_sys(modified), std::chrono::sys_seconds(1634424308s));
 }
@@ -477,7 +478,8 @@ TEST_F(run_fixture, a_failed_transfer_cancels_the_others_and_leaves_the_earlier_
   fail("sunset", "2", error_kind::unreachable);
   EXPECT_EQ(file_bytes(at("images/#sunset/instagram_data.xlsx")), earlier);
   EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/.tagharvest.lock", "images/#sunset/alice_A1.jpg",
-                                          "images/#sunset/instagram_data.xlsx", "images/#sunset/tagharvest-record.sqlite"}));
+                                          "images/#sunset/instagram_data.xlsx", "images/#sunset/tagharvest-record.sqlite",
+                                          "images/#sunset/tagharvest-report.html", "images/#sunset/tagharvest-sha256.txt"}));
 }
 
 TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) {
@@ -494,7 +496,8 @@ TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) 
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(result.posts, 1);  // the run did not wait for A2 and A3
   EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/.tagharvest.lock", "images/#sunset/alice_A1.jpg",
-                                          "images/#sunset/instagram_data.xlsx", "images/#sunset/tagharvest-record.sqlite"}));
+                                          "images/#sunset/instagram_data.xlsx", "images/#sunset/tagharvest-record.sqlite",
+                                          "images/#sunset/tagharvest-report.html", "images/#sunset/tagharvest-sha256.txt"}));
   SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 2u);

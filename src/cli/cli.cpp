@@ -11,6 +11,7 @@
 #include "collect/run/inputs.hpp"
 #include "collect/run/outcome.hpp"
 #include "collect/run/scrape.hpp"
+#include "collect/run/verify.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
 
@@ -19,7 +20,9 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: tagharvest-cli [--only-new] [--kind pictures|videos] [--since DATE] [--until DATE]\n"
-    "                      [--also csv,json] [--service-url URL] [--pause SECONDS] [--] HASHTAG... LIMIT\n";
+    "                      [--also csv,json] [--no-report] [--service-url URL] [--pause SECONDS] [--]\n"
+    "                      HASHTAG... LIMIT\n"
+    "       tagharvest-cli --verify HASHTAG...\n";
 
 constexpr std::string_view help_text =
     "Collects the first LIMIT posts of a hashtag without logging in: their pictures and videos go\n"
@@ -44,6 +47,10 @@ constexpr std::string_view help_text =
     "                       (LIMIT counts the posts that pass the filters)\n"
     "  --also csv,json      also write instagram_data.csv (for Excel: UTF-8 with a byte-order\n"
     "                       mark) and/or instagram_data.json beside the spreadsheet, same rows\n"
+    "  --no-report          write no report page (tagharvest-report.html, to open in a browser)\n"
+    "  --verify             read every file of each hashtag's collection again and compare it\n"
+    "                       with the SHA-256 its record kept as it arrived; name what changed,\n"
+    "                       what is missing and what the folder holds that the record does not\n"
     "  --service-url URL    the service's address (default https://www.instagram.com)\n"
     "  --pause SECONDS      the pause between requests to the service (default a random 3 to 6\n"
     "                       seconds, as a person would browse; 0 turns it off)\n"
@@ -52,17 +59,19 @@ constexpr std::string_view help_text =
     "  --version            shows the program's version\n"
     "\n"
     "HASHTAG and LIMIT are taken as they stand, also when they begin with \"-\" (a limit of -1) or\n"
-    "hold spaces. Progress goes to standard error, one line per post. On success the last line on\n"
-    "standard output is \"All images scraped and saved to images folder\". A failed run prints\n"
+    "hold spaces. Progress goes to standard error, one line per post. On success standard output\n"
+    "says \"All images scraped and saved to images folder\", and its last line names the report\n"
+    "page. A failed run prints\n"
     "\"error: \" and a plain reason on standard error, the same words the window shows. Ctrl+C (or\n"
     "TERM) stops the run as the window's Stop does: the posts saved so far are kept with their\n"
     "spreadsheet, a line says how many; a second Ctrl+C ends the program at once, leaving no\n"
     "incomplete file under a final name. The service often refuses callers that are not signed\n"
     "in; the error then says so.\n"
     "\n"
-    "Each hashtag folder keeps tagharvest-record.sqlite: what every run collected there, so that\n"
-    "--only-new never fetches a post twice. Keep it with the folder; a run never overwrites a\n"
-    "damaged one.\n"
+    "Each hashtag folder keeps tagharvest-record.sqlite: what every run collected there, with each\n"
+    "file's SHA-256, so that --only-new never fetches a post twice and --verify can tell a file\n"
+    "is the one collected. Keep it with the folder; a run never overwrites a damaged one. Beside\n"
+    "it, tagharvest-sha256.txt lists the same checksums as sha256sum -c reads them.\n"
     "\n"
     "Exit status, so that a script or a scheduler can tell what to do next:\n"
     "  0    saved\n"
@@ -74,6 +83,8 @@ constexpr std::string_view help_text =
     "  6    the service cannot be reached: the connection, the proxy or a secure connection failed\n"
     "  7    files: a folder cannot be written, the disk is full, a path is too long, or the\n"
     "       spreadsheet is open in another program\n"
+    "  8    --verify: the collection does not match its record (a file changed, is missing, or\n"
+    "       is not in the record)\n"
     "  130  stopped by Ctrl+C (143 by TERM), keeping what was saved\n"
     "With several hashtags the status is 0 only when every one was saved, else that of the first\n"
     "that was not.\n"
@@ -87,6 +98,7 @@ struct command_line {
   std::vector<std::string> positional;
   bool help = false;
   bool version = false;
+  bool verify = false;
 };
 
 std::optional<double> parse_seconds(const std::string& text) {
@@ -119,7 +131,7 @@ std::optional<export_choices> parse_formats(const std::string& text) {
 }
 
 constexpr std::string_view options_with_values[] = {"--service-url", "--pause", "--kind", "--since", "--until", "--also"};
-constexpr std::string_view flags[] = {"--", "--help", "-h", "--version", "--only-new"};
+constexpr std::string_view flags[] = {"--", "--help", "-h", "--version", "--only-new", "--no-report", "--verify"};
 
 bool is_our_option(const std::string& arg) {
   return std::find(std::begin(flags), std::end(flags), arg) != std::end(flags) ||
@@ -144,6 +156,10 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       line.version = true;
     } else if (arg == "--only-new") {
       line.options.only_new = true;
+    } else if (arg == "--no-report") {
+      line.options.report = false;
+    } else if (arg == "--verify") {
+      line.verify = true;
     } else if (i + 1 >= args.size()) {
       return arg + " needs a value";
     } else if (arg == "--service-url") {
@@ -168,6 +184,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       line.options.pause = std::chrono::milliseconds(std::llround(*seconds * 1000));
     }
   }
+  if (line.verify) return line.positional.empty() ? std::optional<std::string>("--verify needs a HASHTAG (or several)") : std::nullopt;
   if (!line.help && !line.version && line.positional.size() < 2) return "give a HASHTAG (or several) and a LIMIT";
   return std::nullopt;
 }
@@ -226,6 +243,7 @@ int collect_each(const command_line& line, std::ostream& out, std::ostream& err,
     const run_outcome outcome = outcome_of([&] { return scrape_hashtag(hashtag, limit, line.options, context); });
     if (outcome.kind == outcome_kind::saved) {
       say(out, log, outcome.sentence);
+      if (!outcome.result->report.empty()) say(out, log, "The report page: " + utf8_from_path(outcome.result->report));
       ++saved;
     } else if (outcome.kind == outcome_kind::stopped) {
       say(err, log, outcome.sentence);
@@ -238,6 +256,28 @@ int collect_each(const command_line& line, std::ostream& out, std::ostream& err,
   }
   if (hashtags > 1) say(first_failure ? err : out, log, summary_of(hashtags, saved, failed));
   return first_failure.value_or(exit_saved);
+}
+
+// Checks each hashtag's collection in turn. Returns 0 when each matches its record, 8 when one
+// does not, or the status of the first that could not be checked.
+int verify_each(const command_line& line, const std::filesystem::path& output_root, std::ostream& out,
+                std::ostream& err, const run_context& context, run_log* log) {
+  std::optional<int> status;
+  for (const auto& hashtag : line.positional) {
+    collection_check check;
+    const run_outcome outcome = outcome_of([&] {
+      check = check_collection(output_root, hashtag, context);
+      return run_result{};
+    });
+    if (outcome.failed()) {
+      say(err, log, "error: " + outcome.sentence);
+      if (!status) status = outcome.exit_status();
+      continue;
+    }
+    for (const auto& text : check_lines(check, clean_hashtag(hashtag))) say(out, log, text);
+    if (!check.matches() && !status) status = exit_does_not_match;
+  }
+  return status.value_or(exit_saved);
 }
 
 }  // namespace
@@ -262,6 +302,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (const auto& arg : args) command += " " + arg;
     log->write(command);
   }
+  if (line.verify) return verify_each(line, output_root, out, err, console_context(err, log), log);
   // A limit or filters that cannot be used fail once, not once per hashtag.
   const run_outcome inputs = outcome_of([&] {
     parse_download_limit(line.positional.back());

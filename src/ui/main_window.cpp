@@ -190,6 +190,7 @@ void main_window::place_options() {
 }
 
 void main_window::apply_options(const collection_options& options) {
+  runs_->options().report = options.report;
   runs_->options().only_new = options.only_new;
   runs_->options().filters = options.filters;
   runs_->options().exports = options.exports;
@@ -201,7 +202,7 @@ void main_window::apply_options(const collection_options& options) {
 void main_window::edit_options() {
   if (runs_->running()) return;
   const run_options& current = runs_->options();
-  options_dialog dialog({current.only_new, current.filters, current.exports}, this);
+  options_dialog dialog({current.only_new, current.filters, current.exports, current.report}, this);
   if (dialog.exec() != QDialog::Accepted) return;
   QSettings settings;
   save_collection_options(settings, dialog.chosen());
@@ -251,16 +252,20 @@ void main_window::finish(const run_outcome& outcome) {
     show_plain_message(QMessageBox::Information, qt_text(outcome.sentence));
     return;
   }
-  // The console line and the dialog say the same; the dialog can open the hashtag's folder.
+  // The console line and the dialog say the same; the dialog can open the hashtag's folder, and
+  // its report page when the run wrote one.
   std::cout << outcome.sentence << std::endl;
   QMessageBox done(QMessageBox::Information, window_title, qt_text(outcome.sentence), QMessageBox::Ok, this);
   done.setTextFormat(Qt::PlainText);
+  QPushButton* open_report = result.report.empty() ? nullptr : done.addButton(tr("Open report"), QMessageBox::ActionRole);
   QPushButton* open_folder = done.addButton(tr("Open folder"), QMessageBox::ActionRole);
   done.setEscapeButton(QMessageBox::Ok);  // Escape and closing the dialog mean OK
   done.exec();
-  if (done.clickedButton() == open_folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(std::filesystem::absolute(result.folder).u16string())));
-  }
+  const auto open = [](const std::filesystem::path& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(std::filesystem::absolute(path).u16string())));
+  };
+  if (done.clickedButton() == open_folder) open(result.folder);
+  if (open_report && done.clickedButton() == open_report) open(result.report);
 }
 
 // The run's files are saved and its rows kept: the person may close the sheet in the other

@@ -54,6 +54,7 @@ collection_options load_collection_options(QSettings& settings) {
   options.filters.until = remembered_day(settings, QStringLiteral("until"));
   options.exports.csv = settings.value(QStringLiteral("csv"), false).toBool();
   options.exports.json = settings.value(QStringLiteral("json"), false).toBool();
+  options.report = settings.value(QStringLiteral("report"), true).toBool();
   settings.endGroup();
   return options;
 }
@@ -66,23 +67,16 @@ void save_collection_options(QSettings& settings, const collection_options& opti
   settings.setValue(QStringLiteral("until"), qt_text(options.filters.until));
   settings.setValue(QStringLiteral("csv"), options.exports.csv);
   settings.setValue(QStringLiteral("json"), options.exports.json);
+  settings.setValue(QStringLiteral("report"), options.report);
   settings.endGroup();
   settings.sync();
 }
 
+// The same words as the run's line in the report page and the log.
 QString options_summary(const collection_options& options) {
   QStringList parts;
-  if (options.only_new) parts << options_dialog::tr("Only new posts");
-  if (options.filters.kind == media_kind::pictures) parts << options_dialog::tr("only pictures");
-  if (options.filters.kind == media_kind::videos) parts << options_dialog::tr("only videos");
-  const std::string days = days_text(options.filters.since, options.filters.until);
-  if (!days.empty()) parts << qt_text(days);
-  if (options.exports.csv && options.exports.json) {
-    parts << options_dialog::tr("also CSV and JSON");
-  } else if (options.exports.csv) {
-    parts << options_dialog::tr("also CSV");
-  } else if (options.exports.json) {
-    parts << options_dialog::tr("also JSON");
+  for (const auto& part : chosen_options(options.only_new, options.filters, options.exports, options.report)) {
+    parts << qt_text(part);
   }
   if (parts.isEmpty()) return {};
   parts.front()[0] = parts.front()[0].toUpper();
@@ -123,9 +117,12 @@ options_dialog::options_dialog(const collection_options& options, QWidget* paren
   csv_->setChecked(options.exports.csv);
   json_ = new QCheckBox(tr("A JSON file for scripts (instagram_data.json)"));
   json_->setChecked(options.exports.json);
+  report_ = new QCheckBox(tr("A report page to open in a browser (tagharvest-report.html)"));
+  report_->setChecked(options.report);
   auto* files = new QVBoxLayout;
   files->addWidget(csv_);
   files->addWidget(json_);
+  files->addWidget(report_);
 
   auto* form = new QFormLayout;
   form->addRow(only_new_);
@@ -148,6 +145,7 @@ collection_options options_dialog::chosen() const {
   if (since_on_->isChecked()) options.filters.since = since_->date().toString(date_format).toStdString();
   if (until_on_->isChecked()) options.filters.until = until_->date().toString(date_format).toStdString();
   options.exports = {csv_->isChecked(), json_->isChecked()};
+  options.report = report_->isChecked();
   return options;
 }
 

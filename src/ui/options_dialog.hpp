@@ -20,6 +20,7 @@ struct collection_options {
   bool only_new = false;
   filter_choices filters;
   export_choices exports;
+  bool report = true;  ///< the report page beside the sheet
   bool operator==(const collection_options&) const = default;
 };
 
@@ -44,6 +45,7 @@ class options_dialog : public QDialog {
   collection_options chosen() const;
 
   QCheckBox* only_new_box() const { return only_new_; }
+  QCheckBox* report_box() const { return report_; }
   QComboBox* kind_box() const { return kind_; }
   QCheckBox* since_box() const { return since_on_; }
   QDateEdit* since_date() const { return since_; }
@@ -55,6 +57,7 @@ class options_dialog : public QDialog {
  private:
   QCheckBox* only_new_ = nullptr;
   QComboBox* kind_ = nullptr;
+  QCheckBox* report_ = nullptr;
   QCheckBox* since_on_ = nullptr;
   QDateEdit* since_ = nullptr;
   QCheckBox* until_on_ = nullptr;

@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
+#include "collect/files/checksums.hpp"
 #include "collect/files/collection_record.hpp"
 #include "collect/files/data_exports.hpp"
 #include "collect/files/folder_lock.hpp"
 #include "collect/files/output_folders.hpp"
+#include "collect/files/report_page.hpp"
 #include "collect/files/spreadsheet.hpp"
 #include "collect/net/http_client.hpp"
 #include "collect/net/proxy.hpp"
@@ -21,6 +24,7 @@
 #include "collect/run/inputs.hpp"
 #include "collect/run/media_downloads.hpp"
 #include "collect/run/media_rows.hpp"
+#include "collect/run/outcome.hpp"
 #include "collect/run/taken_posts.hpp"
 #include "collect/service/hashtag_listing.hpp"
 #include "collect/service/scheduler.hpp"
@@ -91,6 +95,7 @@ class collection_run {
   void finish_downloads();
   void end(ending how);
   run_result write_files();
+  void record_run(const std::string& outcome) noexcept;
 
  private:
   void say(const std::string& line) const { context_.report({progress_event::type::notice, line, 0, 0, {}}); }
@@ -100,6 +105,7 @@ class collection_run {
   void take(const post_record& post, std::int64_t number);
   void note_saved(const std::vector<std::size_t>& posts);
   void keep_position(ending how);
+  void write_report_and_checksums(const std::vector<collected_post>& listed);
 
   const run_options& options_;
   const run_context& context_;
@@ -119,7 +125,10 @@ class collection_run {
   std::optional<kept_position> kept_;  ///< what the record held when the run began
   bool kept_elsewhere_ = false;        ///< the kept position was kept under other settings
   std::size_t held_ = 0;               ///< posts the record held when the run began
+  std::set<std::string> held_before_;  ///< their shortcodes, or those held when the record opened
+  std::size_t passed_over_saved_ = 0;  ///< posts passed over because their files were whole
   std::size_t place_ = 0;              ///< of the next post that goes into the record
+  const std::int64_t started_at_;
   run_result result_;
 };
 
@@ -136,7 +145,8 @@ collection_run::collection_run(std::string_view hashtag_text, std::string_view l
       requests_(http_, {options.service_url.empty() ? std::string(protocol::service_url) : options.service_url, options.pause},
                 context),
       client_(requests_),
-      taken_(context) {
+      taken_(context),
+      started_at_(std::chrono::floor<std::chrono::seconds>(context.now()).time_since_epoch().count()) {
   check_hashtag_folder_name(hashtag_);
   result_.hashtag = hashtag_;
   result_.folder = sheet_.parent_path();
@@ -151,6 +161,7 @@ void collection_run::prepare_folder() {
   lock_.emplace(result_.folder);
   record_.emplace(result_.folder, result_.hashtag);
   kept_ = record_->position();
+  held_before_ = record_->collected_shortcodes();
 }
 
 void collection_run::look_up() {
@@ -158,7 +169,7 @@ void collection_run::look_up() {
   // A run that passes over posts reads whole pages: the limit says nothing of how many it reads.
   start.wanted = filter_.any() || options_.only_new ? std::numeric_limits<std::size_t>::max()
                                                     : static_cast<std::size_t>(std::max<std::int64_t>(limit_, 0));
-  if (record_) start.held = record_->collected_shortcodes();
+  if (record_) start.held = held_before_;
   held_ = start.held.size();
   // A position is used only under the settings it was kept under: another service, kind or
   // span of days lists other posts, and a post the folder lacks could lie before it.
@@ -199,12 +210,17 @@ void collection_run::open_collection() {
   if (limit_ > 0) create_hashtag_folder(result_.folder);
   if (!lock_ && fs::is_directory(result_.folder)) lock_.emplace(result_.folder);
   if (limit_ > 0) {
-    if (!record_) record_.emplace(result_.folder, result_.hashtag);
+    if (!record_) {
+      record_.emplace(result_.folder, result_.hashtag);
+      held_before_ = record_->collected_shortcodes();
+    }
     downloads_.emplace(requests_, context_, result_.folder, *record_);
   }
   remove_partial_downloads(result_.folder);
   remove_write_leftovers(sheet_);
   remove_export_leftovers(result_.folder);
+  remove_report_page_leftovers(result_.folder);
+  remove_checksums_leftovers(result_.folder);
 }
 
 // Posts one after another, up to the limit; the files of those taken arrive meanwhile, in the
@@ -246,6 +262,7 @@ bool collection_run::passed_over_as_saved(const post_record& post) {
   auto names = downloads_->already_saved(post);
   if (!names) return false;
   record_->add_posts({{place_++, collected_of(post, client_.service_url(), std::move(*names))}});
+  ++passed_over_saved_;
   context_.log_detail("passed over " + shown_value(post.shortcode) + ": its files are in the folder already");
   return true;
 }
@@ -302,6 +319,7 @@ void collection_run::keep_position(ending how) {
 run_result collection_run::write_files() {
   result_.posts = static_cast<std::int64_t>(taken_.saved_posts());
   result_.files = taken_.saved_files();
+  record_run(result_.stopped ? stopped_sentence(result_) : std::string(success_message));
   if (result_.stopped && result_.posts == 0) return result_;
   const std::vector<collected_post> listed = options_.only_new && record_ ? record_->collected_posts() : taken_.saved();
   const std::vector<media_row> rows = rows_of(listed);
@@ -313,7 +331,42 @@ run_result collection_run::write_files() {
   context_.log_detail("wrote " + utf8_from_path(fs::absolute(result_.sheet, ignored)) + ": " +
                       std::to_string(result_.rows) + " rows for " + std::to_string(result_.files) + " files in its folder");
   write_exports(result_.folder, listed, options_.exports);
+  write_report_and_checksums(listed);
   return result_;
+}
+
+// The report page shows what the sheet lists, with what the record and the folder say of each
+// file; the manifest holds the digests of the same files.
+void collection_run::write_report_and_checksums(const std::vector<collected_post>& listed) {
+  const std::vector<saved_file> recorded = record_ ? record_->saved_files() : std::vector<saved_file>{};
+  write_checksums(result_.folder, listed, recorded);
+  if (!options_.report) return;
+  report_contents contents{hashtag_, listed, report_files(result_.folder, listed, recorded),
+                           record_ ? record_->runs() : std::vector<run_line>{}, started_at_};
+  contents.written_at = std::chrono::floor<std::chrono::seconds>(context_.now()).time_since_epoch().count();
+  write_report_page(result_.folder, contents);
+  result_.report = result_.folder / path_from_utf8(report_page_name);
+  context_.log_detail("wrote " + utf8_from_path(result_.report));
+}
+
+// A line for the report page's list of runs: when, with which options, how many posts were new
+// and how many were passed over as held, and how it ended. A run whose folder has no record
+// (a limit of 0, a failure before the folder was opened) leaves none. It never fails the run.
+void collection_run::record_run(const std::string& outcome) noexcept {
+  if (!record_) return;
+  try {
+    std::int64_t new_posts = 0;
+    for (const auto& post : taken_.saved()) new_posts += held_before_.contains(post.shortcode) ? 0 : 1;
+    std::string options;
+    for (const auto& part : chosen_options(options_.only_new, options_.filters, options_.exports, options_.report)) {
+      options += (options.empty() ? "" : ", ") + part;
+    }
+    const auto passed = static_cast<std::int64_t>((listing_ ? listing_->passed_over() : 0) + passed_over_saved_);
+    const auto ended = std::chrono::floor<std::chrono::seconds>(context_.now()).time_since_epoch().count();
+    record_->add_run({started_at_, ended, options, new_posts, passed, outcome});
+  } catch (const std::exception& failure) {
+    context_.log_detail(std::string("the run's line was not recorded: ") + failure.what());
+  }
 }
 
 }  // namespace
@@ -334,11 +387,27 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     run.end(ending::completed);
   } catch (const run_stopped&) {
     run.end(ending::stopped);
-  } catch (const run_error&) {
+  } catch (const run_error& failure) {
     run.end(ending::failed);
+    run.record_run(failure.what());
     throw;
   }
   return run.write_files();
+}
+
+std::vector<std::string> chosen_options(bool only_new, const filter_choices& filters, const export_choices& exports,
+                                        bool report) {
+  std::vector<std::string> parts;
+  if (only_new) parts.emplace_back("only new posts");
+  if (filters.kind != media_kind::any) parts.push_back("only " + std::string(media_kind_name(filters.kind)));
+  if (const std::string days = days_text(filters.since, filters.until); !days.empty()) parts.push_back(days);
+  if (exports.csv && exports.json) {
+    parts.emplace_back("also CSV and JSON");
+  } else if (exports.csv || exports.json) {
+    parts.emplace_back(exports.csv ? "also CSV" : "also JSON");
+  }
+  if (!report) parts.emplace_back("no report page");
+  return parts;
 }
 
 }  // namespace tagharvest

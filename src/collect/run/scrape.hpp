@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "collect/files/data_exports.hpp"
 #include "collect/net/http_client.hpp"
@@ -34,13 +35,20 @@ struct run_options {
   bool only_new = false;
   filter_choices filters;   ///< the limit counts the posts that pass them
   export_choices exports;       ///< files written beside the sheet, with the same rows
+  bool report = true;           ///< the report page beside the sheet
 };
+
+/// The options set, each as a person reads it: "only new posts", "only videos", "from
+/// 2026-01-01 to 2026-01-31", "also CSV and JSON", "no report page". Nothing when none is set.
+std::vector<std::string> chosen_options(bool only_new, const filter_choices& filters, const export_choices& exports,
+                                        bool report);
 
 /// What a finished run did.
 struct run_result {
   std::string hashtag;              ///< the cleaned hashtag
   std::filesystem::path folder;     ///< images/#<hashtag>
   std::filesystem::path sheet;      ///< the spreadsheet written, or empty when none was
+  std::filesystem::path report;     ///< the report page written, or empty when none was
   std::int64_t posts = 0;           ///< posts saved
   std::size_t rows = 0;             ///< rows in the spreadsheet
   std::size_t files = 0;            ///< media files saved or already there

@@ -1,0 +1,144 @@
+// The report page of a collected hashtag in Debian's Chromium, headless, driven through the
+// DevTools protocol: its figures against the sheet's, a hostile caption that stays text, no
+// request outside the folder, the hashtag filter, the chart's numbers, a group of identical files,
+// a file gone, and paging by the keyboard.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "collect/files/report_page.hpp"
+#include "support/fake_service.hpp"
+#include "support/report_browser.hpp"
+#include "support/run_fixture.hpp"
+#include "support/sheet_reader.hpp"
+
+namespace {
+
+using namespace tagharvest;
+using namespace tagharvest::testing;
+namespace fs = std::filesystem;
+
+// 2026-01-01T12:00:00Z, and a day.
+constexpr std::int64_t noon = 1767268800;
+constexpr std::int64_t day = 86400;
+
+const std::string hostile = "She said \"hi\" \xF0\x9F\x8C\x85 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D </script>"
+                            "<img src=x onerror=\"document.title='pwned'\"> \xE2\x80\xA8 #beach";
+
+class report_in_browser : public run_fixture {
+ protected:
+  // 61 posts over three days, on two pages of the listing: bob's A2 is alice's A1's picture
+  // posted again, and every other post but the carousels carries #beach.
+  void listing() {
+    std::vector<json> first, second;
+    json a1 = item({.code = "A1", .caption = hostile, .taken_at = noon});
+    json a2 = item({.code = "A2", .user = "bob", .caption = "again #beach", .taken_at = noon});
+    a2["image_versions2"] = a1["image_versions2"];
+    first = {a1, a2, item({.code = "V3", .user = "carol", .caption = "a video #beach", .media_type = 2, .taken_at = noon + day})};
+    for (int i = 0; i < 57; ++i) {
+      const bool carousel = i % 10 == 9;
+      first.push_back(item({.code = "P" + std::to_string(i), .user = i % 3 ? "dan" : "erin",
+                            .caption = i % 2 ? "odd #sea" : "even #beach", .media_type = carousel ? 8 : 1,
+                            .children = carousel ? std::vector<int>{1, 1} : std::vector<int>{},
+                            .taken_at = noon + (i % 3) * day}));
+    }
+    second = {item({.code = "Z9", .user = "zed", .caption = "last #beach", .taken_at = noon + 2 * day})};
+    service.set_look_up(look_up_answer(first, "p2"));
+    service.set_sections_page("p2", sections_block(second, ""));
+  }
+
+  fs::path collection() const { return at("images/#sunset"); }
+};
+
+TEST_F(report_in_browser, shows_what_the_sheet_lists_keeps_text_as_text_and_fetches_only_from_its_folder) {
+  if (!can_drive_a_browser()) GTEST_SKIP() << "no Chromium here to show the page (under wine, or not installed)";
+  listing();
+  run_options o = options();
+  o.only_new = true;
+  o.exports.json = true;
+  scrape_hashtag("sunset", "60", o, context());
+  fs::remove(collection() / "dan_P4.jpg");      // moved away after the run
+  scrape_hashtag("sunset", "1", o, context());  // the last post; the page is written anew
+  const fs::path page = collection() / "tagharvest-report.html";
+  ASSERT_TRUE(fs::exists(page));
+
+  const json steps = json::array({
+      {{"wait_for", "document.querySelectorAll('#tiles li').length > 0"}},
+      {{"eval", "[...document.querySelectorAll('.summary dd')].map(e => e.id + '=' + e.firstChild.textContent)"}},
+      {{"eval", "[...document.querySelectorAll('#days-chart rect')].map(r => [r.dataset.day, Number(r.dataset.count)])"}},
+      {{"eval", "document.title"}},
+      {{"eval", "document.querySelector('li[data-file=\"alice_A1.jpg\"] .caption').textContent"}},
+      {{"eval", "document.querySelectorAll('img[src=\"x\"]').length"}},
+      {{"eval", "document.getElementById('page-number').textContent"}},
+      {{"key", "ArrowRight"}},
+      {{"eval", "[document.getElementById('page-number').textContent, location.hash]"}},
+      {{"click", "button[data-tag=\"beach\"]"}},
+      {{"eval", "[document.getElementById('sheet-status').textContent, location.hash, "
+                "[...document.querySelectorAll('#tiles li')].map(t => t.dataset.file)]"}},
+      {{"eval", "document.getElementById('duplicates').textContent"}},
+      {{"eval", "document.getElementById('missing').textContent"}},
+  });
+  const json seen = drive_page(page, steps);
+  ASSERT_FALSE(seen.is_discarded());
+  const json& results = seen["results"];
+  ASSERT_EQ(results.size(), steps.size());
+  EXPECT_LT(results[0].get<double>(), 5000) << "the first tiles came";
+
+  // What the JSON export lists is what the sheet lists: its rows are the files, its shortcodes
+  // the posts, their times the days.
+  std::ifstream in(collection() / "instagram_data.json");
+  const json rows = json::parse(in);
+  std::set<std::string> posts;
+  std::map<std::string, int> per_day;
+  std::size_t with_beach = 0;
+  for (const auto& row : rows) {
+    if (posts.insert(row["shortcode"].get<std::string>()).second) ++per_day[row["taken_at"].get<std::string>().substr(0, 10)];
+    if (!row["hashtags"].is_null() && row["hashtags"].get<std::string>().find("beach") != std::string::npos) ++with_beach;
+  }
+  const json figures = results[1];
+  EXPECT_NE(std::find(figures.begin(), figures.end(), "count-posts=" + std::to_string(posts.size())), figures.end()) << figures;
+  EXPECT_NE(std::find(figures.begin(), figures.end(), "count-files=" + std::to_string(rows.size())), figures.end()) << figures;
+  json expected_days = json::array();
+  for (const auto& [date, count] : per_day) expected_days.push_back({date, count});
+  EXPECT_EQ(results[2], expected_days);
+
+  // The hostile caption is text: nothing of it ran or became an element.
+  EXPECT_NE(results[3], "pwned");
+  EXPECT_NE(results[4].get<std::string>().find("</script><img src=x onerror="), std::string::npos) << results[4];
+  EXPECT_EQ(results[5], 0);
+
+  // Paging by the keyboard, kept in the address.
+  EXPECT_EQ(results[6], "Page 1 of 2");
+  EXPECT_EQ(results[8][0], "Page 2 of 2");
+  EXPECT_EQ(results[8][1], "#page=2");
+
+  // A hashtag filters the tiles, from the first page, and the address keeps it.
+  EXPECT_EQ(results[10][0], std::to_string(with_beach) + " files shown of " + std::to_string(rows.size()));
+  EXPECT_EQ(results[10][1], "#tag=beach");
+  for (const auto& file : results[10][2]) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const json& r) { return r["image_name"] == file; });
+    ASSERT_NE(row, rows.end()) << file;
+    EXPECT_NE((*row)["hashtags"].get<std::string>().find("beach"), std::string::npos) << file;
+  }
+
+  // The picture posted twice is one group; the file moved away is said.
+  EXPECT_NE(results[11].get<std::string>().find("alice_A1.jpg"), std::string::npos) << results[11];
+  EXPECT_NE(results[11].get<std::string>().find("bob_A2.jpg"), std::string::npos) << results[11];
+  EXPECT_NE(results[12].get<std::string>().find("dan_P4.jpg"), std::string::npos) << results[12];
+
+  // Every request stayed in the folder (the browser's own pictures of its controls are data).
+  const std::string folder_address = "file://" + fs::canonical(collection()).parent_path().string() + "/%23sunset/";
+  ASSERT_FALSE(seen["requests"].empty());
+  for (const auto& request : seen["requests"]) {
+    const std::string address = request;
+    EXPECT_TRUE(address.starts_with(folder_address) || address.starts_with("data:")) << address;
+  }
+  for (const auto& message : seen["console"]) {
+    EXPECT_EQ(message.get<std::string>().find("Content Security Policy"), std::string::npos) << message;
+  }
+}
+
+}  // namespace
