@@ -8,9 +8,9 @@ find_package(nlohmann_json 3.11 REQUIRED)
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
-# SHA-256 on Linux; Windows has its own (CNG).
+# SHA-256 on Linux, from the OpenSSL that libcurl uses there; Windows has its own (CNG).
 if(NOT WIN32)
-  pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+  find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 endif()
 
 if(TAGHARVEST_BUILD_UI)

@@ -91,6 +91,7 @@ TEST_F(downloads_fixture, a_file_that_cannot_be_had_ends_the_run_and_leaves_no_p
   EXPECT_EQ(error->kind(), error_kind::unreachable);
   EXPECT_EQ(transport.count(std::string(cdn) + "1.jpg"), 4);  // the first try and three more
   EXPECT_FALSE(fs::exists(folder.path() / "alice_Cx9_1.jpg"));
+  downloads.finish_files();  // as the run's end does after a failure
   EXPECT_EQ(file_bytes(folder.path() / "alice_Cx9_2.jpg"), "second");  // whole beside it, so kept
   EXPECT_EQ(partial_files(folder.path()), std::vector<std::string>{});
 }

@@ -88,13 +88,16 @@ TEST_F(windows_cli, whole_run_into_a_japanese_hashtag_folder) {
       ""));
   const auto ran = run("日本", "2");
   ASSERT_EQ(ran.status, 0) << ran.err;
-  EXPECT_EQ(ran.out, "All images scraped and saved to images folder\r\n");
+  // The last line names the report page by its full path, as Windows writes it.
+  EXPECT_TRUE(ran.out.starts_with("All images scraped and saved to images folder\r\nThe report page: Z:\\")) << ran.out;
+  EXPECT_TRUE(ran.out.ends_with("\\images\\#日本\\tagharvest-report.html\r\n")) << ran.out;
   EXPECT_NE(ran.err.find("found #日本"), std::string::npos) << ran.err;
 
   const fs::path hashtag_folder = fs::path(u8"images/#日本");
   EXPECT_EQ(names_in(hashtag_folder),
             (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "bob_C1_1.jpg", "bob_C1_2.jpg", "bob_C1_2.mp4",
-                                      "instagram_data.xlsx", "tagharvest-record.sqlite"}));
+                                      "instagram_data.xlsx", "tagharvest-record.sqlite",
+                                      "tagharvest-report.html", "tagharvest-sha256.txt"}));
   const auto sheet = read_sheet(hashtag_folder / "instagram_data.xlsx");
   ASSERT_EQ(sheet.rows.size(), 4u);
   EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
@@ -132,8 +135,34 @@ TEST_F(windows_cli, only_new_runs_keep_their_record_in_a_folder_named_beyond_asc
   EXPECT_EQ(rows[1]["image_name"], "alice_A2.jpg");
   const auto csv = file_bytes(hashtag_folder / "instagram_data.csv");
   ASSERT_TRUE(csv);
-  EXPECT_TRUE(csv->starts_with("\xEF\xBB\xBFImage Name,Username,")) << *csv;
+  EXPECT_TRUE(csv->starts_with("\xEF\xBB\xBF\"Image Name\",\"Username\",")) << *csv;
   EXPECT_NE(csv->find("alice_A2.jpg"), std::string::npos);
+}
+
+TEST_F(windows_cli, the_manifest_and_verify_work_in_a_folder_named_beyond_ascii) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2", .media_type = 2})}, ""));
+  const fs::path work = fs::path(u8"Données 日本");
+  fs::create_directories(work);
+  working_directory inside(work);
+  wine_process collect({cli_exe.string(), "--service-url", service.url(), "--pause", "0", "日本", "2"});
+  ASSERT_EQ(collect.wait(), 0) << collect.err();
+  EXPECT_NE(collect.out().find("\\images\\#日本\\tagharvest-report.html"), std::string::npos) << collect.out();
+  const fs::path hashtag_folder = fs::path(u8"images/#日本");
+  EXPECT_TRUE(fs::exists(hashtag_folder / "tagharvest-report.html"));
+  // The digests that the Windows program took as the bytes arrived are the files' own.
+  const std::string check = "cd '" + fs::absolute(hashtag_folder).string() + "' && sha256sum --quiet -c tagharvest-sha256.txt";
+  EXPECT_EQ(std::system(check.c_str()), 0);
+  const auto manifest = file_bytes(hashtag_folder / "tagharvest-sha256.txt");
+  ASSERT_TRUE(manifest);
+  EXPECT_NE(manifest->find("  alice_A2.mp4\n"), std::string::npos) << *manifest;
+
+  wine_process untouched({cli_exe.string(), "--verify", "日本"});
+  EXPECT_EQ(untouched.wait(), 0) << untouched.err();
+  EXPECT_NE(untouched.out().find("#日本: 2 files as collected"), std::string::npos) << untouched.out();
+  std::ofstream(hashtag_folder / "alice_A1.jpg", std::ios::binary | std::ios::app) << "x";
+  wine_process changed({cli_exe.string(), "--verify", "日本"});
+  EXPECT_EQ(changed.wait(), 8) << changed.err();
+  EXPECT_NE(changed.out().find("changed: alice_A1.jpg"), std::string::npos) << changed.out();
 }
 
 TEST_F(windows_cli, a_later_run_replaces_the_sheet_and_leaves_no_temporary_file) {
@@ -143,7 +172,8 @@ TEST_F(windows_cli, a_later_run_replaces_the_sheet_and_leaves_no_temporary_file)
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
   EXPECT_EQ(names_in("images/#sunset"),
-            (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
+            (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite",
+                                      "tagharvest-report.html", "tagharvest-sha256.txt"}));
 }
 
 // The sheet checks of the suite cannot run under wine; this one is read from here.
@@ -178,7 +208,8 @@ TEST_F(windows_cli, a_sheet_held_open_by_another_program_is_refused_before_any_d
   EXPECT_EQ(service.count_starting_with("/media/"), media_before);  // nothing downloaded
   EXPECT_EQ(file_bytes("images/#sunset/instagram_data.xlsx"), before);
   EXPECT_EQ(read_sheet("images/#sunset/instagram_data.xlsx").rows.size(), 2u);
-  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
+  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite",
+                                      "tagharvest-report.html", "tagharvest-sha256.txt"}));
 }
 
 TEST_F(windows_cli, a_killed_run_leaves_partial_files_that_the_next_run_removes) {
@@ -195,7 +226,8 @@ TEST_F(windows_cli, a_killed_run_leaves_partial_files_that_the_next_run_removes)
   service.set_media_delay(0ms);
   const auto ran = run("sunset", "1");
   ASSERT_EQ(ran.status, 0) << ran.err;
-  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
+  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite",
+                                      "tagharvest-report.html", "tagharvest-sha256.txt"}));
   EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1~4194304.jpg"));
 }
 
@@ -258,7 +290,8 @@ TEST_F(windows_cli, the_proxy_of_internet_options_carries_every_request) {
                           [&](const std::string& url) { return url.starts_with(service.url() + "/media/"); }),
             2);
   EXPECT_NE(std::find(forwarded.begin(), forwarded.end(), service.url() + "/"), forwarded.end());
-  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite"}));
+  EXPECT_EQ(names_in("images/#sunset"), (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx", "tagharvest-record.sqlite",
+                                      "tagharvest-report.html", "tagharvest-sha256.txt"}));
 }
 
 TEST_F(windows_cli, a_bypassed_host_is_not_sent_to_the_proxy) {

@@ -243,7 +243,10 @@ int collect_each(const command_line& line, std::ostream& out, std::ostream& err,
     const run_outcome outcome = outcome_of([&] { return scrape_hashtag(hashtag, limit, line.options, context); });
     if (outcome.kind == outcome_kind::saved) {
       say(out, log, outcome.sentence);
-      if (!outcome.result->report.empty()) say(out, log, "The report page: " + utf8_from_path(outcome.result->report));
+      if (!outcome.result->report.empty()) {
+        std::error_code ignored;
+        say(out, log, "The report page: " + utf8_from_path(std::filesystem::absolute(outcome.result->report, ignored)));
+      }
       ++saved;
     } else if (outcome.kind == outcome_kind::stopped) {
       say(err, log, outcome.sentence);

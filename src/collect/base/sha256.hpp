@@ -1,4 +1,5 @@
-// SHA-256, by a maintained library's code: nettle on Linux, the system's own CNG on Windows.
+// SHA-256, by a maintained library's code: OpenSSL's libcrypto on Linux, the system's own CNG
+// on Windows.
 #pragma once
 
 #include <filesystem>
