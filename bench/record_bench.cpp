@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
       const file_slot slot{code, 0, "media"};
       // Choosing the file's name, then recording the file and its post once saved.
       if (record.name_of(slot) || record.slot_of(name)) return 1;
-      record.add({{name, slot}});
+      record.add({{name, slot, 2000, std::string(64, 'a')}});
       media_row row{name, "user", "https://service.test/user", "https://cdn.test/" + code + ".jpg",
                     "https://service.test/p/" + code + "/embed", std::string(300, 'c'), "sunset, beach"};
       record.add_posts({{static_cast<std::size_t>(i), {code, std::to_string(3000000000000000000LL + i), 1700000000 + i, {row}}}});
