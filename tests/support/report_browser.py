@@ -7,10 +7,11 @@ JSON on standard output.
 Steps, in order: {"eval": "js"} gives the expression's value; {"click": "css selector"} clicks
 the first match as a person would (the mouse at its centre); {"key": "ArrowRight"} presses a
 key; {"wait_for": "js", "timeout_ms": 5000} waits until the expression is true and gives the
-milliseconds since the page was asked for; {"screenshot": "file.png", "width": 1280,
-"height": 2000} saves what the page shows; {"dom": true} gives the document's node counts and
-the script's heap. The result: {"results": [...], "requests": [every address the page asked
-for], "console": [messages, a refused Content-Security-Policy among them], "load_ms": n}."""
+milliseconds since the page was asked for; {"pause_ms": 1000} lets the page settle;
+{"screenshot": "file.png", "width": 1280, "height": 2000} saves what the page shows; {"dom":
+true} gives the document's node count and the script's heap once the garbage is collected.
+The result: {"results": [...], "requests": [every address the page asked for], "console":
+[messages, a refused Content-Security-Policy among them], "load_ms": n}."""
 import base64
 import json
 import os
@@ -90,6 +91,9 @@ def run_step(browser, step, asked_at):
                 return round((time.monotonic() - asked_at) * 1000, 1)
             time.sleep(0.01)
         return None
+    if "pause_ms" in step:
+        time.sleep(step["pause_ms"] / 1000)
+        return True
     if "click" in step:
         box = browser.evaluate("(() => { const e = document.querySelector(%s); if (!e) return null; e.scrollIntoView();"
                                " const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()"
@@ -113,6 +117,7 @@ def run_step(browser, step, asked_at):
         pathlib.Path(step["screenshot"]).write_bytes(base64.b64decode(shot["data"]))
         return True
     if "dom" in step:
+        browser.call("HeapProfiler.collectGarbage")  # what is no longer shown is counted no more
         counts = browser.call("Memory.getDOMCounters")
         heap = browser.call("Runtime.getHeapUsage")
         return {"nodes": counts["nodes"], "heap_used": heap["usedSize"]}
