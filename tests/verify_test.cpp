@@ -1,5 +1,5 @@
 // Checking a collection against its record: untouched, a byte changed, a file gone, a file the
-// record does not hold, and no collection at all.
+// record does not hold, a link in a file's place, and no collection at all.
 #include "collect/run/verify.hpp"
 
 #include <fstream>
@@ -48,6 +48,18 @@ TEST_F(collection_check_fixture, names_each_file_that_is_not_as_collected_and_ne
       {"a file gone", [](const fs::path& hashtag_folder) { fs::remove(hashtag_folder / "alice_C3_2.mp4"); }, {}, {"alice_C3_2.mp4"}, {}},
       {"a file the record does not hold",
        [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "notes.txt") << "mine"; }, {}, {}, {"notes.txt"}},
+#ifndef _WIN32
+      {"a file replaced by a link to a copy of its bytes",
+       [](const fs::path& hashtag_folder) {
+         const fs::path copy = hashtag_folder.parent_path() / "copy.jpg";
+         fs::copy_file(hashtag_folder / "alice_A2.jpg", copy, fs::copy_options::overwrite_existing);
+         fs::remove(hashtag_folder / "alice_A2.jpg");
+         fs::create_symlink(copy, hashtag_folder / "alice_A2.jpg");
+       },
+       {"alice_A2.jpg"}, {}, {}},
+      {"a link the record does not hold",
+       [](const fs::path& hashtag_folder) { fs::create_symlink("/etc/hostname", hashtag_folder / "link.jpg"); }, {}, {}, {"link.jpg"}},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,7 +82,7 @@ TEST_F(collection_check_fixture, names_each_file_that_is_not_as_collected_and_ne
       for (const auto& name : c.changed) EXPECT_EQ(lines.front(), "changed: " + name);
     }
     // Back as it was for the next case: what was touched goes, and is collected again.
-    for (const char* touched : {"notes.txt", "alice_A2.jpg", "alice_C3_2.mp4"}) fs::remove(collection / touched);
+    for (const char* touched : {"notes.txt", "link.jpg", "alice_A2.jpg", "alice_C3_2.mp4"}) fs::remove(collection / touched);
     scrape_hashtag("sunset", "3", options(), context());
   }
 }

@@ -60,8 +60,11 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
       continue;
     }
     const fs::path path = check.folder / path_from_utf8(file.file_name);
-    if (!fs::is_regular_file(path, error)) {
+    const fs::file_status found = fs::symlink_status(path, error);
+    if (!fs::exists(found)) {
       check.missing.push_back(file.file_name);
+    } else if (!fs::is_regular_file(found)) {
+      check.changed.push_back(file.file_name);  // a link or a folder in its place is not the file collected
     } else if (file.sha256.empty()) {
       check.unknown.push_back(file.file_name);
     } else if (sha256_of_file(path) == file.sha256) {
@@ -72,7 +75,7 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
   }
   for (const auto& entry : fs::directory_iterator(check.folder, error)) {
     const std::string name = utf8_from_path(entry.path().filename());
-    if (!entry.is_regular_file(error) || is_folder_own(name) || held.contains(name_key(name))) continue;
+    if (entry.is_directory(error) || is_folder_own(name) || held.contains(name_key(name))) continue;
     check.extra.push_back(name);
   }
   std::sort(check.extra.begin(), check.extra.end());

@@ -17,7 +17,7 @@ namespace tagharvest {
 struct collection_check {
   std::filesystem::path folder;     ///< images/#<hashtag>
   std::size_t as_collected = 0;     ///< files read whose bytes are the ones collected
-  std::vector<std::string> changed; ///< files whose bytes are not the ones collected
+  std::vector<std::string> changed; ///< files whose bytes are not the ones collected, or a link in their place
   std::vector<std::string> missing; ///< files that the record holds and the folder does not
   std::vector<std::string> extra;   ///< files in the folder that the record does not hold
   std::vector<std::string> unknown; ///< files that the record holds without their checksum
