@@ -3,12 +3,14 @@
 //
 //   fake-service [--posts N] [--delay-ms D] [--image-bytes B] [--video-bytes B]
 //                [--carousel N] [--big-video BYTES] [--curl-config FILE OUTDIR]
-//                [--page-size N] [--caption-bytes B] [--carousels-only]
+//                [--page-size N] [--caption-bytes B] [--carousels-only] [--showcase]
 //
 // The listing of hashtag "bench" repeats photo, photo, photo, video, carousel (N items) and
 // comes in pages of 30 (--page-size); --carousels-only makes every post a carousel, and
 // --caption-bytes gives every post a caption of that length. --big-video serves one post: a video of BYTES. --curl-config writes a
-// curl config that makes the requests of a run, in its order, one after another.
+// curl config that makes the requests of a run, in its order, one after another. --showcase
+// makes the listing look like a person's: eight owners, two weeks of days, captions with several
+// hashtags, and every 40th post a repost of an earlier one's picture (the same bytes).
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -32,7 +34,26 @@ struct settings {
   std::size_t page_size = 30;
   std::size_t caption_bytes = 0;
   bool carousels_only = false;
+  bool showcase = false;
 };
+
+// A post of the showcase listing: its owner, day and caption vary as a real hashtag's do.
+item_spec showcase_post(int i, const std::string& code) {
+  static const char* owners[] = {"lena.waves", "marco_photo", "sunset.hunter", "aiko", "noor.travels",
+                                 "the_blue_hour", "pedro.m", "yusuf_sky"};
+  static const char* tags[] = {"beach", "sea", "sky", "travel", "goldenhour", "nature", "clouds", "summer"};
+  static const char* openings[] = {"Last light over the bay", "Nothing beats this view \xF0\x9F\x8C\x85",
+                                   "\xD8\xBA\xD8\xB1\xD9\x88\xD8\xA8 \xD8\xA7\xD9\x84\xD8\xB4\xD9\x85\xD8\xB3",
+                                   "Chasing colours again", "Evening walk, no filter",
+                                   "\"Golden\" doesn't cover it"};
+  const int owner = (i * 7 + i / 9) % 8;
+  const int day = (i * i + 3 * i) % 17 < 12 ? (i * 5) % 14 : (i * 3) % 6;  // some days busier than others
+  item_spec post{.code = code, .user = owners[owner]};
+  post.caption = std::string(openings[i % 6]) + " #sunset #" + tags[i % 8] + (i % 3 == 0 ? std::string(" #") + tags[(i + 1 + (i / 3) % 7) % 8] : "");
+  post.taken_at = 1764547200 + 86400LL * day + 3607LL * (i % 20);  // two weeks from 2025-12-01
+  if (i % 40 == 39) post.media_code = "B" + std::to_string(i - 20);
+  return post;
+}
 
 std::vector<json> listing(const fake_service& service, const settings& s, std::vector<std::string>& media) {
   std::vector<json> items;
@@ -45,6 +66,15 @@ std::vector<json> listing(const fake_service& service, const settings& s, std::v
   for (int i = 0; i < s.posts; ++i) {
     const std::string code = "B" + std::to_string(i);
     const std::string image = "~" + std::to_string(s.image_bytes) + ".jpg";
+    if (s.showcase) {
+      item_spec post = showcase_post(i, code);
+      post.image_bytes = s.image_bytes;
+      post.video_bytes = s.video_bytes;
+      if (i % 9 == 4) post.media_type = 2;
+      if (i % 11 == 6) post.media_type = 8, post.children = {1, 1, 1};
+      items.push_back(api_item(service, post));
+      continue;
+    }
     switch (s.carousels_only ? 4 : i % 5) {
       case 3:
         items.push_back(api_item(service, {.code = code, .caption = caption, .media_type = 2, .image_bytes = s.image_bytes,
@@ -99,6 +129,7 @@ int main(int argc, char** argv) {
     else if (a == "--page-size") s.page_size = std::stoull(value());
     else if (a == "--caption-bytes") s.caption_bytes = std::stoull(value());
     else if (a == "--carousels-only") s.carousels_only = true;
+    else if (a == "--showcase") s.showcase = true;
     else { std::cerr << "fake-service: unknown argument " << a << '\n'; return 2; }
   }
 

@@ -44,10 +44,15 @@ std::size_t media_size(std::string_view path, std::uint64_t seed) {
 // the rest (large bodies stream) and making it costs little more than copying.
 constexpr std::size_t media_block = 1u << 16;
 
+// Every bit of the seed reaches every byte (splitmix64's mix), so two paths give the same bytes
+// only when they are the same path: files that the tests find identical are the ones served so.
 std::string media_pattern(std::uint64_t seed) {
   std::string block(media_block, '\0');
   for (std::size_t i = 0; i < media_block; ++i) {
-    block[i] = static_cast<char>((seed ^ (i * 0x9E3779B97F4A7C15ull)) >> 56);
+    std::uint64_t z = seed + (i + 1) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    block[i] = static_cast<char>((z ^ (z >> 31)) >> 56);
   }
   return block;
 }
@@ -340,6 +345,7 @@ json api_item(const std::string& base_url, const item_spec& wanted) {
     return json::array({{{"width", 320}, {"height", 400}, {"url", media + name + "_small" + ext}},
                         {{"width", 1080}, {"height", 1350}, {"url", media + name + sized + ext}}});
   };
+  const std::string& media_code = wanted.media_code.empty() ? wanted.code : wanted.media_code;
   json item = {{"taken_at", wanted.taken_at}, {"pk", 3000000000000000001ull}, {"code", wanted.code},
                {"media_type", wanted.media_type}};
   if (!wanted.no_user) item["user"] = {{"username", wanted.user}, {"pk", 42}};
@@ -347,7 +353,7 @@ json api_item(const std::string& base_url, const item_spec& wanted) {
   if (wanted.media_type == 8) {
     json children = json::array();
     for (std::size_t i = 0; i < wanted.children.size(); ++i) {
-      const std::string name = wanted.code + "_child" + std::to_string(i + 1);
+      const std::string name = media_code + "_child" + std::to_string(i + 1);
       json child = {{"media_type", wanted.children[i]}, {"image_versions2", {{"candidates", versions(name, ".jpg")}}}};
       if (wanted.children[i] == 2) child["video_versions"] = versions(name, ".mp4");
       children.push_back(std::move(child));
@@ -355,8 +361,8 @@ json api_item(const std::string& base_url, const item_spec& wanted) {
     item["carousel_media"] = std::move(children);
     item["carousel_media_count"] = wanted.children.size();
   } else {
-    item["image_versions2"] = {{"candidates", versions(wanted.code, ".jpg")}};
-    if (wanted.media_type == 2) item["video_versions"] = versions(wanted.code, ".mp4");
+    item["image_versions2"] = {{"candidates", versions(media_code, ".jpg")}};
+    if (wanted.media_type == 2) item["video_versions"] = versions(media_code, ".mp4");
   }
   return item;
 }

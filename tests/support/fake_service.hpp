@@ -119,6 +119,7 @@ struct item_spec {
   std::int64_t taken_at = 1634424308;
   std::size_t image_bytes = 0;  ///< size of each picture; 0: 2 to 8 KB
   std::size_t video_bytes = 0;  ///< size of each video; 0: 2 to 8 KB
+  std::string media_code;       ///< the name its media are served under, so equal bytes; empty: `code`
 };
 
 /// An API item whose media addresses point at `service`.
