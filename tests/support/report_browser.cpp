@@ -1,10 +1,11 @@
 // The browser driver run from a test.
 #include "support/report_browser.hpp"
 
-#include <cstdio>
 #include <fstream>
 
 #include <gtest/gtest.h>
+
+#include "support/python_script.hpp"
 
 namespace tagharvest::testing {
 
@@ -25,19 +26,11 @@ nlohmann::json drive_page(const std::filesystem::path& page, const nlohmann::jso
 #else
   const std::filesystem::path steps_file = page.parent_path() / ".browser-steps.json";
   std::ofstream(steps_file) << steps.dump();
-  const std::string command = std::string("'") + TAGHARVEST_PYTHON + "' '" + TAGHARVEST_REPORT_BROWSER + "' '" +
-                              page.string() + "' < '" + steps_file.string() + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-  }
+  const python_output seen = run_python(std::string("'") + TAGHARVEST_REPORT_BROWSER + "' '" + page.string() + "' < '" +
+                                        steps_file.string() + "'");
   std::filesystem::remove(steps_file);
-  auto seen = nlohmann::json::parse(output, nullptr, false);
-  if (seen.is_discarded()) ADD_FAILURE() << "the browser's driver said: " << output;
-  return seen;
+  if (seen.value.is_discarded()) ADD_FAILURE() << "the browser's driver said: " << seen.printed;
+  return seen.value;
 #endif
 }
 

@@ -1,13 +1,14 @@
 // Reading workbooks back with openpyxl, and the temporary folders of tests.
 #include "support/sheet_reader.hpp"
 
-#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "support/python_script.hpp"
 
 namespace tagharvest::testing {
 
@@ -22,17 +23,9 @@ nlohmann::json run_reader(const char* script, const std::filesystem::path& path,
   (void)option;
   return nlohmann::json::value_t::discarded;
 #else
-  const std::string command = std::string("'") + TAGHARVEST_PYTHON + "' '" + script + "' '" + path.string() + "' " + option + " 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-  }
-  auto parsed = nlohmann::json::parse(output, nullptr, false);
-  if (parsed.is_discarded()) ADD_FAILURE() << "openpyxl could not read " << path << ": " << output;
-  return parsed;
+  const python_output read = run_python(std::string("'") + script + "' '" + path.string() + "' " + option);
+  if (read.value.is_discarded()) ADD_FAILURE() << "openpyxl could not read " << path << ": " << read.printed;
+  return read.value;
 #endif
 }
 
