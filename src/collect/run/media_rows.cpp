@@ -93,4 +93,10 @@ std::vector<media_row> rows_of_post(const post_record& post, std::string_view se
   return rows;
 }
 
+collected_post collected_post_of(const post_record& post, std::string_view service_url, std::vector<std::string> names) {
+  std::vector<media_row> rows = rows_of_post(post, service_url);
+  for (std::size_t row = 0; row < rows.size() && row < names.size(); ++row) rows[row].file_name = std::move(names[row]);
+  return {post.shortcode, post.id, post.taken_at, std::move(rows)};
+}
+
 }  // namespace tagharvest

@@ -61,4 +61,7 @@ std::vector<media_file> files_of_post(const post_record& post);
 /// hashtags. `service_url` is the site address without a trailing slash.
 std::vector<media_row> rows_of_post(const post_record& post, std::string_view service_url);
 
+/// The post as the record keeps it: its rows, each naming its file by `names`, in order.
+collected_post collected_post_of(const post_record& post, std::string_view service_url, std::vector<std::string> names);
+
 }  // namespace tagharvest

@@ -11,12 +11,10 @@
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
-#include "collect/files/checksums.hpp"
 #include "collect/files/collection_record.hpp"
 #include "collect/files/data_exports.hpp"
 #include "collect/files/folder_lock.hpp"
 #include "collect/files/output_folders.hpp"
-#include "collect/files/report_page.hpp"
 #include "collect/files/spreadsheet.hpp"
 #include "collect/net/http_client.hpp"
 #include "collect/net/proxy.hpp"
@@ -25,6 +23,7 @@
 #include "collect/run/media_downloads.hpp"
 #include "collect/run/media_rows.hpp"
 #include "collect/run/outcome.hpp"
+#include "collect/run/sheet_and_report.hpp"
 #include "collect/run/taken_posts.hpp"
 #include "collect/service/hashtag_listing.hpp"
 #include "collect/service/scheduler.hpp"
@@ -40,39 +39,6 @@ namespace fs = std::filesystem;
 constexpr auto download_slice = std::chrono::milliseconds(250);
 
 std::string posts_text(std::size_t count) { return std::to_string(count) + (count == 1 ? " post" : " posts"); }
-
-std::vector<media_row> rows_of(const std::vector<collected_post>& posts) {
-  std::vector<media_row> rows;
-  for (const auto& post : posts) rows.insert(rows.end(), post.rows.begin(), post.rows.end());
-  return rows;
-}
-
-// The rows of `post`, naming its files as they are saved.
-collected_post collected_of(const post_record& post, std::string_view service_url, std::vector<std::string> names) {
-  std::vector<media_row> rows = rows_of_post(post, service_url);
-  for (std::size_t row = 0; row < rows.size() && row < names.size(); ++row) rows[row].file_name = std::move(names[row]);
-  return {post.shortcode, post.id, post.taken_at, std::move(rows)};
-}
-
-// Writes the sheet. When that fails in an existing folder (the sheet was opened in another
-// program meanwhile), the front end may have the person clear the way and try again; the rows
-// are kept until then.
-void write_sheet(const fs::path& sheet, const std::vector<media_row>& rows, const run_context& context) {
-  for (;;) {
-    try {
-      write_spreadsheet(sheet, rows);
-      return;
-    } catch (const run_error& failure) {
-      if (!context.retry_sheet || !fs::is_directory(sheet.parent_path())) throw;
-      if (!context.retry_sheet(failure)) {
-        throw run_error(error_kind::file_system,
-                        "This run's files are saved in " + utf8_from_path(sheet.parent_path()) +
-                            ", but the spreadsheet there was not replaced, so they are not listed in it. "
-                            "A later run for the same hashtag lists them.");
-      }
-    }
-  }
-}
 
 http_options http_options_of(const run_options& options, proxy_resolver& proxies) {
   http_options http = options.http;
@@ -105,7 +71,6 @@ class collection_run {
   void take(const post_record& post, std::int64_t number);
   void note_saved(const std::vector<std::size_t>& posts);
   void keep_position(ending how);
-  void write_report_and_checksums(const std::vector<collected_post>& listed);
 
   const run_options& options_;
   const run_context& context_;
@@ -217,10 +182,7 @@ void collection_run::open_collection() {
     downloads_.emplace(requests_, context_, result_.folder, *record_);
   }
   remove_partial_downloads(result_.folder);
-  remove_write_leftovers(sheet_);
-  remove_export_leftovers(result_.folder);
-  remove_report_page_leftovers(result_.folder);
-  remove_checksums_leftovers(result_.folder);
+  remove_end_of_run_leftovers(result_.folder, sheet_);
 }
 
 // Posts one after another, up to the limit; the files of those taken arrive meanwhile, in the
@@ -261,7 +223,7 @@ bool collection_run::within_dates(const post_record& post, int& outside_in_a_row
 bool collection_run::passed_over_as_saved(const post_record& post) {
   auto names = downloads_->already_saved(post);
   if (!names) return false;
-  record_->add_posts({{place_++, collected_of(post, client_.service_url(), std::move(*names))}});
+  record_->add_posts({{place_++, collected_post_of(post, client_.service_url(), std::move(*names))}});
   ++passed_over_saved_;
   context_.log_detail("passed over " + shown_value(post.shortcode) + ": its files are in the folder already");
   return true;
@@ -270,7 +232,7 @@ bool collection_run::passed_over_as_saved(const post_record& post) {
 void collection_run::take(const post_record& post, std::int64_t number) {
   context_.report({progress_event::type::post_started, shown_value(post.shortcode), number, limit_, {}});
   queued_post queued = downloads_->add_post(post, taken_.count());
-  taken_.add(collected_of(post, client_.service_url(), std::move(queued.listed_names)), queued.files, queued.to_fetch,
+  taken_.add(collected_post_of(post, client_.service_url(), std::move(queued.listed_names)), queued.files, queued.to_fetch,
              listing_->last_post_position(), place_++);
 }
 
@@ -331,22 +293,9 @@ run_result collection_run::write_files() {
   context_.log_detail("wrote " + utf8_from_path(fs::absolute(result_.sheet, ignored)) + ": " +
                       std::to_string(result_.rows) + " rows for " + std::to_string(result_.files) + " files in its folder");
   write_exports(result_.folder, listed, options_.exports);
-  write_report_and_checksums(listed);
+  result_.report = write_manifest_and_report(
+      {result_.folder, hashtag_, listed, record_ ? &*record_ : nullptr, options_.report}, context_);
   return result_;
-}
-
-// The report page shows what the sheet lists, with what the record and the folder say of each
-// file; the manifest holds the digests of the same files.
-void collection_run::write_report_and_checksums(const std::vector<collected_post>& listed) {
-  const std::vector<saved_file> recorded = record_ ? record_->saved_files() : std::vector<saved_file>{};
-  write_checksums(result_.folder, listed, recorded);
-  if (!options_.report) return;
-  report_contents contents{hashtag_, listed, report_files(result_.folder, listed, recorded),
-                           record_ ? record_->runs() : std::vector<run_line>{}, started_at_};
-  contents.written_at = std::chrono::floor<std::chrono::seconds>(context_.now()).time_since_epoch().count();
-  write_report_page(result_.folder, contents);
-  result_.report = result_.folder / path_from_utf8(report_page_name);
-  context_.log_detail("wrote " + utf8_from_path(result_.report));
 }
 
 // A line for the report page's list of runs: when, with which options, how many posts were new
