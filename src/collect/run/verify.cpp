@@ -11,6 +11,7 @@
 #include "collect/files/checksums.hpp"
 #include "collect/files/collection_record.hpp"
 #include "collect/files/data_exports.hpp"
+#include "collect/files/durable_files.hpp"
 #include "collect/files/file_names.hpp"
 #include "collect/files/folder_lock.hpp"
 #include "collect/files/output_folders.hpp"
@@ -63,7 +64,7 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
     const fs::file_status found = fs::symlink_status(path, error);
     if (!fs::exists(found)) {
       check.missing.push_back(file.file_name);
-    } else if (!fs::is_regular_file(found)) {
+    } else if (!fs::is_regular_file(found) || is_link(path)) {
       check.changed.push_back(file.file_name);  // a link or a folder in its place is not the file collected
     } else if (file.sha256.empty()) {
       check.unknown.push_back(file.file_name);
