@@ -114,6 +114,45 @@ TEST(report_page_html, groups_the_files_that_are_the_same_bytes_under_several_po
   EXPECT_NE(page.find("bob_B2.mp4", group), std::string::npos);
 }
 
+TEST(report_files, looks_only_at_plain_files_of_the_folder_whatever_the_record_names) {
+  temp_folder root;
+  const fs::path folder = root.path() / "images" / "#sunset";
+  fs::create_directories(folder);
+  std::ofstream(folder / "alice_A1.jpg", std::ios::binary) << "0123456789";
+  std::ofstream(root.path() / "outside.jpg", std::ios::binary) << "private";
+  struct {
+    std::string name;
+    bool present;
+  } cases[] = {
+      {"alice_A1.jpg", true},
+      {"gone.jpg", false},
+      {"../../outside.jpg", false},
+      {(root.path() / "outside.jpg").string(), false},
+#ifndef _WIN32
+      {"link.jpg", false},
+#endif
+  };
+#ifndef _WIN32
+  fs::create_symlink(root.path() / "outside.jpg", folder / "link.jpg");
+#endif
+  std::vector<collected_post> posts;
+  std::vector<saved_file> recorded;
+  for (const auto& c : cases) {
+    posts.push_back({c.name, "1", std::nullopt, {row_of(c.name, "alice", "", "")}});
+    recorded.push_back({c.name, {c.name, 0, "media"}, 1, std::string(64, 'a')});
+  }
+  const auto files = report_files(folder, posts, recorded);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(files.contains(c.name));
+    const report_file& file = files.at(c.name);
+    EXPECT_EQ(file.present, c.present);
+    EXPECT_EQ(file.size, c.present ? std::optional<std::uint64_t>(10) : std::nullopt);
+    // A name that is no plain file of the folder takes no digest, so it joins no group of copies.
+    EXPECT_EQ(file.sha256.empty(), c.name.find_first_of("/\\") != std::string::npos);
+  }
+}
+
 TEST(write_report_page, a_page_that_cannot_be_written_leaves_what_stood_there_whole) {
   temp_folder folder;
   const fs::path page = folder.path() / "tagharvest-report.html";

@@ -9,6 +9,8 @@
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
+#include "collect/files/durable_files.hpp"
+#include "collect/files/file_names.hpp"
 #include "collect/files/output_folders.hpp"
 #include "collect/files/report_assets.hpp"
 #include "collect/files/report_chart.hpp"
@@ -212,15 +214,19 @@ std::map<std::string, report_file> report_files(const fs::path& folder, const st
   std::map<std::string, report_file> files;
   for (const auto& post : posts) {
     for (const auto& row : post.rows) {
-      std::error_code error;
-      const fs::path path = folder / path_from_utf8(row.file_name);
+      // The record comes with the folder: a name that is not one plain file of it is never
+      // looked at, nor a link, and the page loads nothing by either.
       report_file file;
-      file.present = fs::is_regular_file(path, error);
-      if (file.present) {
-        const auto size = fs::file_size(path, error);
-        if (!error) file.size = size;
+      if (is_plain_file_name(row.file_name)) {
+        std::error_code error;
+        const fs::path path = folder / path_from_utf8(row.file_name);
+        file.present = !is_link(path) && fs::is_regular_file(path, error);
+        if (file.present) {
+          const auto size = fs::file_size(path, error);
+          if (!error) file.size = size;
+        }
+        if (const auto it = digests.find(row.file_name); it != digests.end()) file.sha256 = it->second;
       }
-      if (const auto it = digests.find(row.file_name); it != digests.end()) file.sha256 = it->second;
       files.emplace(row.file_name, std::move(file));
     }
   }

@@ -106,11 +106,13 @@
     }
     tile.appendChild(element("div", "caption", (post.cap || "").slice(0, 120)));
     const links = element("div", "links");
-    const fileLink = element("a", "", "file");
-    fileLink.href = fileAddress(file.n);
-    links.appendChild(fileLink);
+    if (!file.m) {
+      const fileLink = element("a", "", "file");
+      fileLink.href = fileAddress(file.n);
+      links.appendChild(fileLink);
+    }
     if (/^https?:\/\//i.test(post.link)) {
-      links.appendChild(document.createTextNode(" · "));
+      if (!file.m) links.appendChild(document.createTextNode(" · "));
       const postLink = element("a", "", "post");
       postLink.href = post.link;
       postLink.rel = "noopener noreferrer";
