@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "collect/base/run_error.hpp"
+#include "collect/base/utf8_path.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 #include "support/run_fixture.hpp"
@@ -85,6 +86,16 @@ TEST_F(collection_check_fixture, names_each_file_that_is_not_as_collected_and_ne
     for (const char* touched : {"notes.txt", "link.jpg", "alice_A2.jpg", "alice_C3_2.mp4"}) fs::remove(collection / touched);
     scrape_hashtag("sunset", "3", options(), context());
   }
+}
+
+TEST_F(collection_check_fixture, its_lines_name_the_folder_by_its_full_path_when_started_from_a_relative_one) {
+  const fs::path started_in = fs::current_path();
+  fs::current_path(root);
+  const collection_check check = check_collection(".", "sunset");
+  fs::current_path(started_in);
+  EXPECT_TRUE(check.folder.is_absolute()) << check.folder;
+  EXPECT_TRUE(fs::equivalent(check.folder, at("images/#sunset")));
+  EXPECT_NE(check_lines(check, "sunset").back().find(utf8_from_path(check.folder)), std::string::npos);
 }
 
 TEST_F(collection_check_fixture, a_folder_without_a_collection_is_said_with_its_path) {

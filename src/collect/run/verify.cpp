@@ -43,11 +43,11 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
   const std::string hashtag = clean_hashtag(hashtag_text);
   check_hashtag_folder_name(hashtag);
   collection_check check;
-  check.folder = hashtag_folder(output_root, hashtag);
   std::error_code error;
+  check.folder = fs::absolute(hashtag_folder(output_root, hashtag), error);  // its lines name the full path
   if (!fs::is_regular_file(check.folder / path_from_utf8(record_file_name), error)) {
     throw run_error(error_kind::file_system, "There is no collection of #" + hashtag + " to check in " +
-                                                 utf8_from_path(fs::absolute(check.folder, error)) +
+                                                 utf8_from_path(check.folder) +
                                                  ": its folder holds no record. Start the check where that run was started.",
                     check.folder);
   }
