@@ -139,7 +139,13 @@ TEST(report_files, looks_only_at_plain_files_of_the_folder_whatever_the_record_n
   std::vector<saved_file> recorded;
   for (const auto& c : cases) {
     posts.push_back({c.name, "1", std::nullopt, {row_of(c.name, "alice", "", "")}});
-    recorded.push_back({c.name, {c.name, 0, "media"}, 1, std::string(64, 'a')});
+    saved_file file;
+    file.file_name = c.name;
+    file.slot.shortcode = c.name;
+    file.slot.part = "media";
+    file.size = 1;
+    file.sha256 = std::string(64, 'a');
+    recorded.push_back(std::move(file));
   }
   const auto files = report_files(folder, posts, recorded);
   for (const auto& c : cases) {
