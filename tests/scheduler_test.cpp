@@ -239,4 +239,19 @@ TEST_F(scheduler_fixture, no_more_transfers_run_at_once_than_the_bound_and_the_s
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(file_bytes(folder.path() / (std::to_string(i) + ".part")), "p" + std::to_string(i));
 }
 
+// While the service takes its time to answer, the transfers that end are replaced at once: the
+// connections for the media never idle behind a request for a page.
+TEST_F(scheduler_fixture, files_keep_starting_while_the_service_answer_is_on_its_way) {
+  for (int i = 1; i <= 12; ++i) transport.answer(cdn + std::to_string(i) + ".jpg", bytes("p" + std::to_string(i)));
+  transport.answer(look_up, {.status = 200, .body = "{}"});
+  transport.answer_service_after(3);
+  for (std::uint64_t i = 1; i <= 12; ++i) {
+    requests->add_transfer({i, cdn + std::to_string(i) + ".jpg", folder.path() / (std::to_string(i) + ".part"), "f"});
+  }
+  ask(*requests);
+  EXPECT_EQ(requests->take_reports().size(), 12u);  // three batches of four during the wait
+  EXPECT_FALSE(requests->has_transfers());
+  EXPECT_EQ(transport.max_in_flight(), 4u);
+}
+
 }  // namespace

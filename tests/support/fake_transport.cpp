@@ -28,28 +28,26 @@ fake_reply fake_transport::next_reply(const std::string& url) {
   return reply;
 }
 
-http_response fake_transport::send(const std::string& url, const std::vector<std::string>& headers,
-                                   const std::optional<std::string>& form_body, std::stop_token) {
-  requests_.push_back({url, headers, form_body, {}});
-  fake_reply reply = next_reply(url);
-  if (reply.error) throw *reply.error;
-  return {reply.status, reply.body, reply.location, reply.headers, 0, {}};
-}
-
 transport::transfer_id fake_transport::start(const transfer_request& request, std::stop_token) {
   requests_.push_back({request.url, request.headers, request.form_body, request.file});
   // As the real client, a streamed transfer's file is made as it starts.
   if (!request.file.empty()) std::ofstream(request.file, std::ios::binary | std::ios::trunc);
   in_flight_.emplace(++last_id_, std::make_pair(request, next_reply(request.url)));
-  max_in_flight_ = std::max(max_in_flight_, in_flight_.size());
+  if (request.to_service) pumps_left_[last_id_] = service_pumps_;
+  max_in_flight_ = std::max(max_in_flight_, in_flight());
   return last_id_;
 }
 
 std::vector<std::pair<transport::transfer_id, transfer_result>> fake_transport::pump_transfers(std::chrono::milliseconds) {
   std::vector<std::pair<transfer_id, transfer_result>> ended;
-  if (held_) return ended;
-  for (auto& [id, transfer] : in_flight_) {
+  for (auto it = in_flight_.begin(); it != in_flight_.end();) {
+    auto& [id, transfer] = *it;
     auto& [request, reply] = transfer;
+    const bool waits = request.to_service ? pumps_left_[id]-- > 0 : held_;
+    if (waits) {
+      ++it;
+      continue;
+    }
     transfer_result result;
     result.response = {reply.status, {}, reply.location, reply.headers, 0, {}};
     const bool to_file = !request.file.empty() && reply.status >= 200 && reply.status < 300;
@@ -65,13 +63,18 @@ std::vector<std::pair<transport::transfer_id, transfer_result>> fake_transport::
     }
     result.error = reply.error;
     ended.emplace_back(id, std::move(result));
+    it = in_flight_.erase(it);
   }
-  in_flight_.clear();
   return ended;
 }
 
 void fake_transport::cancel(transfer_id id) {
   if (in_flight_.erase(id)) cancelled_.push_back(id);
+}
+
+std::size_t fake_transport::in_flight() const {
+  return static_cast<std::size_t>(std::count_if(in_flight_.begin(), in_flight_.end(),
+                                                [](const auto& entry) { return !entry.second.first.to_service; }));
 }
 
 std::optional<std::string> fake_transport::cookie(std::string_view name) const {

@@ -29,7 +29,7 @@ struct fake_request {
   std::string url;
   std::vector<std::string> headers;
   std::optional<std::string> form;
-  std::filesystem::path file;  ///< a transfer's file, empty for send()
+  std::filesystem::path file;  ///< a media transfer's file, empty for a request to the service
 };
 
 class fake_transport final : public transport {
@@ -38,20 +38,24 @@ class fake_transport final : public transport {
   /// reply left, it keeps answering with it. An address without replies answers 404.
   void answer(const std::string& url, fake_reply reply);
 
-  /// While held, started transfers stay in flight; release() lets pump_transfers() end them.
+  /// While held, started media transfers stay in flight; release() lets pump_transfers() end
+  /// them. Requests to the service are answered at the next pump whatever.
   void hold_transfers() { held_ = true; }
   void release_transfers() { held_ = false; }
+
+  /// A request to the service is answered only at the pump after `pumps` more pumps, as a
+  /// slow service would answer while the media transfers go on.
+  void answer_service_after(int pumps) { service_pumps_ = pumps; }
 
   const std::vector<fake_request>& requests() const { return requests_; }
   /// The requests for `url`.
   int count(const std::string& url) const;
-  /// The most transfers that were in flight at once.
+  /// The most media transfers that were in flight at once.
   std::size_t max_in_flight() const { return max_in_flight_; }
-  std::size_t in_flight() const { return in_flight_.size(); }
+  /// The media transfers in flight now.
+  std::size_t in_flight() const;
   const std::vector<transfer_id>& cancelled() const { return cancelled_; }
 
-  http_response send(const std::string& url, const std::vector<std::string>& headers,
-                     const std::optional<std::string>& form_body, std::stop_token stop) override;
   transfer_id start(const transfer_request& request, std::stop_token stop) override;
   std::vector<std::pair<transfer_id, transfer_result>> pump_transfers(std::chrono::milliseconds timeout) override;
   void cancel(transfer_id id) override;
@@ -69,6 +73,8 @@ class fake_transport final : public transport {
   transfer_id last_id_ = 0;
   std::size_t max_in_flight_ = 0;
   bool held_ = false;
+  int service_pumps_ = 0;
+  std::map<transfer_id, int> pumps_left_;  ///< of the request to the service in flight
 };
 
 }  // namespace tagharvest::testing

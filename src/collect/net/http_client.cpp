@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <stdexcept>
 
 #include <curl/curl.h>
 
@@ -120,15 +121,6 @@ struct http_client::impl {
     detach(it);  // its file is closed as it stands
   }
 
-  // The ended transfer `id`, taken out of `ended`, if it has ended.
-  std::optional<transfer_result> take(std::uint64_t id) {
-    const auto it = std::find_if(ended.begin(), ended.end(), [&](const auto& e) { return e.first == id; });
-    if (it == ended.end()) return std::nullopt;
-    transfer_result result = std::move(it->second);
-    ended.erase(it);
-    return result;
-  }
-
   ~impl() {
     while (!in_flight.empty()) cancel(in_flight.front()->id());
   }
@@ -137,20 +129,11 @@ struct http_client::impl {
 http_client::http_client(http_options options) : impl_(std::make_unique<impl>(std::move(options))) {}
 http_client::~http_client() = default;
 
-http_response http_client::send(const std::string& url, const std::vector<std::string>& headers,
-                                const std::optional<std::string>& form_body, std::stop_token stop) {
-  const auto id = impl_->start({url, headers, form_body, {}}, 0, stop);
-  for (;;) {
-    if (auto result = impl_->take(id)) {
-      if (result->error) throw *result->error;
-      return std::move(result->response);
-    }
-    impl_->perform(std::chrono::milliseconds(100));
-  }
-}
-
 http_client::transfer_id http_client::start(const transfer_request& request, std::stop_token stop) {
-  return impl_->start(request, impl_->free_media_slot(), stop);
+  if (request.to_service && impl_->slot_busy.size() > 0 && impl_->slot_busy[0]) {
+    throw std::logic_error("a request to the service started before the one before it ended");
+  }
+  return impl_->start(request, request.to_service ? 0 : impl_->free_media_slot(), stop);
 }
 
 std::vector<std::pair<http_client::transfer_id, transfer_result>> http_client::pump_transfers(std::chrono::milliseconds timeout) {

@@ -51,15 +51,9 @@ class http_client final : public transport {
   http_client(const http_client&) = delete;
   http_client& operator=(const http_client&) = delete;
 
-  /// Sends a GET, or a POST when `form_body` is given, and returns the answer kept in memory.
-  /// Transfers started with start() go on meanwhile; those that end are kept for
-  /// pump_transfers().
-  /// Throws transport_error.
-  http_response send(const std::string& url, const std::vector<std::string>& headers,
-                     const std::optional<std::string>& form_body, std::stop_token stop) override;
-
   /// Starts `request` beside the transfers in flight, over the shared connections (multiplexed
-  /// on one where the server speaks HTTP/2), and returns at once. A streamed body of a 2xx
+  /// on one where the server speaks HTTP/2), and returns at once. A request to the service
+  /// must wait until the one before it has ended. A streamed body of a 2xx
   /// answer goes to its file (created or truncated); the body of any other answer is kept in the
   /// response instead, and a body shorter than its Content-Length is an interrupted transfer.
   transfer_id start(const transfer_request& request, std::stop_token stop) override;

@@ -1,5 +1,5 @@
-// What the layers above need of HTTP: one request answered in memory, and transfers that run
-// beside each other into files. http_client is the real one; tests put a fake in its place.
+// What the layers above need of HTTP: transfers that run beside each other, the service's
+// answers kept in memory and media files streamed into files. http_client is the real one; tests put a fake in its place.
 #pragma once
 
 #include <chrono>
@@ -64,6 +64,9 @@ struct transfer_request {
   std::vector<std::string> headers;
   std::optional<std::string> form_body;  ///< a POST body; empty means GET
   std::filesystem::path file;            ///< empty: keep the body in memory
+  /// A request to the service itself: on the one connection that keeps the session's cookies,
+  /// so one at a time. Media files go on connections of their own and carry no cookies.
+  bool to_service = false;
 };
 
 /// How one transfer ended: an answer, or a failure below HTTP.
@@ -77,15 +80,10 @@ class transport {
  public:
   virtual ~transport() = default;
 
-  /// Sends a GET, or a POST when `form_body` is given, and returns the answer kept in memory.
-  /// Transfers started with start() go on meanwhile; those that end are kept for
-  /// pump_transfers(). Throws transport_error.
-  virtual http_response send(const std::string& url, const std::vector<std::string>& headers,
-                             const std::optional<std::string>& form_body, std::stop_token stop) = 0;
-
   using transfer_id = std::uint64_t;
 
-  /// Starts `request` beside the transfers in flight and returns at once. A streamed body of a
+  /// Starts `request` beside the transfers in flight and returns at once. A request to the
+  /// service must wait until the one before it has ended. A streamed body of a
   /// 2xx answer goes to its file (created or truncated); the body of any other answer is kept in
   /// the response instead, and a body shorter than its Content-Length is an interrupted transfer.
   virtual transfer_id start(const transfer_request& request, std::stop_token stop) = 0;

@@ -86,7 +86,7 @@ service_answer scheduler::send_once_with_retries(const service_request& request)
   for (;;) {
     http_response response;
     try {
-      response = http_.send(request.url, request.headers, request.form, context_.stop);
+      response = exchange(request);
     } catch (const transport_error& error) {
       wait_after_failure(error, request, tries);
       continue;
@@ -100,6 +100,26 @@ service_answer scheduler::send_once_with_retries(const service_request& request)
       return {std::move(response), std::move(judged)};
     }
     wait_after_refusal(judged.meaning, response, request, tries);
+  }
+}
+
+// Sends `request` once and waits for its answer. The media transfers go on meanwhile, and those
+// that end are taken and replaced at once, so that no connection idles while the service takes
+// its time to answer. Throws the transport's failure, or run_stopped.
+http_response scheduler::exchange(const service_request& request) {
+  const auto id = http_.start({request.url, request.headers, request.form, {}, true}, context_.stop);
+  bool answered = false;
+  try {
+    for (;;) {
+      if (auto answer = take_ended(waiting_slice, id)) {
+        answered = true;
+        if (answer->error) throw *answer->error;
+        return std::move(answer->response);
+      }
+    }
+  } catch (...) {
+    if (!answered) http_.cancel(id);  // a stop, or a failure of the media transfers' files
+    throw;
   }
 }
 
@@ -219,10 +239,17 @@ void scheduler::poll_transfers() {
 
 // Moves the transfers in flight for at most `timeout` and handles those that ended. Every one
 // that ended is taken, even after one was stopped, so that the files that arrived whole beside
-// it are reported.
-void scheduler::take_ended(std::chrono::milliseconds timeout) {
+// it are reported. Returns the answer to the request to the service `service_request`, if
+// that one has ended.
+std::optional<transfer_result> scheduler::take_ended(std::chrono::milliseconds timeout,
+                                                     std::optional<transport::transfer_id> service_request) {
   bool stopped = false;
+  std::optional<transfer_result> answer;
   for (auto& [id, result] : http_.pump_transfers(timeout)) {
+    if (id == service_request) {
+      answer = std::move(result);
+      continue;
+    }
     const auto it = std::find_if(transfers_.begin(), transfers_.end(), [id = id](const transfer& item) {
       return item.state == transfer_state::in_flight && item.id == id;
     });
@@ -238,6 +265,7 @@ void scheduler::take_ended(std::chrono::milliseconds timeout) {
   }
   if (stopped) throw run_stopped{};
   start_due();
+  return answer;
 }
 
 // Starts what is due, in the order the transfers were added: a retry whose wait is over, a

@@ -157,6 +157,7 @@ class scheduler {
     int offline = 0;
   };
   service_answer send_once_with_retries(const service_request& request);
+  http_response exchange(const service_request& request);
   void wait_after_failure(const transport_error& error, const service_request& request, tries_so_far& tries);
   void wait_after_refusal(verdict meaning, const http_response& response, const service_request& request,
                           tries_so_far& tries);
@@ -167,7 +168,8 @@ class scheduler {
   void retry(std::list<transfer>::iterator it);
   void fail(std::list<transfer>::iterator it, run_error failure, const std::string& detail);
   void wait_for_retry();
-  void take_ended(std::chrono::milliseconds timeout);
+  std::optional<transfer_result> take_ended(std::chrono::milliseconds timeout,
+                                            std::optional<transport::transfer_id> service_request = std::nullopt);
 
   transport& http_;
   scheduler_settings settings_;
