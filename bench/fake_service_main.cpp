@@ -97,18 +97,21 @@ std::vector<json> listing(const fake_service& service, const settings& s, std::v
 void write_curl_config(const settings& s, const fake_service& service, int pages, const std::vector<std::string>& media) {
   std::ofstream out(s.curl_config);
   int n = 0;
-  auto entry = [&](const std::string& url, const std::string& data) {
+  // The service's pages are asked for compressed, as the run asks for them: the same requests,
+  // so the server's time to compress them weighs on both alike. Media are asked for as they are.
+  auto entry = [&](const std::string& url, const std::string& data, bool compressed) {
     if (n > 0) out << "next\n";
     out << "url = \"" << url << "\"\noutput = \"" << s.curl_out << "/" << n++ << "\"\n";
     if (!data.empty()) out << "data = \"" << data << "\"\n";
+    if (compressed) out << "compressed\n";
   };
-  entry(service.url() + "/", "");
-  entry(service.url() + "/api/v1/tags/web_info/?tag_name=bench", "");
+  entry(service.url() + "/", "", true);
+  entry(service.url() + "/api/v1/tags/web_info/?tag_name=bench", "", true);
   for (int p = 1; p < pages; ++p) {
     entry(service.url() + "/api/v1/tags/bench/sections/",
-          "include_persistent=0&surface=grid&tab=recent&max_id=p" + std::to_string(p) + "&page=2&next_media_ids=%5B1%5D");
+          "include_persistent=0&surface=grid&tab=recent&max_id=p" + std::to_string(p) + "&page=2&next_media_ids=%5B1%5D", true);
   }
-  for (const auto& url : media) entry(url, "");
+  for (const auto& url : media) entry(url, "", false);
 }
 
 }  // namespace
