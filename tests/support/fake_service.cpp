@@ -81,7 +81,11 @@ std::unique_ptr<httplib::Server> make_server(const std::optional<tls_identity>& 
 }
 
 struct fake_service::impl {
-  explicit impl(const std::optional<tls_identity>& tls) : owner(make_server(tls)), server(*owner), secure(tls.has_value()) {}
+  explicit impl(const std::optional<tls_identity>& tls) : owner(make_server(tls)), server(*owner), secure(tls.has_value()) {
+    // As a real server sends: an answer's last small segment goes out at once rather than
+    // waiting for the acknowledgement that the client delays (about 40 ms a small file).
+    server.set_tcp_nodelay(true);
+  }
   std::unique_ptr<httplib::Server> owner;
   httplib::Server& server;
   bool secure = false;
