@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <iterator>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "collect/base/run_error.hpp"
@@ -171,7 +173,38 @@ std::string database_name(const fs::path& path) {
 
 }  // namespace
 
-void statement_finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+class statement_cache {
+ public:
+  statement_cache() = default;
+  statement_cache(const statement_cache&) = delete;
+  statement_cache& operator=(const statement_cache&) = delete;
+  ~statement_cache() {
+    for (auto& [sql, statements] : idle_) {
+      for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+    }
+  }
+  /// A statement prepared before for `sql`, reset, if one waits.
+  sqlite3_stmt* take(const char* sql) {
+    const auto it = idle_.find(sql);
+    if (it == idle_.end() || it->second.empty()) return nullptr;
+    sqlite3_stmt* statement = it->second.back();
+    it->second.pop_back();
+    return statement;
+  }
+  void give_back(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);  // what its last step said was taken then
+    sqlite3_clear_bindings(statement);
+    idle_[sqlite3_sql(statement)].push_back(statement);
+  }
+
+ private:
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+};
+
+void statement_finalizer::operator()(sqlite3_stmt* statement) const {
+  if (const auto keeper = cache.lock()) return keeper->give_back(statement);
+  sqlite3_finalize(statement);
+}
 
 void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -195,7 +228,8 @@ std::optional<std::string> column_optional(sqlite3_stmt* statement, int index) {
   return column_text(statement, index);
 }
 
-record_file::record_file(const fs::path& path, std::string_view hashtag) : path_(path) {
+record_file::record_file(const fs::path& path, std::string_view hashtag)
+    : path_(path), statements_(std::make_shared<statement_cache>()) {
   if (is_link(path_)) {
     refused(path_, std::string(a_link));
   }
@@ -300,11 +334,14 @@ void record_file::check_hashtag(std::string_view hashtag) const {
 }
 
 statement_ptr record_file::prepare(const char* sql) const {
+  if (sqlite3_stmt* kept = statements_->take(sql)) return statement_ptr(kept, {statements_});
   sqlite3_stmt* raw = nullptr;
   const int code = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
-  statement_ptr statement(raw);
-  if (code != SQLITE_OK) failed(code);
-  return statement;
+  if (code != SQLITE_OK) {
+    statement_ptr discarded(raw);
+    failed(code);
+  }
+  return statement_ptr(raw, {statements_});
 }
 
 void record_file::execute(const char* sql) const {

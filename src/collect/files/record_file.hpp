@@ -17,10 +17,16 @@ struct sqlite3_stmt;
 
 namespace tagharvest {
 
+/// The prepared statements of a record_file that wait for their next use: preparing a small
+/// statement again costs more than running it.
+class statement_cache;
+
 struct statement_finalizer {
+  /// Where the statement goes back to, reset, when it goes; without one it is finalised.
+  std::weak_ptr<statement_cache> cache;
   void operator()(sqlite3_stmt* statement) const;
 };
-/// A prepared statement, finalised when it goes.
+/// A prepared statement, kept for the next use of its text or finalised when it goes.
 using statement_ptr = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
 
 /// The layout version that this Tagharvest writes.
@@ -44,7 +50,8 @@ class record_file {
   record_file(const record_file&) = delete;
   record_file& operator=(const record_file&) = delete;
 
-  /// A statement ready to bind and step. Throws run_error (file system).
+  /// A statement ready to bind and step: one prepared before for the same text, when one waits.
+  /// Throws run_error (file system).
   statement_ptr prepare(const char* sql) const;
   /// Runs statements that take no parameters. Throws run_error (file system).
   void execute(const char* sql) const;
@@ -68,6 +75,7 @@ class record_file {
   };
   std::filesystem::path path_;
   std::unique_ptr<sqlite3, connection_closer> db_;
+  std::shared_ptr<statement_cache> statements_;  ///< after db_: finalised before it closes
 };
 
 void bind_text(sqlite3_stmt* statement, int index, std::string_view text);
