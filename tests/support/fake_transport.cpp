@@ -63,6 +63,7 @@ std::vector<std::pair<transport::transfer_id, transfer_result>> fake_transport::
     }
     result.error = reply.error;
     ended.emplace_back(id, std::move(result));
+    pumps_left_.erase(id);
     it = in_flight_.erase(it);
   }
   return ended;

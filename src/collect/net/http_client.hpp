@@ -53,9 +53,9 @@ class http_client final : public transport {
 
   /// Starts `request` beside the transfers in flight, over the shared connections (multiplexed
   /// on one where the server speaks HTTP/2), and returns at once. A request to the service
-  /// must wait until the one before it has ended. A streamed body of a 2xx
-  /// answer goes to its file (created or truncated); the body of any other answer is kept in the
-  /// response instead, and a body shorter than its Content-Length is an interrupted transfer.
+  /// must wait until the one before it has ended. A streamed body of a 2xx answer goes to its
+  /// file (created or truncated); the body of any other answer is kept in the response instead,
+  /// and a body shorter than its Content-Length is an interrupted transfer.
   transfer_id start(const transfer_request& request, std::stop_token stop) override;
 
   /// Pumps the transfers in flight for at most `timeout`, returning early when one ends, and

@@ -1,5 +1,6 @@
 // What the layers above need of HTTP: transfers that run beside each other, the service's
-// answers kept in memory and media files streamed into files. http_client is the real one; tests put a fake in its place.
+// answers kept in memory and media streamed into files. http_client is the real one; tests put
+// a fake in its place.
 #pragma once
 
 #include <chrono>
@@ -83,9 +84,9 @@ class transport {
   using transfer_id = std::uint64_t;
 
   /// Starts `request` beside the transfers in flight and returns at once. A request to the
-  /// service must wait until the one before it has ended. A streamed body of a
-  /// 2xx answer goes to its file (created or truncated); the body of any other answer is kept in
-  /// the response instead, and a body shorter than its Content-Length is an interrupted transfer.
+  /// service must wait until the one before it has ended. A streamed body of a 2xx answer goes
+  /// to its file (created or truncated); the body of any other answer is kept in the response
+  /// instead, and a body shorter than its Content-Length is an interrupted transfer.
   virtual transfer_id start(const transfer_request& request, std::stop_token stop) = 0;
 
   /// Pumps the transfers in flight for at most `timeout`, returning early when one ends, and

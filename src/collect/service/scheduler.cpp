@@ -108,19 +108,15 @@ service_answer scheduler::send_once_with_retries(const service_request& request)
 // its time to answer. Throws the transport's failure, or run_stopped.
 http_response scheduler::exchange(const service_request& request) {
   const auto id = http_.start({request.url, request.headers, request.form, {}, true}, context_.stop);
-  bool answered = false;
+  std::optional<transfer_result> answer;
   try {
-    for (;;) {
-      if (auto answer = take_ended(waiting_slice, id)) {
-        answered = true;
-        if (answer->error) throw *answer->error;
-        return std::move(answer->response);
-      }
-    }
+    while (!answer) answer = take_ended(waiting_slice, id);
   } catch (...) {
-    if (!answered) http_.cancel(id);  // a stop, or a failure of the media transfers' files
+    http_.cancel(id);  // a stop came while it was on its way
     throw;
   }
+  if (answer->error) throw *answer->error;
+  return std::move(answer->response);
 }
 
 // A failure below HTTP: waits before the next try when one may cure it, else ends the run.
