@@ -130,10 +130,9 @@ TEST(collection_record, keeps_posts_in_the_order_first_collected_and_their_lates
   EXPECT_FALSE(again.position());
 }
 
-TEST(collection_record, a_record_of_the_first_layout_is_brought_up_to_date_keeping_its_files) {
-  temp_folder folder;
-  // The table as the first layout made it, to the space: a record's schema is compared as stored.
-  make_database(folder.path() / "tagharvest-record.sqlite", R"sql(
+// Each earlier layout's tables as its code made them, to the space: a record's schema is
+// compared as stored. Released layouts never change, so these are fixed texts.
+constexpr const char* saved_files_of_layout_1 = R"sql(
   CREATE TABLE saved_files(
     name_key TEXT PRIMARY KEY,
     file_name TEXT NOT NULL,
@@ -143,23 +142,145 @@ TEST(collection_record, a_record_of_the_first_layout_is_brought_up_to_date_keepi
     saved_at INTEGER NOT NULL DEFAULT (unixepoch()),
     UNIQUE(shortcode, item, part)
   );
-    INSERT INTO saved_files(name_key, file_name, shortcode, item, part) VALUES ('alice_cx9.jpg', 'alice_Cx9.jpg', 'Cx9', 0, 'media');
-    PRAGMA application_id = 1415669608; PRAGMA user_version = 1;)sql");
-  {
-    collection_record record(folder.path(), "sunset");
-    EXPECT_EQ(record.name_of({"Cx9", 0, "media"}), "alice_Cx9.jpg");
-    EXPECT_TRUE(record.collected_posts().empty());
-    record.add_posts({{0, {"Cx9", "9", 1, {row_of("alice_Cx9.jpg", "x")}}}});
-  }
+)sql";
+constexpr const char* posts_of_layout_2 = R"sql(
+  CREATE TABLE posts(
+    shortcode TEXT PRIMARY KEY,
+    collected INTEGER NOT NULL UNIQUE,
+    post_id TEXT NOT NULL,
+    taken_at INTEGER,
+    username TEXT,
+    profile_url TEXT NOT NULL,
+    embed_url TEXT NOT NULL,
+    caption TEXT,
+    hashtags TEXT,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch())
+  );
+  CREATE TABLE post_rows(
+    shortcode TEXT NOT NULL REFERENCES posts(shortcode),
+    row_number INTEGER NOT NULL,
+    file_name TEXT NOT NULL,
+    media_url TEXT NOT NULL,
+    PRIMARY KEY(shortcode, row_number)
+  );
+  CREATE TABLE listing_position(
+    only_one INTEGER PRIMARY KEY CHECK (only_one = 1),
+    tag TEXT NOT NULL,
+    position TEXT NOT NULL,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch())
+  );
+)sql";
+constexpr const char* collection_of_layout_3 = R"sql(
+  CREATE TABLE collection(
+    only_one INTEGER PRIMARY KEY CHECK (only_one = 1),
+    hashtag TEXT NOT NULL
+  );
+  DROP TABLE listing_position;
+  CREATE TABLE listing_position(
+    only_one INTEGER PRIMARY KEY CHECK (only_one = 1),
+    tag TEXT NOT NULL,
+    position TEXT NOT NULL,
+    service TEXT NOT NULL,
+    filters TEXT NOT NULL,
+    saved_at INTEGER NOT NULL DEFAULT (unixepoch())
+  );
+)sql";
+
+constexpr const char* a_file = R"sql(
+  INSERT INTO saved_files(name_key, file_name, shortcode, item, part) VALUES ('alice_cx9.jpg', 'alice_Cx9.jpg', 'Cx9', 0, 'media');)sql";
+constexpr const char* a_post = R"sql(
+  INSERT INTO posts(shortcode, collected, post_id, taken_at, username, profile_url, embed_url, caption, hashtags)
+    VALUES ('Cx9', 1, '9', 1700000000, 'alice', 'https://x.test/alice/', 'https://x.test/p/Cx9/embed/', 'sun', '#sun');
+  INSERT INTO post_rows(shortcode, row_number, file_name, media_url) VALUES ('Cx9', 0, 'alice_Cx9.jpg', 'https://cdn.test/1');)sql";
+
+int user_version_of(const fs::path& path) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(utf8_from_path(folder.path() / "tagharvest-record.sqlite").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_open_v2(utf8_from_path(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* version = nullptr;
   sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
-  ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(version, 0), 4);
+  const int found = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int(version, 0) : -1;
   sqlite3_finalize(version);
   sqlite3_close(db);
-  EXPECT_EQ(collection_record(folder.path(), "sunset").collected_posts().size(), 1u);
+  return found;
+}
+
+TEST(collection_record, a_record_of_every_earlier_layout_opens_keeping_what_it_holds) {
+  const std::string layout_1 = std::string(saved_files_of_layout_1) + a_file;
+  const std::string layout_2 = std::string(saved_files_of_layout_1) + posts_of_layout_2 + a_file + a_post +
+                               "INSERT INTO listing_position(only_one, tag, position) VALUES (1, 'sunset', 'p2');";
+  const std::string layout_3 = std::string(saved_files_of_layout_1) + posts_of_layout_2 + collection_of_layout_3 +
+                               a_file + a_post +
+                               "INSERT INTO collection(only_one, hashtag) VALUES (1, 'sunset');"
+                               "INSERT INTO listing_position(only_one, tag, position, service, filters) "
+                               "VALUES (1, 'sunset', 'p3', 'https://service.test', 'kind=any since= until=');";
+  const kept_position kept_by_layout_3{"sunset", "p3", "https://service.test", "kind=any since= until="};
+  struct {
+    int layout;
+    std::string tables_and_contents;
+    bool has_post;
+    std::optional<kept_position> position;  ///< a position kept by layout 2 says no service, so it goes
+  } cases[] = {
+      {1, layout_1, false, std::nullopt},
+      {2, layout_2, true, std::nullopt},
+      {3, layout_3, true, kept_by_layout_3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("layout " + std::to_string(c.layout));
+    temp_folder folder;
+    const fs::path path = folder.path() / "tagharvest-record.sqlite";
+    const std::string made = c.tables_and_contents + "PRAGMA application_id = 1415669608; PRAGMA user_version = " +
+                             std::to_string(c.layout) + ";";
+    make_database(path, made.c_str());
+    const auto holds_what_it_held = [&](const collection_record& record) {
+      EXPECT_EQ(record.name_of({"Cx9", 0, "media"}), "alice_Cx9.jpg");
+      const auto posts = record.collected_posts();
+      ASSERT_EQ(posts.size(), c.has_post ? 1u : 0u);
+      if (c.has_post) {
+        EXPECT_EQ(posts[0].taken_at, 1700000000);
+        ASSERT_EQ(posts[0].rows.size(), 1u);
+        EXPECT_EQ(posts[0].rows[0].caption, "sun");
+      }
+    };
+
+    // A check reads it as it is and leaves the file byte for byte.
+    const auto before = file_bytes(path);
+    {
+      const collection_record checked(folder.path(), "sunset", record_use::check);
+      holds_what_it_held(checked);
+      EXPECT_EQ(checked.position(), c.position);
+    }
+    EXPECT_EQ(file_bytes(path), before);
+
+    {
+      const auto error = run_error_of([&] { collection_record record(folder.path(), "sunset"); });
+      EXPECT_FALSE(error) << error->what();
+    }
+    EXPECT_EQ(user_version_of(path), 4);
+    collection_record record(folder.path(), "sunset");
+    holds_what_it_held(record);
+    EXPECT_EQ(record.position(), c.position);
+    record.add_posts({{0, {"D4", "4", 5, {row_of("alice_D4.jpg", "next")}}}});
+    EXPECT_EQ(record.collected_posts().size(), c.has_post ? 2u : 1u);
+  }
+}
+
+TEST(collection_record, a_record_of_an_earlier_layout_copied_from_another_hashtag_is_left_as_it_is) {
+  temp_folder folder;
+  const fs::path path = folder.path() / "tagharvest-record.sqlite";
+  const std::string made = std::string(saved_files_of_layout_1) + posts_of_layout_2 + collection_of_layout_3 + a_file +
+                           "INSERT INTO collection(only_one, hashtag) VALUES (1, 'beach');"
+                           "PRAGMA application_id = 1415669608; PRAGMA user_version = 3;";
+  make_database(path, made.c_str());
+  const auto before = file_bytes(path);
+  for (const record_use use : {record_use::check, record_use::collect}) {
+    const auto error = run_error_of([&] { collection_record record(folder.path(), "sunset", use); });
+    ASSERT_TRUE(error);
+    EXPECT_NE(std::string(error->what()).find("belongs to #beach, not to #sunset"), std::string::npos) << error->what();
+    EXPECT_NE(std::string(error->what()).find(use == record_use::check ? "nothing was checked" : "nothing was collected"),
+              std::string::npos)
+        << error->what();
+    EXPECT_EQ(file_bytes(path), before);
+  }
 }
 
 #ifdef _WIN32

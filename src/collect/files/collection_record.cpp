@@ -27,8 +27,8 @@ bool is_sha256_text(std::string_view text) {
 
 }  // namespace
 
-collection_record::collection_record(const fs::path& folder, std::string_view hashtag)
-    : file_(std::make_unique<record_file>(folder / path_from_utf8(record_file_name), hashtag)) {}
+collection_record::collection_record(const fs::path& folder, std::string_view hashtag, record_use use)
+    : file_(std::make_unique<record_file>(folder / path_from_utf8(record_file_name), hashtag, use)) {}
 
 const fs::path& collection_record::path() const { return file_->path(); }
 
@@ -172,8 +172,15 @@ std::vector<saved_file> collection_record::saved_files() const {
     if (sqlite3_column_type(row, 4) == SQLITE_INTEGER && sqlite3_column_int64(row, 4) >= 0) {
       file.size = static_cast<std::uint64_t>(sqlite3_column_int64(row, 4));
     }
-    const std::string digest = column_text(row, 5);
-    if (is_sha256_text(digest)) file.sha256 = digest;
+    // Only a missing checksum means that none was kept.
+    if (sqlite3_column_type(row, 5) != SQLITE_NULL) {
+      const std::string digest = column_text(row, 5);
+      if (sqlite3_column_type(row, 5) == SQLITE_TEXT && is_sha256_text(digest)) {
+        file.sha256 = digest;
+      } else {
+        file.sha256_unreadable = true;
+      }
+    }
     files.push_back(std::move(file));
   }
   return files;

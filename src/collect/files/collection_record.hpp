@@ -19,6 +19,11 @@ namespace tagharvest {
 
 class record_file;
 
+/// Who opens a record: a run, which may create it, bring it up to date and change it, or a check,
+/// which reads it as it is and writes nothing, so that a copy on a read-only disk or share checks
+/// the same as the original.
+enum class record_use { collect, check };
+
 /// The record's file name in a hashtag folder.
 inline constexpr std::string_view record_file_name = "tagharvest-record.sqlite";
 
@@ -38,6 +43,10 @@ struct saved_file {
   file_slot slot;
   std::optional<std::uint64_t> size;
   std::string sha256;  ///< lower-case hexadecimal, or empty when unknown
+  /// The record holds a value in the checksum's place that is no SHA-256 as we write it (upper
+  /// case, another letter, another length): not "unknown", since a checksum was kept and then
+  /// changed, so the file cannot be shown to be as collected.
+  bool sha256_unreadable = false;
 };
 
 /// One run of the collection, as the report page lists it.
@@ -97,7 +106,11 @@ class collection_record {
   /// belongs to another hashtag, or was written by a newer Tagharvest; such a file is left as
   /// it is. A record that an earlier version wrote is brought up to date in one transaction,
   /// keeping what it holds.
-  collection_record(const std::filesystem::path& folder, std::string_view hashtag);
+  ///
+  /// A check (record_use::check) opens the record read-only: it creates, updates and changes
+  /// nothing, and a record of an earlier layout is read as it is.
+  collection_record(const std::filesystem::path& folder, std::string_view hashtag,
+                    record_use use = record_use::collect);
   ~collection_record();
   collection_record(const collection_record&) = delete;
   collection_record& operator=(const collection_record&) = delete;

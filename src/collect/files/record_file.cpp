@@ -143,20 +143,18 @@ std::string full_path(const fs::path& path) {
   return utf8_from_path(fs::absolute(path, ignored));
 }
 
-[[noreturn]] void refused(const fs::path& path, const std::string& why_and_what_to_do) {
-  throw run_error(error_kind::file_system, "The collection record " + full_path(path) + " " + why_and_what_to_do,
-                  path);
-}
-
 // What a person does with a record that this version will not use: the files stay.
 constexpr std::string_view move_it_away =
     "Move it out of the folder or rename it; the next run starts a new record and keeps the files there.";
 constexpr std::string_view a_link =
-    "is a link to another file, so nothing was collected: Tagharvest follows no link in a hashtag folder. "
+    "is a link to another file, so nothing was done: Tagharvest follows no link in a hashtag folder. "
     "Remove the link from the folder, then try again.";
 constexpr std::string_view read_only =
-    "cannot be written, so nothing was collected. Make the file writable (on Windows: its Properties, clear "
+    "cannot be written, so nothing was done. Make the file writable (on Windows: its Properties, clear "
     "Read-only), then try again.";
+
+// The layout whose step made the table that names the record's hashtag.
+constexpr int layout_with_hashtag = 3;
 
 // The name SQLite is given: on POSIX systems the folder's real path, because SQLite refuses a
 // link anywhere in the path it is given when asked to follow none, and only the record's own
@@ -228,17 +226,17 @@ std::optional<std::string> column_optional(sqlite3_stmt* statement, int index) {
   return column_text(statement, index);
 }
 
-record_file::record_file(const fs::path& path, std::string_view hashtag)
-    : path_(path), statements_(std::make_shared<statement_cache>()) {
+record_file::record_file(const fs::path& path, std::string_view hashtag, record_use use)
+    : path_(path), use_(use), statements_(std::make_shared<statement_cache>()) {
   if (is_link(path_)) {
-    refused(path_, std::string(a_link));
+    refused(std::string(a_link));
   }
-  // NOFOLLOW: a link put there after the check above is refused all the same.
+  // NOFOLLOW: a link put there after the check above is refused all the same. A check opens
+  // the file read-only: it may be on a disk, a share or in a folder that cannot be written.
+  const int mode = use_ == record_use::check ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* handle = nullptr;
-  const int opened = sqlite3_open_v2(database_name(path_).c_str(), &handle,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
-                                         SQLITE_OPEN_NOFOLLOW,
-                                     nullptr);
+  const int opened =
+      sqlite3_open_v2(database_name(path_).c_str(), &handle, mode | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   db_.reset(handle);  // closed however the checks below end
   if (opened != SQLITE_OK) failed(opened);
   sqlite3_extended_result_codes(db_.get(), 1);
@@ -262,24 +260,31 @@ record_file::record_file(const fs::path& path, std::string_view hashtag)
   const bool empty = id == 0 && version == 0 && objects == 0;
   if (!empty && id != application_id) {
     throw run_error(error_kind::file_system,
-                    "The file " + full_path(path_) + " is not a Tagharvest collection record, so nothing was "
-                    "collected. Move it out of the folder, then try again.",
+                    "The file " + full_path(path_) + " is not a Tagharvest collection record, so " + nothing_done() +
+                        ". Move it out of the folder, then try again.",
                     path_);
   }
   if (version > record_layout_version) {
-    refused(path_, "was written by a newer version of Tagharvest, so nothing was collected. Collect this hashtag "
-                   "with that version.");
+    refused("was written by a newer version of Tagharvest, so nothing was done. " +
+            std::string(use_ == record_use::check ? "Check" : "Collect") + " this hashtag with that version.");
   }
   check_layout(version);
   {
     const statement_ptr check = prepare("PRAGMA quick_check");
     if (!step_row(check.get()) || column_text(check.get(), 0) != "ok") failed(SQLITE_CORRUPT);
   }
-  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
-    refused(path_, std::string(read_only));
+  if (use_ == record_use::collect && sqlite3_db_readonly(db_.get(), "main") == 1) {
+    refused(std::string(read_only));
   }
-  if (version < record_layout_version) update_layout(version, hashtag);
-  check_hashtag(hashtag);
+  // A record that names its hashtag is judged by it before anything changes, so that the record
+  // of another hashtag is left exactly as it is.
+  const bool hashtag_stored = version >= layout_with_hashtag && holds_hashtag(hashtag);
+  if (version < record_layout_version) {
+    if (use_ == record_use::check) read_into_memory();
+    update_layout(version, hashtag_stored ? std::nullopt : std::optional<std::string_view>(hashtag));
+  } else if (!hashtag_stored && use_ == record_use::collect) {
+    store_hashtag(hashtag);  // a record of the current layout whose first run ended before it was stored
+  }
 }
 
 record_file::~record_file() = default;
@@ -293,21 +298,41 @@ void record_file::check_layout(int version) const {
   const auto found = schema_of(db_.get(), code);
   if (code != SQLITE_OK) failed(code);
   if (found != layout_schema(version)) {
-    refused(path_, "holds tables, views or triggers that Tagharvest did not put there, so nothing was collected: "
+    refused("holds tables, views or triggers that Tagharvest did not put there, so nothing was done: "
                    "it may have been changed by another program. " +
                        std::string(move_it_away));
   }
 }
 
+// The record as it stands, copied into memory: a check reads an earlier layout through the same
+// statements as the current one without changing the file.
+void record_file::read_into_memory() {
+  sqlite3* memory = nullptr;
+  const int opened = sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+  std::unique_ptr<sqlite3, connection_closer> copy(memory);
+  if (opened != SQLITE_OK) failed(opened);
+  sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_.get(), "main");
+  if (backup == nullptr) failed(sqlite3_errcode(copy.get()));
+  const int stepped = sqlite3_backup_step(backup, -1);
+  const int finished = sqlite3_backup_finish(backup);
+  if (stepped != SQLITE_DONE) failed(stepped);
+  if (finished != SQLITE_OK) failed(finished);
+  sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  statements_ = std::make_shared<statement_cache>();  // the file's statements go before the file
+  db_ = std::move(copy);
+}
+
 // The missing steps in one transaction, so that an interrupted update leaves the record as the
-// earlier version wrote it.
-void record_file::update_layout(int version, std::string_view hashtag) const {
+// earlier version wrote it. `hashtag_to_store` goes into the table that names the record's
+// hashtag when the record did not name it yet.
+void record_file::update_layout(int version, std::optional<std::string_view> hashtag_to_store) const {
   try {
     execute("BEGIN IMMEDIATE");
     for (int step = version; step < record_layout_version; ++step) execute(layout_steps[step]);
-    const statement_ptr owner = prepare("INSERT INTO collection(only_one, hashtag) VALUES (1, ?)");
-    bind_text(owner.get(), 1, hashtag);
-    step_done(owner.get());
+    if (hashtag_to_store) store_hashtag(*hashtag_to_store);
     const std::string versions = "PRAGMA application_id = " + std::to_string(application_id) +
                                  "; PRAGMA user_version = " + std::to_string(record_layout_version) + "; COMMIT;";
     execute(versions.c_str());
@@ -317,20 +342,34 @@ void record_file::update_layout(int version, std::string_view hashtag) const {
   }
 }
 
-// A record copied from another hashtag's folder would pass that hashtag's posts over as
-// collected here. Names are compared as the folders' names are, without letter case.
-void record_file::check_hashtag(std::string_view hashtag) const {
+// Whether the record names `hashtag` as its own; false when it names none yet. A record copied
+// from another hashtag's folder would pass that hashtag's posts over as collected here, so it is
+// refused. Names are compared as the folders' names are, without letter case.
+bool record_file::holds_hashtag(std::string_view hashtag) const {
   const statement_ptr select = prepare("SELECT hashtag FROM collection");
-  if (!step_row(select.get())) {
-    const statement_ptr insert = prepare("INSERT INTO collection(only_one, hashtag) VALUES (1, ?)");
-    bind_text(insert.get(), 1, hashtag);
-    step_done(insert.get());
-    return;
-  }
+  if (!step_row(select.get())) return false;
   const std::string owner = column_text(select.get(), 0);
-  if (fold_case(owner) == fold_case(hashtag)) return;
-  refused(path_, "belongs to #" + shown_value(owner) + ", not to #" + shown_value(hashtag) +
-                     ": it was copied from that hashtag's folder, so nothing was collected. " + std::string(move_it_away));
+  if (fold_case(owner) == fold_case(hashtag)) return true;
+  refused("belongs to #" + shown_value(owner) + ", not to #" + shown_value(hashtag) +
+          ": it was copied from that hashtag's folder, so nothing was done. " + std::string(move_it_away));
+}
+
+void record_file::store_hashtag(std::string_view hashtag) const {
+  const statement_ptr insert = prepare("INSERT INTO collection(only_one, hashtag) VALUES (1, ?)");
+  bind_text(insert.get(), 1, hashtag);
+  step_done(insert.get());
+}
+
+std::string record_file::nothing_done() const {
+  return use_ == record_use::check ? "nothing was checked" : "nothing was collected";
+}
+
+void record_file::refused(const std::string& why_and_what_to_do) const {
+  std::string said = why_and_what_to_do;
+  if (const auto at = said.find("nothing was done"); at != std::string::npos) {
+    said.replace(at, std::string_view("nothing was done").size(), nothing_done());
+  }
+  throw run_error(error_kind::file_system, "The collection record " + full_path(path_) + " " + said, path_);
 }
 
 statement_ptr record_file::prepare(const char* sql) const {
@@ -365,10 +404,10 @@ void record_file::step_done(sqlite3_stmt* statement) const {
 void record_file::failed(int code) const {
   const int primary = code & 0xFF;
   if (code == SQLITE_CANTOPEN_SYMLINK) {
-    refused(path_, std::string(a_link));
+    refused(std::string(a_link));
   }
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
-    refused(path_, "is damaged, so nothing was collected. " + std::string(move_it_away));
+    refused("is damaged, so nothing was done. " + std::string(move_it_away));
   }
   if (primary == SQLITE_FULL) {
     throw run_error(error_kind::file_system,
@@ -376,8 +415,13 @@ void record_file::failed(int code) const {
                         ": the disk is full. Free some space, then try again.",
                     path_);
   }
+  if (code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY) {
+    // A journal beside the record: a run was stopped inside a change, which only a writer can undo.
+    refused("holds a change that a stopped run left unfinished, so nothing was done. Start a run of this "
+            "hashtag where its folder can be written (it finishes the change), then try again.");
+  }
   if (primary == SQLITE_READONLY) {
-    refused(path_, std::string(read_only));
+    refused(std::string(read_only));
   }
   const std::string cause = db_.get() ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
   throw run_error(error_kind::file_system,

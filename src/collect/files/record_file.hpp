@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "collect/files/collection_record.hpp"
 #include "collect/files/media_row.hpp"
 
 struct sqlite3;
@@ -45,7 +46,11 @@ class record_file {
   /// is damaged, is not a record of ours, was written by a newer Tagharvest, holds anything
   /// that our layout does not (a trigger, a view, another table or index, a changed table),
   /// cannot be written, or is the record of another hashtag.
-  record_file(const std::filesystem::path& path, std::string_view hashtag);
+  ///
+  /// For a check (record_use::check) the file is opened read-only and never created or changed:
+  /// a record of an earlier layout is read into memory and brought up to date there, so that the
+  /// same statements read every layout. Whether the file can be written does not matter then.
+  record_file(const std::filesystem::path& path, std::string_view hashtag, record_use use = record_use::collect);
   ~record_file();
   record_file(const record_file&) = delete;
   record_file& operator=(const record_file&) = delete;
@@ -67,13 +72,21 @@ class record_file {
 
  private:
   void check_layout(int version) const;
-  void update_layout(int version, std::string_view hashtag) const;
-  void check_hashtag(std::string_view hashtag) const;
+  void read_into_memory();
+  void update_layout(int version, std::optional<std::string_view> hashtag_to_store) const;
+  bool holds_hashtag(std::string_view hashtag) const;
+  void store_hashtag(std::string_view hashtag) const;
+  /// "nothing was collected", or "nothing was checked" for a check.
+  std::string nothing_done() const;
+  /// Throws run_error (file system): "The collection record <full path> " and `why_and_what_to_do`,
+  /// whose "nothing was done" becomes nothing_done().
+  [[noreturn]] void refused(const std::string& why_and_what_to_do) const;
 
   struct connection_closer {
     void operator()(sqlite3* db) const;
   };
   std::filesystem::path path_;
+  record_use use_;
   std::unique_ptr<sqlite3, connection_closer> db_;
   std::shared_ptr<statement_cache> statements_;  ///< after db_: finalised before it closes
 };
