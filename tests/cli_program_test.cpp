@@ -267,6 +267,33 @@ TEST_F(cli_program_fixture, a_record_that_cannot_be_written_is_named_before_any_
   EXPECT_EQ(file_bytes(record), before);
 }
 
+TEST_F(cli_program_fixture, a_check_reads_a_collection_that_it_may_not_write_and_changes_nothing) {
+  if (geteuid() == 0 && !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is missing: cannot drop root";
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  child_process run(command("sunset", "2"));
+  ASSERT_EQ(run.wait(), 0) << run.err();
+  // As a share that someone else collected into: everything readable, nothing writable, and the
+  // lock file as a run leaves it, readable by its owner alone.
+  const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto readable_folder = read_only | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  fs::permissions(".", readable_folder);
+  fs::permissions("images", readable_folder);
+  for (const auto& entry : fs::directory_iterator("images/#sunset")) {
+    if (entry.path().filename() != ".tagharvest.lock") fs::permissions(entry.path(), read_only);
+  }
+  fs::permissions("images/#sunset", readable_folder);
+  const std::vector<std::string> names_before = names_in("images/#sunset");
+  const auto record_before = file_bytes("images/#sunset/tagharvest-record.sqlite");
+
+  child_process check(as_unprivileged({cli_program, "--verify", "sunset"}));
+  const int status = check.wait();
+  for (const char* writable : {".", "images", "images/#sunset"}) fs::permissions(writable, fs::perms::all);
+  EXPECT_EQ(status, 0) << check.out() << check.err();
+  EXPECT_NE(check.out().find("#sunset: 2 files as collected"), std::string::npos) << check.out() << check.err();
+  EXPECT_EQ(names_in("images/#sunset"), names_before);
+  EXPECT_EQ(file_bytes("images/#sunset/tagharvest-record.sqlite"), record_before);
+}
+
 TEST_F(cli_program_fixture, a_run_leaves_its_lines_and_details_in_the_log_and_no_cookie) {
   const fs::path state = folder.path() / "state";
   setenv("XDG_STATE_HOME", state.c_str(), 1);

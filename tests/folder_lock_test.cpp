@@ -37,6 +37,26 @@ TEST(folder_lock, one_holder_at_a_time_and_free_again_once_it_goes) {
   EXPECT_FALSE(run_error_of([&] { folder_lock again(folder.path()); }));
 }
 
+TEST(folder_lock, checks_share_the_folder_with_each_other_and_never_with_a_run) {
+  temp_folder folder;
+  {
+    folder_lock run(folder.path());
+    EXPECT_TRUE(run_error_of([&] { folder_lock check(folder.path(), lock_use::check); })) << "a check while a run";
+  }
+  {
+    folder_lock check(folder.path(), lock_use::check);
+    EXPECT_FALSE(run_error_of([&] { folder_lock another(folder.path(), lock_use::check); })) << "two checks at once";
+    EXPECT_TRUE(run_error_of([&] { folder_lock run(folder.path()); })) << "a run while a check";
+  }
+  EXPECT_FALSE(run_error_of([&] { folder_lock run(folder.path()); }));
+}
+
+TEST(folder_lock, a_check_makes_no_lock_file_where_there_is_none) {
+  temp_folder folder;
+  EXPECT_FALSE(run_error_of([&] { folder_lock check(folder.path(), lock_use::check); }));
+  EXPECT_FALSE(fs::exists(folder.path() / std::string(lock_file_name)));
+}
+
 #ifndef _WIN32
 TEST(folder_lock, goes_with_a_process_killed_while_it_holds_it) {
   temp_folder folder;

@@ -3,8 +3,10 @@
 #include "collect/run/verify.hpp"
 
 #include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
@@ -60,7 +62,30 @@ TEST_F(collection_check_fixture, names_each_file_that_is_not_as_collected_and_ne
        {"alice_A2.jpg"}, {}, {}},
       {"a link the record does not hold",
        [](const fs::path& hashtag_folder) { fs::create_symlink("/etc/hostname", hashtag_folder / "link.jpg"); }, {}, {}, {"link.jpg"}},
+      {"a link to a folder, never followed",
+       [](const fs::path& hashtag_folder) { fs::create_directory_symlink(hashtag_folder.parent_path(), hashtag_folder / "album"); },
+       {}, {}, {"album"}},
+      // Where the file system keeps names of other letter case apart, as Linux's do, this is a
+      // file of its own; where it folds them, it is the recorded file changed.
+      {"a name in other letter case with other bytes",
+       [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "ALICE_A1.JPG") << "planted"; }, {}, {}, {"ALICE_A1.JPG"}},
+#else
+      {"a name in other letter case with other bytes",
+       [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "ALICE_A1.JPG") << "planted"; }, {"alice_A1.jpg"}, {}, {}},
 #endif
+      {"a planted folder", [](const fs::path& hashtag_folder) { fs::create_directory(hashtag_folder / "extras"); }, {}, {}, {"extras"}},
+      {"names that only end as a run's temporary files do",
+       [](const fs::path& hashtag_folder) {
+         for (const char* name : {"notes.tmp", "clip.part", "alice_A1.jpg.part", "x.writing-.tmp"}) std::ofstream(hashtag_folder / name) << name;
+       },
+       {}, {}, {"alice_A1.jpg.part", "clip.part", "notes.tmp", "x.writing-.tmp"}},
+      {"what a run leaves while it writes",
+       [](const fs::path& hashtag_folder) {
+         for (const char* name : {"alice_A9.jpg.0123abcd.part", "instagram_data.xlsx.writing-123.tmp", ".tagharvest-check-42.tmp"}) {
+           std::ofstream(hashtag_folder / name) << name;
+         }
+       },
+       {}, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,6 +94,7 @@ TEST_F(collection_check_fixture, names_each_file_that_is_not_as_collected_and_ne
     const auto before = file_bytes(collection / "alice_A2.jpg");
     const collection_check check = check_collection(root, "sunset");
     EXPECT_EQ(check.changed, c.changed);
+    EXPECT_TRUE(check.unreadable.empty());
     EXPECT_EQ(check.missing, c.missing);
     EXPECT_EQ(check.extra, c.extra);
     EXPECT_EQ(check.matches(), c.changed.empty() && c.missing.empty() && c.extra.empty());
@@ -83,7 +109,15 @@ TEST_F(collection_check_fixture, names_each_file_that_is_not_as_collected_and_ne
       for (const auto& name : c.changed) EXPECT_EQ(lines.front(), "changed: " + name);
     }
     // Back as it was for the next case: what was touched goes, and is collected again.
-    for (const char* touched : {"notes.txt", "link.jpg", "alice_A2.jpg", "alice_C3_2.mp4"}) fs::remove(collection / touched);
+    for (const auto& entry : fs::directory_iterator(collection)) {
+      const std::string name = entry.path().filename().string();
+      const bool collected = name == "instagram_data.xlsx" || name == "instagram_data.csv" || name.starts_with("tagharvest-") ||
+                             name == ".tagharvest.lock" || name.starts_with("alice_");
+      if (!collected || entry.is_symlink() || name.ends_with("part")) fs::remove(entry.path());
+    }
+    for (const char* touched : {"alice_A1.jpg", "alice_A2.jpg", "alice_C3_2.mp4"}) {
+      fs::remove(collection / touched);
+    }
     scrape_hashtag("sunset", "3", options(), context());
   }
 }
@@ -103,6 +137,77 @@ TEST_F(collection_check_fixture, a_folder_without_a_collection_is_said_with_its_
   ASSERT_TRUE(error);
   EXPECT_EQ(error->kind(), error_kind::file_system);
   EXPECT_NE(std::string(error->what()).find("There is no collection of #beach to check in"), std::string::npos);
+}
+
+// Sets the checksum that the record keeps for `file_name`, as another program could.
+void set_recorded_checksum(const fs::path& record, const std::string& file_name, const char* value) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(utf8_from_path(record).c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* update = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE saved_files SET sha256 = ? WHERE file_name = ?", -1, &update, nullptr), SQLITE_OK);
+  if (value) {
+    sqlite3_bind_text(update, 1, value, -1, SQLITE_TRANSIENT);
+  } else {
+    sqlite3_bind_null(update, 1);
+  }
+  sqlite3_bind_text(update, 2, file_name.c_str(), -1, SQLITE_TRANSIENT);
+  EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+  EXPECT_EQ(sqlite3_changes(db), 1);
+  sqlite3_finalize(update);
+  sqlite3_close(db);
+}
+
+TEST_F(collection_check_fixture, a_checksum_kept_in_a_broken_form_fails_the_check_and_only_a_missing_one_means_none) {
+  const fs::path record = file("tagharvest-record.sqlite");
+  const std::string upper = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF";
+  const std::string stray = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdeg";
+  const std::string short_one(63, 'a');
+  struct {
+    const char* name;
+    const char* value;
+    bool unreadable;
+  } cases[] = {
+      {"upper case, as PowerShell prints it", upper.c_str(), true},
+      {"a letter that is no hexadecimal digit", stray.c_str(), true},
+      {"63 digits", short_one.c_str(), true},
+      {"empty", "", true},
+      {"none kept", nullptr, false},
+  };
+  {
+    std::ofstream changed(file("alice_A2.jpg"), std::ios::binary | std::ios::app);
+    changed << "more bytes";
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_recorded_checksum(record, "alice_A2.jpg", c.value);
+    const collection_check check = check_collection(root, "sunset");
+    const auto lines = check_lines(check, "sunset");
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    if (c.unreadable) {
+      EXPECT_EQ(check.unreadable, std::vector<std::string>{"alice_A2.jpg"});
+      EXPECT_FALSE(check.matches());
+      EXPECT_NE(all.find("checksum unreadable: alice_A2.jpg"), std::string::npos) << all;
+      EXPECT_EQ(all.find("saved before Tagharvest kept checksums"), std::string::npos) << all;
+      EXPECT_TRUE(lines.back().starts_with("#sunset does not match its record")) << all;
+    } else {
+      EXPECT_TRUE(check.unreadable.empty());
+      EXPECT_EQ(check.unknown, std::vector<std::string>{"alice_A2.jpg"});
+      EXPECT_TRUE(check.matches()) << all;
+      EXPECT_NE(all.find("1 file has no checksum in the record"), std::string::npos) << all;
+    }
+  }
+}
+
+TEST_F(collection_check_fixture, a_check_writes_nothing_into_the_folder_it_checks) {
+  const fs::path collection = at("images/#sunset");
+  fs::remove(collection / ".tagharvest.lock");  // as a copy that was never collected into
+  std::map<std::string, std::optional<std::string>> before;
+  for (const auto& entry : fs::directory_iterator(collection)) before[entry.path().filename().string()] = file_bytes(entry.path());
+  EXPECT_TRUE(check_collection(root, "sunset").matches());
+  std::map<std::string, std::optional<std::string>> after;
+  for (const auto& entry : fs::directory_iterator(collection)) after[entry.path().filename().string()] = file_bytes(entry.path());
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

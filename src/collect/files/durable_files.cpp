@@ -7,9 +7,20 @@
 
 namespace tagharvest {
 
+namespace {
+constexpr std::string_view probe_prefix = ".tagharvest-check-";
+constexpr std::string_view probe_suffix = ".tmp";
+}  // namespace
+
 std::string probe_file_name() {
   std::random_device random;
-  return ".tagharvest-check-" + std::to_string(random()) + ".tmp";
+  return std::string(probe_prefix) + std::to_string(random()) + std::string(probe_suffix);
+}
+
+bool is_probe_file_name(std::string_view name) {
+  if (!name.starts_with(probe_prefix) || !name.ends_with(probe_suffix)) return false;
+  const std::string_view number = name.substr(probe_prefix.size(), name.size() - probe_prefix.size() - probe_suffix.size());
+  return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 file_failure classify_portable_failure(const std::error_code& error) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace tagharvest {
@@ -44,6 +45,8 @@ bool may_pass_soon(const std::error_code& error);
 
 /// A name for a probe file that no other file of the folder has.
 std::string probe_file_name();
+/// Whether `name` has the form of probe_file_name().
+bool is_probe_file_name(std::string_view name);
 
 /// The classes that every system reports alike through the standard error conditions.
 file_failure classify_portable_failure(const std::error_code& error);

@@ -155,6 +155,31 @@ fs::path temporary_beside(const fs::path& path) {
   return temporary;
 }
 
+namespace {
+// Whether `text` is `count` characters of `digits` (any count above 0 when `count` is 0).
+bool all_of(std::string_view text, std::string_view digits, std::size_t count = 0) {
+  return !text.empty() && (count == 0 || text.size() == count) && text.find_first_not_of(digits) == std::string_view::npos;
+}
+}  // namespace
+
+std::optional<std::string> name_while_written(std::string_view name) {
+  if (name.ends_with(partial_suffix)) {
+    name.remove_suffix(partial_suffix.size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || !all_of(name.substr(dot + 1), "0123456789abcdef", 8)) return std::nullopt;
+    return std::string(name.substr(0, dot));
+  }
+  if (name.ends_with(temporary_suffix)) {
+    name.remove_suffix(temporary_suffix.size());
+    const auto infix = name.rfind(temporary_infix);
+    if (infix == std::string_view::npos || infix == 0 || !all_of(name.substr(infix + temporary_infix.size()), "0123456789")) {
+      return std::nullopt;
+    }
+    return std::string(name.substr(0, infix));
+  }
+  return std::nullopt;
+}
+
 void remove_write_leftovers(const fs::path& path) {
   const std::string prefix = utf8_from_path(path.filename()) + std::string(temporary_infix);
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -56,6 +57,11 @@ std::error_code flush_to_disk_patiently(const std::filesystem::path& file);
 /// A name beside `path` for a whole-file write until it is complete and renamed over `path`:
 /// "<path>.writing-<random number>.tmp".
 std::filesystem::path temporary_beside(const std::filesystem::path& path);
+
+/// The name of the file that `name` stands for while a run writes it: "x.jpg" for a download's
+/// "x.jpg.<run id>.part", "instagram_data.xlsx" for "instagram_data.xlsx.writing-<number>.tmp".
+/// None for any other name, also one that merely ends in ".part" or ".tmp".
+std::optional<std::string> name_while_written(std::string_view name);
 
 /// Removes the temporary files that an interrupted earlier write of `path` left beside it.
 void remove_write_leftovers(const std::filesystem::path& path);

@@ -2,7 +2,7 @@
 #include "collect/run/verify.hpp"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
@@ -23,16 +23,63 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether `name` is one of the folder's own files, or one that an interrupted run leaves.
+// Whether `name` is one of the folder's own files, or one that a run has only while it writes:
+// the record's journal, a download's partial file, a probe, one of these files being written.
 bool is_folder_own(const std::string& name) {
-  for (const std::string_view own : {sheet_name, csv_name, json_name, report_page_name, checksums_name, record_file_name,
-                                     lock_file_name}) {
-    if (name == own) return true;
-  }
+  const auto own = [](std::string_view candidate) {
+    for (const std::string_view file : {sheet_name, csv_name, json_name, report_page_name, checksums_name,
+                                        record_file_name, lock_file_name}) {
+      if (candidate == file) return true;
+    }
+    return false;
+  };
+  if (own(name) || is_probe_file_name(name)) return true;
   const std::string_view record(record_file_name);
-  const bool record_beside = name.starts_with(record) && (name.ends_with("-journal") || name.ends_with("-wal") ||
-                                                          name.ends_with("-shm"));
-  return record_beside || name.ends_with(".part") || name.ends_with(".tmp");
+  for (const std::string_view beside : {"-journal", "-wal", "-shm"}) {
+    if (name.size() == record.size() + beside.size() && name.starts_with(record) && name.ends_with(beside)) return true;
+  }
+  const auto written = name_while_written(name);
+  return written && (own(*written) || is_plain_file_name(*written));
+}
+
+// The recorded names by the key that systems which ignore letter case compare them by.
+using names_by_key = std::multimap<std::string, std::string>;
+
+// Whether the folder's entry `name`, a plain file, is a recorded file under another form of its
+// name: the same file found through a recorded name that differs only in letter case or
+// composition, which a file system that folds names gives back as stored. Where the file system
+// keeps both forms apart, they are two files, and the other one is not in the record.
+bool is_recorded_file(const fs::path& folder, const std::string& name, const names_by_key& recorded) {
+  const auto [first, last] = recorded.equal_range(name_key(name));
+  for (auto it = first; it != last; ++it) {
+    if (it->second == name) return true;
+    std::error_code error;
+    const fs::path path = folder / path_from_utf8(it->second);
+    if (!is_link(path) && fs::equivalent(path, folder / path_from_utf8(name), error)) return true;
+  }
+  return false;
+}
+
+// What the folder holds that the record does not: every entry that is no file of the record and
+// none of the folder's own, whatever it is (a folder, a link to one, a file); a link is never
+// followed, so a link is in the record only under a recorded name, where it counts as changed.
+std::vector<std::string> entries_not_recorded(const fs::path& folder, const names_by_key& recorded) {
+  std::vector<std::string> extra;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = utf8_from_path(it->path().filename());
+    const fs::file_status status = it->symlink_status(error);
+    const bool plain_file = !error && fs::is_regular_file(status) && !is_link(it->path());
+    if (plain_file && is_folder_own(name)) continue;
+    const auto [first, last] = recorded.equal_range(name_key(name));
+    const bool recorded_as_is = std::any_of(first, last, [&](const auto& held) { return held.second == name; });
+    if (recorded_as_is) continue;  // checked against the record already
+    if (plain_file && is_recorded_file(folder, name, recorded)) continue;
+    extra.push_back(name);
+  }
+  if (error) file_step_failed("read the folder", folder, error);
+  std::sort(extra.begin(), extra.end());
+  return extra;
 }
 
 std::string count_text(std::size_t count, std::string_view what) { return std::to_string(count) + " " + std::string(what); }
@@ -51,11 +98,12 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
                                                  ": its folder holds no record. Start the check where that run was started.",
                     check.folder);
   }
-  const folder_lock lock(check.folder);
-  const collection_record record(check.folder, hashtag);
-  std::set<std::string> held;
+  // A check writes nothing: it may read a copy on a disk or share that cannot be written.
+  const folder_lock lock(check.folder, lock_use::check);
+  const collection_record record(check.folder, hashtag, record_use::check);
+  names_by_key recorded;
   for (const auto& file : record.saved_files()) {
-    held.insert(name_key(file.file_name));
+    recorded.emplace(name_key(file.file_name), file.file_name);
     if (!is_plain_file_name(file.file_name)) {
       context.log_line("record: passed over the file name " + shown_value(file.file_name) + ": it is not one plain file name");
       continue;
@@ -66,6 +114,8 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
       check.missing.push_back(file.file_name);
     } else if (!fs::is_regular_file(found) || is_link(path)) {
       check.changed.push_back(file.file_name);  // a link or a folder in its place is not the file collected
+    } else if (file.sha256_unreadable) {
+      check.unreadable.push_back(file.file_name);
     } else if (file.sha256.empty()) {
       check.unknown.push_back(file.file_name);
     } else if (sha256_of_file(path) == file.sha256) {
@@ -74,12 +124,7 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
       check.changed.push_back(file.file_name);
     }
   }
-  for (const auto& entry : fs::directory_iterator(check.folder, error)) {
-    const std::string name = utf8_from_path(entry.path().filename());
-    if (entry.is_directory(error) || is_folder_own(name) || held.contains(name_key(name))) continue;
-    check.extra.push_back(name);
-  }
-  std::sort(check.extra.begin(), check.extra.end());
+  check.extra = entries_not_recorded(check.folder, recorded);
   return check;
 }
 
@@ -88,6 +133,10 @@ std::vector<std::string> check_lines(const collection_check& check, std::string_
   for (const auto& name : check.changed) lines.push_back("changed: " + shown_value(name, 255));
   for (const auto& name : check.missing) lines.push_back("missing: " + shown_value(name, 255));
   for (const auto& name : check.extra) lines.push_back("not in the record: " + shown_value(name, 255));
+  for (const auto& name : check.unreadable) {
+    lines.push_back("checksum unreadable: " + shown_value(name, 255) +
+                    " (the record holds something else in its place, so it cannot be shown to be as collected)");
+  }
   if (!check.unknown.empty()) {
     lines.push_back(count_text(check.unknown.size(), check.unknown.size() == 1 ? "file has" : "files have") +
                     " no checksum in the record (saved before Tagharvest kept checksums, or found whole in the "
@@ -98,9 +147,10 @@ std::vector<std::string> check_lines(const collection_check& check, std::string_
     lines.push_back(name + ": " + count_text(check.as_collected, check.as_collected == 1 ? "file" : "files") +
                     " as collected, in " + utf8_from_path(check.folder) + ".");
   } else {
-    lines.push_back(name + " does not match its record in " + utf8_from_path(check.folder) + ": " +
-                    std::to_string(check.changed.size()) + " changed, " + std::to_string(check.missing.size()) +
-                    " missing, " + std::to_string(check.extra.size()) + " not in the record.");
+    std::string counts = std::to_string(check.changed.size()) + " changed, " + std::to_string(check.missing.size()) +
+                         " missing, " + std::to_string(check.extra.size()) + " not in the record";
+    if (!check.unreadable.empty()) counts += ", " + std::to_string(check.unreadable.size()) + " with a checksum unreadable";
+    lines.push_back(name + " does not match its record in " + utf8_from_path(check.folder) + ": " + counts + ".");
   }
   return lines;
 }

@@ -21,14 +21,18 @@ struct collection_check {
   std::vector<std::string> missing; ///< files that the record holds and the folder does not
   std::vector<std::string> extra;   ///< files in the folder that the record does not hold
   std::vector<std::string> unknown; ///< files that the record holds without their checksum
-  bool matches() const { return changed.empty() && missing.empty() && extra.empty(); }
+  std::vector<std::string> unreadable;  ///< files whose checksum the record holds in a form that is none
+  bool matches() const { return changed.empty() && missing.empty() && extra.empty() && unreadable.empty(); }
 };
 
 /// Checks the collection of `hashtag_text` (cleaned as a run cleans it) under `output_root`,
-/// holding the folder's lock so that no run changes it meanwhile. The folder's own files (the
-/// sheet, the exports, the report page, the manifest, the record, the lock, and what an
-/// interrupted run leaves) are no extra files. Throws run_error (file system) when there is no
-/// such collection, its record cannot be used, or another run holds the folder.
+/// sharing the folder's lock with other checks so that no run changes it meanwhile. It writes
+/// nothing: the record is read as it is, and the lock is taken only where its file can be read.
+/// The folder's own files (the sheet, the exports, the report page, the manifest, the record,
+/// the lock, and the names a run gives a file while it writes it) are no extra files; anything
+/// else that the record does not hold is, a folder or a link included. Names are compared as the
+/// folder's file system compares them. Throws run_error (file system) when there is no such
+/// collection, its record cannot be used, or a run holds the folder.
 collection_check check_collection(const std::filesystem::path& output_root, std::string_view hashtag_text,
                                   const run_context& context = {});
 
