@@ -250,6 +250,7 @@ TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
   std::ofstream(hashtag_folder / "alice_A2.jpg.5e0c9a1f.part", std::ios::binary) << "partial";
   std::ofstream(hashtag_folder / "alice_Z9.jpg.0b7d4c2e.part", std::ios::binary) << "partial of a post no longer listed";
   std::ofstream(hashtag_folder / "instagram_data.xlsx.writing-123.tmp", std::ios::binary) << "PK";
+  std::ofstream(hashtag_folder / "clip.part", std::ios::binary) << "a person's own file";  // no run's form
 
   run_options options;
   options.output_root = folder.path();
@@ -261,8 +262,9 @@ TEST(interrupted_runs, next_run_removes_leftovers_and_fetches_what_is_missing) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(hashtag_folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "instagram_data.xlsx",
-                                             "tagharvest-record.sqlite", "tagharvest-report.html", "tagharvest-sha256.txt"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "alice_A2.jpg", "clip.part",
+                                             "instagram_data.xlsx", "tagharvest-record.sqlite", "tagharvest-report.html",
+                                             "tagharvest-sha256.txt"}));
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ std::string new_run_id() {
 void remove_partial_downloads(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().extension() == partial_suffix) {
+    // Only the form a run gives its partial files: "clip.part" may be a person's own file.
+    const std::string name = utf8_from_path(it->path().filename());
+    if (name.ends_with(partial_suffix) && name_while_written(name)) {
       std::error_code ignored;
       fs::remove(it->path(), ignored);
     }

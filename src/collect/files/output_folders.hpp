@@ -42,7 +42,8 @@ std::filesystem::path partial_path(const std::filesystem::path& target, std::str
 /// A tag that no other run's partial files carry: eight hexadecimal digits drawn at random.
 std::string new_run_id();
 
-/// Removes the ".part" files that an interrupted earlier run left in `folder`; the files they
+/// Removes the partial files ("<name>.<run id>.part") that an interrupted earlier run left in
+/// `folder`, and no other file whose name ends in ".part"; the files they
 /// stood for are fetched again when asked for. Only a run that holds the folder's lock may call
 /// it. A missing folder is fine.
 void remove_partial_downloads(const std::filesystem::path& folder);
