@@ -5,10 +5,13 @@
 #include <set>
 #include <sstream>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
+#include "collect/files/collection_record.hpp"
 #include "collect/files/folder_lock.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
@@ -480,6 +483,66 @@ TEST_F(run_fixture, a_failed_transfer_cancels_the_others_and_leaves_the_earlier_
   EXPECT_EQ(all_files(), (std::vector<fs::path>{"images/#sunset/.tagharvest.lock", "images/#sunset/alice_A1.jpg",
                                           "images/#sunset/instagram_data.xlsx", "images/#sunset/tagharvest-record.sqlite",
                                           "images/#sunset/tagharvest-report.html", "images/#sunset/tagharvest-sha256.txt"}));
+}
+
+// What would stop a run at its end stops it before its first download, in words that name the
+// file by its full path and the real cause: a folder in the place of the manifest, the report
+// page or the record, or another program in the middle of a change to the record.
+TEST_F(run_fixture, what_would_stop_the_run_at_its_end_stops_it_before_any_download) {
+  struct {
+    const char* name;
+    const char* in_the_way;  ///< a folder of this name is made in the hashtag's folder, if any
+    bool record_held;        ///< another connection holds the record's write lock
+    bool only_new;
+    const char* cause;
+  } cases[] = {
+      {"a folder as the manifest", "tagharvest-sha256.txt", false, false, "a folder has that name"},
+      {"a folder as the report page", "tagharvest-report.html", false, false, "a folder has that name"},
+      {"a folder as the report page, only new", "tagharvest-report.html", false, true, "a folder has that name"},
+      {"the record held", nullptr, true, false, "is held by another program, which is writing to it"},
+      {"the record held, only new", nullptr, true, true, "is held by another program, which is writing to it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(at("images"));
+    service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+    run("sunset", "1");
+    const fs::path hashtag_folder = at("images/#sunset");
+    const auto earlier = file_bytes(hashtag_folder / "instagram_data.xlsx");
+    fs::path blocked = hashtag_folder / "tagharvest-record.sqlite";
+    if (c.in_the_way) {
+      blocked = hashtag_folder / c.in_the_way;
+      fs::remove(blocked);
+      fs::create_directory(blocked);
+    }
+    sqlite3* other = nullptr;
+    if (c.record_held) {
+      ASSERT_EQ(sqlite3_open((hashtag_folder / "tagharvest-record.sqlite").string().c_str(), &other), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    service.set_look_up(look_up_answer({item({.code = "B1"}), item({.code = "B2"})}, ""));
+    const int downloads_before = service.count_starting_with("/media/");
+    run_options o = options();
+    o.only_new = c.only_new;
+    std::string message;
+    try {
+      scrape_hashtag("sunset", "2", o, context());
+      ADD_FAILURE() << "the run succeeded";
+    } catch (const run_error& failure) {
+      EXPECT_EQ(failure.kind(), error_kind::file_system);
+      message = failure.what();
+    }
+    if (other) {
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(other);
+    }
+    EXPECT_NE(message.find(fs::absolute(blocked).lexically_normal().string()), std::string::npos) << message;
+    EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+    EXPECT_EQ(message.find("Check that the folder can be written to"), std::string::npos) << message;
+    EXPECT_EQ(service.count_starting_with("/media/"), downloads_before);
+    EXPECT_FALSE(fs::exists(hashtag_folder / "alice_B1.jpg"));
+    EXPECT_TRUE(file_bytes(hashtag_folder / "instagram_data.xlsx") == earlier) << "the earlier sheet was replaced";
+  }
 }
 
 TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) {
