@@ -13,6 +13,7 @@
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/collection_record.hpp"
 #include "collect/files/folder_lock.hpp"
+#include "collect/run/verify.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 #include "support/run_fixture.hpp"
@@ -565,6 +566,66 @@ TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) 
   const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 2u);
   EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
+}
+
+// A stop that lands while a post's transfers are ending: every other file of the carousel has
+// arrived, and one is still on its way (the fake holds its answer). The folder's media files are
+// then exactly the files of the sheet's posts and of the record, and the check passes.
+TEST_F(run_fixture, stop_between_the_files_of_a_post_leaves_none_of_them) {
+  struct {
+    const char* held;       ///< the carousel's file still on its way at the stop
+    const char* held_path;  ///< its path on the fake
+  } cases[] = {
+      {"alice_C2_2.mp4", "/media/C2_child2.mp4"},  // the video beside the second picture
+      {"alice_C2_1.jpg", "/media/C2_child1.jpg"},  // the first picture, the rest arrived
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    fs::remove_all(at("images"));
+    service.set_look_up(look_up_answer(
+        {item({.code = "A1"}), item({.code = "C2", .media_type = 8, .children = {1, 2}}), item({.code = "A3"})}, ""));
+    service.hold_media(c.held_path);
+    std::stop_source stop;
+    auto ctx = context();
+    ctx.stop = stop.get_token();
+    // Every post taken and the held file alone in flight: the carousel's other files have
+    // arrived, A1 and A3 too.
+    int taken = 0;
+    ctx.progress = [&](const progress_event& e) {
+      if (e.what == progress_event::type::post_started) ++taken;
+      if (e.what == progress_event::type::saving && e.text == c.held && taken == 3) stop.request_stop();
+    };
+    const auto result = scrape_hashtag("sunset", "3", options(), ctx);
+    service.release_media(c.held_path);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.posts, 2);
+
+    const fs::path hashtag_folder = at("images/#sunset");
+    std::set<std::string> in_folder;
+    for (const auto& entry : fs::directory_iterator(hashtag_folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".jpg") || name.ends_with(".mp4") || name.ends_with(".part")) in_folder.insert(name);
+    }
+    std::set<std::string> recorded;
+    std::set<std::string> listed;
+    {
+      collection_record record(hashtag_folder, "sunset");
+      for (const auto& file : record.saved_files()) recorded.insert(file.file_name);
+      for (const auto& row : record.collected_rows()) listed.insert(row.file_name);
+    }
+    const std::set<std::string> expected = {"alice_A1.jpg", "alice_A3.jpg"};
+    EXPECT_EQ(in_folder, expected);
+    EXPECT_EQ(recorded, expected);
+    EXPECT_EQ(listed, expected);
+    const collection_check check = check_collection(root, "sunset");
+    EXPECT_TRUE(check.matches()) << ::testing::PrintToString(check.extra) << ::testing::PrintToString(check.missing);
+    if (can_read_sheets) {
+      const auto sheet = read_sheet(hashtag_folder / "instagram_data.xlsx");
+      std::set<std::string> in_sheet;
+      for (std::size_t i = 1; i < sheet.rows.size(); ++i) in_sheet.insert(*sheet.rows[i][0]);
+      EXPECT_EQ(in_sheet, expected);
+    }
+  }
 }
 
 TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
