@@ -57,8 +57,16 @@ TEST_F(cli_program_fixture, ctrl_c_or_term_mid_run_keeps_the_saved_posts_with_th
     service.set_media_delay("/media/B2_child2.jpg", 3s);  // the run is stopped while these come
     service.set_media_delay("/media/A3~4194304.jpg", 3s);
     child_process cli(command("sunset", "3"));
-    ASSERT_TRUE(eventually([] {
-      return fs::exists("images/#sunset/alice_A1.jpg") && fs::exists("images/#sunset/bob_B2_1.jpg");
+    // The stop lands once the carousel's first picture has arrived whole, its second still on
+    // its way.
+    const std::string first_picture = fake_service::media_bytes("/media/B2_child1.jpg");
+    ASSERT_TRUE(eventually([&] {
+      if (!fs::exists("images/#sunset/alice_A1.jpg")) return false;
+      for (const auto& entry : fs::directory_iterator("images/#sunset")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("bob_B2_1.jpg") && file_bytes(entry.path()) == first_picture) return true;
+      }
+      return false;
     })) << cli.err();
     cli.signal(c.signal_number);
     const auto started = std::chrono::steady_clock::now();
@@ -68,13 +76,15 @@ TEST_F(cli_program_fixture, ctrl_c_or_term_mid_run_keeps_the_saved_posts_with_th
               std::string::npos)
         << cli.err();
     EXPECT_EQ(cli.out(), "");
-    // Every file whole, none partial, and the sheet lists exactly the posts whose files are all
-    // there: the half-saved carousel keeps its one complete file, unlisted until a later run.
+    // Every file whole, none partial, and the folder's media files are exactly those of the
+    // posts the sheet lists: the half-saved carousel leaves none of its files, not even the one
+    // that arrived, and a later run fetches it whole.
     EXPECT_EQ(names_in("images/#sunset"),
-              (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "bob_B2_1.jpg", "instagram_data.xlsx",
+              (std::vector<std::string>{".tagharvest.lock", "alice_A1.jpg", "instagram_data.xlsx",
                                         "tagharvest-record.sqlite", "tagharvest-report.html", "tagharvest-sha256.txt"}));
     EXPECT_EQ(file_bytes("images/#sunset/alice_A1.jpg"), fake_service::media_bytes("/media/A1.jpg"));
-    EXPECT_EQ(file_bytes("images/#sunset/bob_B2_1.jpg"), fake_service::media_bytes("/media/B2_child1.jpg"));
+    child_process check({cli_program, "--verify", "sunset"});
+    EXPECT_EQ(check.wait(), 0) << check.out() << check.err();
     if (can_read_sheets) {
       const auto sheet = read_sheet("images/#sunset/instagram_data.xlsx");
       ASSERT_EQ(sheet.rows.size(), 2u);

@@ -190,10 +190,39 @@ TEST_F(cli_fixture, several_hashtags_run_in_turn_and_one_failing_does_not_stop_t
 
 TEST_F(cli_fixture, double_dash_ends_the_options) {
   service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
-  const auto result = run_cli(args({"--", "--pause", "1"}));
-  // "--pause" is now the hashtag, cleaned to itself; the service knows it in this fake.
+  const auto result = run_cli(args({"--", "sunset", "1"}));
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(fs::exists(at("images/#--pause/alice_A1.jpg")));
+  EXPECT_TRUE(fs::exists(at("images/#sunset/alice_A1.jpg")));
+}
+
+// No hashtag begins with "-": such a word is an option that Tagharvest does not know, named in a
+// usage error before anything is asked of the service or made on the disk. Only the LIMIT may
+// be a negative number, which the run refuses in its own words (see above).
+TEST_F(cli_fixture, a_word_that_begins_with_a_dash_and_is_no_option_is_a_usage_error_naming_it) {
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+  struct {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"--bogus", "sunset", "3"}, "\"--bogus\""},
+      {{"sunset", "-x", "3"}, "\"-x\""},
+      {{"sunset", "3", "--bogus"}, "\"--bogus\""},
+      {{"sunset", "--Only-new", "3"}, "\"--Only-new\""},
+      {{"-5", "3"}, "\"-5\""},
+      {{"--bogus"}, "\"--bogus\""},
+      {{"--", "--pause", "1"}, "\"--pause\""},
+      {{"--verify", "-x"}, "\"-x\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const auto result = run_cli(args(c.args));
+    EXPECT_EQ(result.status, exit_usage);
+    EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("usage: tagharvest-cli"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_EQ(service.requests().size(), 0u);
+  EXPECT_FALSE(fs::exists(at("images")));
 }
 
 // A script or a scheduler tells each kind of failure by its exit status, and reads the same

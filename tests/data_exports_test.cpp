@@ -55,23 +55,62 @@ std::vector<std::vector<std::string>> read_csv(const std::string& text, char sep
   return records;
 }
 
+// Reads a CSV file as Excel does when double-clicked where the list separator is a semicolon:
+// each line is split at every semicolon, inside quotes or not.
+std::vector<std::vector<std::string>> read_as_excel_with_semicolons(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    std::vector<std::string> cells(1);
+    for (const char c : text.substr(start, end - start)) {
+      if (c == ';') {
+        cells.emplace_back();
+      } else {
+        cells.back() += c;
+      }
+    }
+    lines.push_back(std::move(cells));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// What Excel would run as a formula: a cell that begins, after any quotes it strips and white
+// space, with = + - @ (or their fullwidth forms), or with a tab or a carriage return.
+bool excel_runs_as_formula(std::string_view cell) {
+  while (cell.starts_with('"')) cell.remove_prefix(1);
+  if (cell.starts_with('\t') || cell.starts_with('\r')) return true;
+  while (cell.starts_with(' ') || cell.starts_with("\xC2\xA0")) cell.remove_prefix(cell.starts_with(' ') ? 1 : 2);
+  if (!cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos) return true;
+  for (const std::string_view fullwidth : {"\uFF1D", "\uFF0B", "\uFF0D", "\uFF20"}) {
+    if (cell.starts_with(fullwidth)) return true;
+  }
+  return false;
+}
+
 TEST(data_exports, csv_fields_never_split_or_run_as_formulas_whatever_the_list_separator) {
   struct {
     const char* value;
-    bool guarded;  ///< Excel would read it as a formula, so it gets a ' in front
+    const char* in_csv;  ///< as a reader of CSV reads it: a ' before what Excel would run
   } cases[] = {
-      {"nice;=2*3;", false},
-      {"=2*3", true},
-      {"  =1+1", true},
-      {"\xC2\xA0=1+1", true},          // a no-break space first
-      {"\xEF\xBC\x9D" "1+1", true},   // fullwidth =
-      {"\xEF\xBC\x8B" "1", true},     // fullwidth +
-      {"\xEF\xBC\x8D" "1", true},     // fullwidth -
-      {"\xEF\xBC\xA0" "cmd", true},   // fullwidth @
-      {"-5", true},
-      {"\t=x", true},
-      {"a \"b\"; c, d", false},
-      {"plain", false},
+      {"nice;=2*3;", "nice;'=2*3;"},
+      {"a; +1; b", "a;' +1; b"},
+      {"x;@cmd;-5;\xEF\xBC\x9D" "1", "x;'@cmd;'-5;'\xEF\xBC\x9D" "1"},
+      {"x;\"=1\"", "x;'\"=1\""},  // a quote after the semicolon opens a quoted cell there
+      {"x;\t=1", "x;'\t=1"},
+      {"=1;=2", "'=1;'=2"},
+      {"a;b; c;", "a;b; c;"},  // semicolons before text stay as they are
+      {"=2*3", "'=2*3"},
+      {"  =1+1", "'  =1+1"},
+      {"\xC2\xA0=1+1", "'\xC2\xA0=1+1"},          // a no-break space first
+      {"\xEF\xBC\x9D" "1+1", "'\xEF\xBC\x9D" "1+1"},   // fullwidth =
+      {"\xEF\xBC\x8B" "1", "'\xEF\xBC\x8B" "1"},     // fullwidth +
+      {"\xEF\xBC\x8D" "1", "'\xEF\xBC\x8D" "1"},     // fullwidth -
+      {"\xEF\xBC\xA0" "cmd", "'\xEF\xBC\xA0" "cmd"},   // fullwidth @
+      {"-5", "'-5"},
+      {"\t=x", "'\t=x"},
+      {"a \"b\", c, d", "a \"b\", c, d"},
+      {"plain", "plain"},
   };
   std::vector<collected_post> posts;
   for (const auto& c : cases) {
@@ -81,18 +120,18 @@ TEST(data_exports, csv_fields_never_split_or_run_as_formulas_whatever_the_list_s
   }
   const std::string csv = csv_text(posts).substr(3);  // after the byte-order mark
   const auto by_comma = read_csv(csv, ',');
-  const auto by_semicolon = read_csv(csv, ';');
+  const auto by_semicolon = read_as_excel_with_semicolons(csv);
   ASSERT_EQ(by_comma.size(), std::size(cases) + 1);
   ASSERT_EQ(by_semicolon.size(), std::size(cases) + 1);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].value);
-    // Split on commas: seven cells, the caption's whole.
+    // A reader of CSV: seven cells, the caption whole, changed only by its guards.
     ASSERT_EQ(by_comma[i + 1].size(), 7u);
-    EXPECT_EQ(by_comma[i + 1][5], (cases[i].guarded ? "'" : "") + std::string(cases[i].value));
-    // Split on semicolons: a semicolon inside a value is inside quotes, so the record stays one
-    // cell, and it begins with the file name, never with a formula.
-    ASSERT_EQ(by_semicolon[i + 1].size(), 1u);
-    EXPECT_TRUE(by_semicolon[i + 1][0].starts_with("a.jpg,")) << by_semicolon[i + 1][0];
+    EXPECT_EQ(by_comma[i + 1][5], cases[i].in_csv);
+    // Excel split at every semicolon: the record begins with the file name, and no cell is a
+    // formula.
+    EXPECT_TRUE(by_semicolon[i + 1][0].starts_with("\"a.jpg\",")) << by_semicolon[i + 1][0];
+    for (const auto& cell : by_semicolon[i + 1]) EXPECT_FALSE(excel_runs_as_formula(cell)) << cell;
   }
 }
 

@@ -82,17 +82,23 @@ TEST_F(downloads_fixture, a_file_that_cannot_be_had_ends_the_run_and_leaves_no_p
   cut.error = transport_error(transport_error::reason::interrupted, "reset");
   transport.answer(std::string(cdn) + "1.jpg", cut);
   transport.answer(std::string(cdn) + "2.jpg", bytes("second"));
-  media_downloads downloads(requests, context, folder.path(), record);
-  const auto error = run_error_of([&] {
-    downloads.add_post(carousel(2), 0);
-    finish(downloads);
-  });
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->kind(), error_kind::unreachable);
-  EXPECT_EQ(transport.count(std::string(cdn) + "1.jpg"), 4);  // the first try and three more
+  {
+    media_downloads downloads(requests, context, folder.path(), record);
+    const auto error = run_error_of([&] {
+      downloads.add_post(carousel(2), 0);
+      finish(downloads);
+    });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), error_kind::unreachable);
+    EXPECT_EQ(transport.count(std::string(cdn) + "1.jpg"), 4);  // the first try and three more
+    downloads.finish_files();  // as the run's end does after a failure
+  }
+  // A post's files are all saved or none: the second arrived whole, but beside a file of its
+  // post that could not be had it never gets its final name and goes with the downloads, so no
+  // file of a post that the sheet leaves out stays in the folder or the record.
   EXPECT_FALSE(fs::exists(folder.path() / "alice_Cx9_1.jpg"));
-  downloads.finish_files();  // as the run's end does after a failure
-  EXPECT_EQ(file_bytes(folder.path() / "alice_Cx9_2.jpg"), "second");  // whole beside it, so kept
+  EXPECT_FALSE(fs::exists(folder.path() / "alice_Cx9_2.jpg"));
+  EXPECT_TRUE(record.saved_files().empty());
   EXPECT_EQ(partial_files(folder.path()), std::vector<std::string>{});
 }
 

@@ -5,11 +5,15 @@
 #include <set>
 #include <sstream>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
+#include "collect/files/collection_record.hpp"
 #include "collect/files/folder_lock.hpp"
+#include "collect/run/verify.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 #include "support/run_fixture.hpp"
@@ -482,6 +486,66 @@ TEST_F(run_fixture, a_failed_transfer_cancels_the_others_and_leaves_the_earlier_
                                           "images/#sunset/tagharvest-report.html", "images/#sunset/tagharvest-sha256.txt"}));
 }
 
+// What would stop a run at its end stops it before its first download, in words that name the
+// file by its full path and the real cause: a folder in the place of the manifest, the report
+// page or the record, or another program in the middle of a change to the record.
+TEST_F(run_fixture, what_would_stop_the_run_at_its_end_stops_it_before_any_download) {
+  struct {
+    const char* name;
+    const char* in_the_way;  ///< a folder of this name is made in the hashtag's folder, if any
+    bool record_held;        ///< another connection holds the record's write lock
+    bool only_new;
+    const char* cause;
+  } cases[] = {
+      {"a folder as the manifest", "tagharvest-sha256.txt", false, false, "a folder has that name"},
+      {"a folder as the report page", "tagharvest-report.html", false, false, "a folder has that name"},
+      {"a folder as the report page, only new", "tagharvest-report.html", false, true, "a folder has that name"},
+      {"the record held", nullptr, true, false, "is held by another program, which is writing to it"},
+      {"the record held, only new", nullptr, true, true, "is held by another program, which is writing to it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(at("images"));
+    service.set_look_up(look_up_answer({item({.code = "A1"})}, ""));
+    run("sunset", "1");
+    const fs::path hashtag_folder = at("images/#sunset");
+    const auto earlier = file_bytes(hashtag_folder / "instagram_data.xlsx");
+    fs::path blocked = hashtag_folder / "tagharvest-record.sqlite";
+    if (c.in_the_way) {
+      blocked = hashtag_folder / c.in_the_way;
+      fs::remove(blocked);
+      fs::create_directory(blocked);
+    }
+    sqlite3* other = nullptr;
+    if (c.record_held) {
+      ASSERT_EQ(sqlite3_open((hashtag_folder / "tagharvest-record.sqlite").string().c_str(), &other), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    service.set_look_up(look_up_answer({item({.code = "B1"}), item({.code = "B2"})}, ""));
+    const int downloads_before = service.count_starting_with("/media/");
+    run_options o = options();
+    o.only_new = c.only_new;
+    std::string message;
+    try {
+      scrape_hashtag("sunset", "2", o, context());
+      ADD_FAILURE() << "the run succeeded";
+    } catch (const run_error& failure) {
+      EXPECT_EQ(failure.kind(), error_kind::file_system);
+      message = failure.what();
+    }
+    if (other) {
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(other);
+    }
+    EXPECT_NE(message.find(fs::absolute(blocked).lexically_normal().string()), std::string::npos) << message;
+    EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+    EXPECT_EQ(message.find("Check that the folder can be written to"), std::string::npos) << message;
+    EXPECT_EQ(service.count_starting_with("/media/"), downloads_before);
+    EXPECT_FALSE(fs::exists(hashtag_folder / "alice_B1.jpg"));
+    EXPECT_TRUE(file_bytes(hashtag_folder / "instagram_data.xlsx") == earlier) << "the earlier sheet was replaced";
+  }
+}
+
 TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) {
   service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "A2"}), item({.code = "A3"})}, ""));
   service.set_media_delay("/media/A2.jpg", 2s);
@@ -502,6 +566,66 @@ TEST_F(run_fixture, stop_with_transfers_in_flight_keeps_the_posts_saved_so_far) 
   const auto sheet = read_sheet(at("images/#sunset/instagram_data.xlsx"));
   ASSERT_EQ(sheet.rows.size(), 2u);
   EXPECT_EQ(sheet.rows[1][0], "alice_A1.jpg");
+}
+
+// A stop that lands while a post's transfers are ending: every other file of the carousel has
+// arrived, and one is still on its way (the fake holds its answer). The folder's media files are
+// then exactly the files of the sheet's posts and of the record, and the check passes.
+TEST_F(run_fixture, stop_between_the_files_of_a_post_leaves_none_of_them) {
+  struct {
+    const char* held;       ///< the carousel's file still on its way at the stop
+    const char* held_path;  ///< its path on the fake
+  } cases[] = {
+      {"alice_C2_2.mp4", "/media/C2_child2.mp4"},  // the video beside the second picture
+      {"alice_C2_1.jpg", "/media/C2_child1.jpg"},  // the first picture, the rest arrived
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    fs::remove_all(at("images"));
+    service.set_look_up(look_up_answer(
+        {item({.code = "A1"}), item({.code = "C2", .media_type = 8, .children = {1, 2}}), item({.code = "A3"})}, ""));
+    service.hold_media(c.held_path);
+    std::stop_source stop;
+    auto ctx = context();
+    ctx.stop = stop.get_token();
+    // Every post taken and the held file alone in flight: the carousel's other files have
+    // arrived, A1 and A3 too.
+    int taken = 0;
+    ctx.progress = [&](const progress_event& e) {
+      if (e.what == progress_event::type::post_started) ++taken;
+      if (e.what == progress_event::type::saving && e.text == c.held && taken == 3) stop.request_stop();
+    };
+    const auto result = scrape_hashtag("sunset", "3", options(), ctx);
+    service.release_media(c.held_path);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.posts, 2);
+
+    const fs::path hashtag_folder = at("images/#sunset");
+    std::set<std::string> in_folder;
+    for (const auto& entry : fs::directory_iterator(hashtag_folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".jpg") || name.ends_with(".mp4") || name.ends_with(".part")) in_folder.insert(name);
+    }
+    std::set<std::string> recorded;
+    std::set<std::string> listed;
+    {
+      collection_record record(hashtag_folder, "sunset");
+      for (const auto& file : record.saved_files()) recorded.insert(file.file_name);
+      for (const auto& row : record.collected_rows()) listed.insert(row.file_name);
+    }
+    const std::set<std::string> expected = {"alice_A1.jpg", "alice_A3.jpg"};
+    EXPECT_EQ(in_folder, expected);
+    EXPECT_EQ(recorded, expected);
+    EXPECT_EQ(listed, expected);
+    const collection_check check = check_collection(root, "sunset");
+    EXPECT_TRUE(check.matches()) << ::testing::PrintToString(check.extra) << ::testing::PrintToString(check.missing);
+    if (can_read_sheets) {
+      const auto sheet = read_sheet(hashtag_folder / "instagram_data.xlsx");
+      std::set<std::string> in_sheet;
+      for (std::size_t i = 1; i < sheet.rows.size(); ++i) in_sheet.insert(*sheet.rows[i][0]);
+      EXPECT_EQ(in_sheet, expected);
+    }
+  }
 }
 
 TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {

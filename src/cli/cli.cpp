@@ -54,14 +54,14 @@ constexpr std::string_view help_text =
     "  --service-url URL    the service's address (default https://www.instagram.com)\n"
     "  --pause SECONDS      the pause between requests to the service (default a random 3 to 6\n"
     "                       seconds, as a person would browse; 0 turns it off)\n"
-    "  --                   ends the options, so HASHTAG and LIMIT may begin with \"-\"\n"
+    "  --                   ends the options: what follows is HASHTAG... LIMIT\n"
     "  --help               shows this text\n"
     "  --version            shows the program's version\n"
     "\n"
-    "HASHTAG and LIMIT are taken as they stand, also when they begin with \"-\" (a limit of -1) or\n"
-    "hold spaces. Progress goes to standard error, one line per post. On success standard output\n"
-    "says \"All images scraped and saved to images folder\", and its last line names the report\n"
-    "page. A failed run prints\n"
+    "HASHTAG and LIMIT are taken as they stand, also when they hold spaces. A hashtag cannot begin\n"
+    "with \"-\": such a word is an unknown option, a usage error. Progress goes to standard\n"
+    "error, one line per post. On success standard output says \"All images scraped and saved to\n"
+    "images folder\", and its last line names the report page. A failed run prints\n"
     "\"error: \" and a plain reason on standard error, the same words the window shows. Ctrl+C (or\n"
     "TERM) stops the run as the window's Stop does: the posts saved so far are kept with their\n"
     "spreadsheet, a line says how many; a second Ctrl+C ends the program at once, leaving no\n"
@@ -138,12 +138,30 @@ bool is_our_option(const std::string& arg) {
          std::find(std::begin(options_with_values), std::end(options_with_values), arg) != std::end(options_with_values);
 }
 
+// A word that begins with "-" and is none of our options is a mistyped or unknown option: no
+// hashtag begins with "-", so it is never collected as one. Only the LIMIT, the last word, may
+// be one ("-1"), and the run then says why a negative limit cannot be used.
+std::optional<std::string> unknown_option(const command_line& line) {
+  const std::size_t hashtags = line.verify ? line.positional.size() : line.positional.size() - 1;
+  for (std::size_t i = 0; i < line.positional.size(); ++i) {
+    const std::string& word = line.positional[i];
+    if (!word.starts_with('-')) continue;
+    const bool number = word.size() > 1 && word.find_first_not_of("0123456789", 1) == std::string::npos;
+    if (number && i >= hashtags) continue;  // the LIMIT
+    if (number) {
+      return "\"" + shown_value(word) + "\" stands where a HASHTAG goes, and a hashtag cannot begin with \"-\"";
+    }
+    return "unknown option \"" + shown_value(word) + "\" (a hashtag cannot begin with \"-\")";
+  }
+  return std::nullopt;
+}
+
 // Returns an error message for a usage error, or nothing.
 std::optional<std::string> parse(const std::vector<std::string>& args, command_line& line) {
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    // An argument that is not one of our options is positional: "-1" is a limit, "-x" a hashtag.
+    // An argument that is not one of our options is positional, and judged with the others below.
     if (options_ended || !is_our_option(arg)) {
       line.positional.push_back(arg);
       continue;
@@ -184,9 +202,13 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       line.options.pause = std::chrono::milliseconds(std::llround(*seconds * 1000));
     }
   }
-  if (line.verify) return line.positional.empty() ? std::optional<std::string>("--verify needs a HASHTAG (or several)") : std::nullopt;
-  if (!line.help && !line.version && line.positional.size() < 2) return "give a HASHTAG (or several) and a LIMIT";
-  return std::nullopt;
+  if (line.help || line.version) return std::nullopt;
+  if (line.verify && line.positional.empty()) return "--verify needs a HASHTAG (or several)";
+  if (!line.verify && line.positional.size() < 2) {
+    if (auto unknown = unknown_option(line)) return unknown;
+    return "give a HASHTAG (or several) and a LIMIT";
+  }
+  return unknown_option(line);
 }
 
 // The console's lines go to standard error, and with every detail to the log, if there is one.

@@ -29,16 +29,33 @@ bool reads_as_formula(std::string_view value) {
   return false;
 }
 
-// Every field quoted: Excel keeps a quoted field in one cell whatever the list separator of the
-// reader's region (a comma, or a semicolon in most of Europe), and a value that it would run as
-// a formula gets a ' in front.
+// Whether Excel, splitting a line at a semicolon, would run the cell that `rest` begins as a
+// formula: a quote there only opens a quoted cell, whose text is judged all the same.
+bool starts_a_formula_cell(std::string_view rest) {
+  const std::size_t text = rest.find_first_not_of('"');
+  return reads_as_formula(rest) || (text != 0 && text != std::string_view::npos && reads_as_formula(rest.substr(text)));
+}
+
+// Every field quoted, so that a reader of CSV takes commas, quotes and line breaks inside a value
+// as part of it, and a value that Excel would run as a formula gets a ' in front.
+//
+// Where Excel's list separator is a semicolon (most of Europe), a double-clicked file is split at
+// every semicolon, inside quotes too, so what follows a semicolon in a value starts a cell of its
+// own: "nice;=2*3" would put a formula in the second. No form of the file keeps such a value
+// exact for a reader of CSV and harmless there (inside quotes every character but the quote is
+// the value's own; a "sep=," line is data to a reader of CSV and makes Excel drop the byte-order
+// mark, garbling every non-ASCII letter), so a semicolon followed by what Excel would run as a
+// formula is guarded as a value's start is: a ' after the semicolon. Only those spots change; the
+// JSON file keeps every value exact.
 void append_csv_field(std::string& out, std::string_view raw) {
   const std::string value = valid_utf8(raw);
   out += '"';
   if (reads_as_formula(value)) out += '\'';
-  for (const char c : value) {
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
     if (c == '"') out += '"';
     out += c;
+    if (c == ';' && starts_a_formula_cell(std::string_view(value).substr(i + 1))) out += '\'';
   }
   out += '"';
 }

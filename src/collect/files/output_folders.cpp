@@ -3,10 +3,13 @@
 
 #include <array>
 #include <fstream>
+#include <memory>
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <thread>
+
+#include <sqlite3.h>
 
 #include "collect/files/durable_files.hpp"
 #include "collect/files/user_folders.hpp"
@@ -109,7 +112,49 @@ void check_run_can_write(const fs::path& folder, const fs::path& sheet) {
     const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
     if (const auto refused = check_takes_files(parent)) file_step_failed("create a folder in", parent, refused);
   }
+  // A folder in a file's place would stop the run only at its end, once every file is fetched.
+  if (fs::is_directory(fs::symlink_status(sheet, error))) {
+    throw run_error(error_kind::file_system, "Could not replace " + full_path(sheet) +
+                                                 ": a folder has that name. Move or rename that folder, then start again.",
+                    sheet);
+  }
   if (const auto held = check_replaceable(sheet)) file_step_failed("replace", sheet, held);
+}
+
+void check_record_can_be_written(const fs::path& record) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(record, error);
+  if (!fs::exists(status) || fs::is_symlink(status)) return;
+  if (fs::is_directory(status)) {
+    throw run_error(error_kind::file_system,
+                    "Could not use the collection record " + full_path(record) +
+                        ": a folder has that name. Move or rename that folder, then start again.",
+                    record);
+  }
+  // The record's own connection is not open yet, or holds no lock between two changes: a
+  // connection of its own asks for the write lock as the run's first change will, with the
+  // same patience for a holder that lets go within a moment, and gives it back at once. SQLite
+  // is given the folder's real path, as the record's opening gives it.
+  const fs::path folder = fs::canonical(record.has_parent_path() ? record.parent_path() : fs::path("."), error);
+  const std::string name = utf8_from_path(error ? record : folder / record.filename());
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                     nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+  if (opened != SQLITE_OK) return;
+  sqlite3_busy_timeout(db.get(), 2000);
+  const int locked = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (locked == SQLITE_OK) {
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  if (locked == SQLITE_BUSY || locked == SQLITE_LOCKED) {
+    throw run_error(error_kind::file_system,
+                    "The collection record " + full_path(record) +
+                        " is held by another program, which is writing to it, so nothing was collected. Close that "
+                        "program (a database viewer, a backup or sync tool), then start again.",
+                    record);
+  }
 }
 
 fs::path partial_path(const fs::path& target, std::string_view run_id) {

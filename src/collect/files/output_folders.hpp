@@ -31,9 +31,18 @@ void create_main_folder(const std::filesystem::path& root);
 void create_hashtag_folder(const std::filesystem::path& folder);
 
 /// Makes sure that a run can save its files before it fetches any: `folder` takes new files
-/// (or, while it is missing, its parent takes a new folder), and `sheet`, when it exists, can
-/// be replaced now. Throws run_error (file system) naming the path, the cause and what to do.
+/// (or, while it is missing, its parent takes a new folder), and `sheet` (or another file that
+/// the run replaces at its end: an export, the manifest, the report page), when it exists, is
+/// no folder and can be replaced now. Throws run_error (file system) naming the path, the cause
+/// and what to do.
 void check_run_can_write(const std::filesystem::path& folder, const std::filesystem::path& sheet);
+
+/// Makes sure, before a run fetches anything, that the collection record at `record` can be
+/// written now: no folder has its name, and no other program holds SQLite's write lock on it (a
+/// database viewer in the middle of a change, a backup tool). A record that is missing, or that
+/// its own opening will refuse (a link, a damaged file), passes: the opening says why. Throws
+/// run_error (file system) naming the full path, the cause and what to do.
+void check_record_can_be_written(const std::filesystem::path& record);
 
 /// The name a download of `target` carries until it is complete, the run's own:
 /// "<target>.<run_id>.part".

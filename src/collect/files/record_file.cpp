@@ -423,6 +423,10 @@ void record_file::failed(int code) const {
   if (primary == SQLITE_READONLY) {
     refused(std::string(read_only));
   }
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {  // past the busy timeout
+    refused(path_, "is held by another program, which is writing to it. Close that program (a database viewer, a "
+                   "backup or sync tool), then start again.");
+  }
   const std::string cause = db_.get() ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
   throw run_error(error_kind::file_system,
                   "Could not use the collection record " + full_path(path_) + ": " + cause +

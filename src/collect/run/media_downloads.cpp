@@ -33,11 +33,12 @@ media_downloads::media_downloads(scheduler& requests, const run_context& context
       run_id_(new_run_id()) {}
 
 media_downloads::~media_downloads() {
-  // The run ends early: what is still to come is cancelled and its partial file removed. Files
-  // already handed over still get their final names (the finisher's own destructor).
+  // The run ends early: what is still to come is cancelled, and the partial files of the posts
+  // not whole are removed, those that arrived with them too. The files of whole posts, already
+  // handed over, still get their final names (the finisher's own destructor).
   requests_.cancel_transfers();
   for (const auto& [key, file] : jobs_) {
-    if (file.state == job_state::fetching) remove_quietly(file.partial);
+    if (file.state != job_state::finishing) remove_quietly(file.partial);
   }
 }
 
@@ -55,9 +56,10 @@ queued_post media_downloads::add_post(const post_record& post, std::size_t numbe
       if (!chosen.recorded) found.push_back({chosen.name, file.slot, std::nullopt, {}});
       continue;
     }
-    ++queued.to_fetch;
-    const fs::path target = folder_ / path_from_utf8(chosen.name);
     const std::uint64_t key = next_key_++;
+    if (queued.to_fetch++ == 0) to_come_[number] = {key, 0};
+    ++to_come_[number].left;
+    const fs::path target = folder_ / path_from_utf8(chosen.name);
     job& added = jobs_[key] = {chosen.name, file.slot, target, partial_path(target, run_id_), post.taken_at, number,
                                job_state::fetching, 0, {}};
     requests_.add_transfer({key, file.url, added.partial, added.name});
@@ -109,10 +111,10 @@ std::optional<run_error> media_downloads::take_reports() {
     if (it == jobs_.end()) continue;
     job& file = it->second;
     if (report.arrived()) {
-      file.state = job_state::finishing;
+      file.state = job_state::arrived;
       file.size = report.bytes;
       file.sha256 = std::move(report.sha256);
-      finisher_.add(file.partial, file.target, file.taken_at, report.key);
+      arrived(report.key);
       continue;
     }
     remove_quietly(file.partial);
@@ -121,6 +123,22 @@ std::optional<run_error> media_downloads::take_reports() {
     if (!first_failure) first_failure = std::move(failure);
   }
   return first_failure;
+}
+
+// A stop or a failure can land between two files of a post: were the first given its final
+// name at once, it would stay in the folder and in the record while the sheet, which lists only
+// whole posts, leaves it out. So the files of a post go to the finishing thread together, once
+// the last of them has arrived.
+void media_downloads::arrived(std::uint64_t key) {
+  const std::size_t post = jobs_.at(key).post;
+  const auto post_files = to_come_.find(post);
+  if (post_files == to_come_.end() || --post_files->second.left > 0) return;
+  for (auto it = jobs_.lower_bound(post_files->second.first_key); it != jobs_.end() && it->second.post == post; ++it) {
+    if (it->second.state != job_state::arrived) continue;
+    it->second.state = job_state::finishing;
+    finisher_.add(it->second.partial, it->second.target, it->second.taken_at, it->first);
+  }
+  to_come_.erase(post_files);
 }
 
 std::vector<std::size_t> media_downloads::wait(std::chrono::milliseconds timeout) {

@@ -35,8 +35,11 @@ struct queued_post {
 ///     for (std::size_t post : downloads.collect()) ...  // a file of post `post` is saved
 ///     while (downloads.busy()) downloads.wait(250ms);   // the rest
 ///
-/// Whatever ends the object early (a failure, a stop) cancels the transfers and removes their
-/// partial files; files already complete still get their final names.
+/// A post's files get their final names together, once every one of them has arrived: until
+/// then a file that arrived waits under its partial name. So whatever ends the object early (a
+/// failure, a stop) leaves each post's files all saved or none: it cancels the transfers and
+/// removes the partial files of the posts not whole, and the files of the posts whole still get
+/// their final names.
 class media_downloads {
  public:
   /// Saves into `folder`, whose lock the caller holds, through `requests`, and names and
@@ -80,7 +83,8 @@ class media_downloads {
   bool busy() const { return !jobs_.empty(); }
 
  private:
-  enum class job_state { fetching, finishing };
+  /// A file on its way, arrived and waiting for the rest of its post, or with the finishing thread.
+  enum class job_state { fetching, arrived, finishing };
   /// One file to save: its names and where it is, whose post it is, and how far it got.
   struct job {
     std::string name;
@@ -95,6 +99,7 @@ class media_downloads {
   };
 
   std::optional<run_error> take_reports();
+  void arrived(std::uint64_t key);
   std::vector<std::size_t> take_finished(const std::vector<std::uint64_t>& keys);
   run_error file_failed(const job& file, const std::error_code& cause) const;
   void report_saving();
@@ -107,6 +112,13 @@ class media_downloads {
   std::string run_id_;                   ///< in the names of this run's partial files
   file_finisher finisher_;
   std::map<std::uint64_t, job> jobs_;    ///< by key, in the order queued: not saved yet
+  /// Of each post with a file still on its way: its first file's key (a post's keys follow one
+  /// another) and how many of its files have not arrived.
+  struct files_to_come {
+    std::uint64_t first_key = 0;
+    std::size_t left = 0;
+  };
+  std::map<std::size_t, files_to_come> to_come_;
   std::uint64_t next_key_ = 1;
   std::string saving_;                   ///< what the last "saving" event said
 };

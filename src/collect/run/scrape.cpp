@@ -11,10 +11,12 @@
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
+#include "collect/files/checksums.hpp"
 #include "collect/files/collection_record.hpp"
 #include "collect/files/data_exports.hpp"
 #include "collect/files/folder_lock.hpp"
 #include "collect/files/output_folders.hpp"
+#include "collect/files/report_page.hpp"
 #include "collect/files/spreadsheet.hpp"
 #include "collect/net/http_client.hpp"
 #include "collect/net/proxy.hpp"
@@ -66,6 +68,7 @@ class collection_run {
  private:
   void say(const std::string& line) const { context_.report({progress_event::type::notice, line, 0, 0, {}}); }
   void say_where_the_listing_starts() const;
+  void check_files_can_be_written() const;
   bool within_dates(const post_record& post, int& outside_in_a_row);
   bool passed_over_as_saved(const post_record& post);
   void take(const post_record& post, std::int64_t number);
@@ -122,7 +125,7 @@ collection_run::collection_run(std::string_view hashtag_text, std::string_view l
 void collection_run::prepare_folder() {
   create_main_folder(options_.output_root);
   if (!options_.only_new || !fs::is_directory(result_.folder)) return;
-  check_run_can_write(result_.folder, sheet_);
+  check_files_can_be_written();
   lock_.emplace(result_.folder);
   record_.emplace(result_.folder, result_.hashtag);
   kept_ = record_->position();
@@ -169,9 +172,7 @@ void collection_run::say_where_the_listing_starts() const {
 // of 0 only rewrites the sheet of a folder that exists, and makes none. What a run killed
 // earlier left half-written goes; what it stood for is fetched again.
 void collection_run::open_collection() {
-  check_run_can_write(result_.folder, sheet_);
-  if (options_.exports.csv) check_run_can_write(result_.folder, result_.folder / path_from_utf8(csv_name));
-  if (options_.exports.json) check_run_can_write(result_.folder, result_.folder / path_from_utf8(json_name));
+  check_files_can_be_written();
   if (limit_ > 0) create_hashtag_folder(result_.folder);
   if (!lock_ && fs::is_directory(result_.folder)) lock_.emplace(result_.folder);
   if (limit_ > 0) {
@@ -183,6 +184,20 @@ void collection_run::open_collection() {
   }
   remove_partial_downloads(result_.folder);
   remove_end_of_run_leftovers(result_.folder, sheet_);
+}
+
+// Whatever would stop the run at its end is found before its first download: the folder takes
+// files, and each file the run replaces at its end (the sheet, the exports asked for, the
+// manifest, the report page) and the record it writes as files arrive is no folder and is not
+// held by another program.
+void collection_run::check_files_can_be_written() const {
+  const fs::path& folder = result_.folder;
+  check_run_can_write(folder, sheet_);
+  if (options_.exports.csv) check_run_can_write(folder, folder / path_from_utf8(csv_name));
+  if (options_.exports.json) check_run_can_write(folder, folder / path_from_utf8(json_name));
+  check_run_can_write(folder, folder / path_from_utf8(checksums_name));
+  if (options_.report) check_run_can_write(folder, folder / path_from_utf8(report_page_name));
+  if (options_.only_new || limit_ > 0) check_record_can_be_written(folder / path_from_utf8(record_file_name));
 }
 
 // Posts one after another, up to the limit; the files of those taken arrive meanwhile, in the
