@@ -424,8 +424,8 @@ void record_file::failed(int code) const {
     refused(std::string(read_only));
   }
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {  // past the busy timeout
-    refused(path_, "is held by another program, which is writing to it. Close that program (a database viewer, a "
-                   "backup or sync tool), then start again.");
+    refused("is held by another program, which is writing to it, so nothing was done. Close that program (a "
+            "database viewer, a backup or sync tool), then try again.");
   }
   const std::string cause = db_.get() ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
   throw run_error(error_kind::file_system,
