@@ -505,9 +505,11 @@ void json_escape(std::string_view character, std::string& out) {
     out += '\\';
     out += character;
   } else if (byte < 0x20 || byte == 0x7F || byte == '<' || byte == '>' || byte == '&') {
-    char escape[8];
-    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte));
-    out += escape;
+    // By hand: a caption of '<' alone is this escape two thousand times, and printf's cost
+    // was a quarter of the page's.
+    const char* digits = "0123456789abcdef";
+    const char escape[] = {'\\', 'u', '0', '0', digits[byte >> 4], digits[byte & 15]};
+    out.append(escape, sizeof escape);
   } else {
     out += character;
   }
