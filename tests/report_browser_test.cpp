@@ -1,7 +1,8 @@
 // The report page of a collected hashtag in Debian's Chromium, headless, driven through the
 // DevTools protocol: its figures against the sheet's, a hostile caption that stays text, no
 // request outside the folder, the hashtag filter, the chart's numbers, a group of identical files,
-// a file gone, and paging by the keyboard.
+// a file gone, paging by the keyboard, a carousel's video, and values that would turn the
+// direction of the text around them.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -138,6 +139,74 @@ TEST_F(report_in_browser, shows_what_the_sheet_lists_keeps_text_as_text_and_fetc
   }
   for (const auto& message : seen["console"]) {
     EXPECT_EQ(message.get<std::string>().find("Content Security Policy"), std::string::npos) << message;
+  }
+}
+
+TEST_F(report_in_browser, counts_and_shows_a_carousels_video_as_the_folder_holds_it) {
+  if (!can_drive_a_browser()) GTEST_SKIP() << "no Chromium here to show the page (under wine, or not installed)";
+  service.set_look_up(look_up_answer({item({.code = "C1", .caption = "a carousel #beach", .media_type = 8,
+                                            .children = {1, 2, 1}, .taken_at = noon}),
+                                      item({.code = "P2", .user = "bob", .caption = "a photo", .taken_at = noon}),
+                                      item({.code = "V3", .user = "carol", .caption = "a video", .media_type = 2,
+                                            .taken_at = noon})},
+                                     ""));
+  scrape_hashtag("sunset", "3", options(), context());
+  std::size_t pictures = 0, videos = 0;
+  for (const auto& entry : fs::directory_iterator(collection())) {
+    const std::string extension = entry.path().extension().string();
+    pictures += extension == ".jpg";
+    videos += extension == ".mp4";
+  }
+  ASSERT_EQ(videos, 2u) << "the carousel's video beside its picture, and the video post's";
+  const json seen = drive_page(collection() / "tagharvest-report.html", json::array({
+      {{"wait_for", "document.querySelectorAll('#tiles li').length > 0"}},
+      {{"eval", "['count-files', 'count-pictures', 'count-videos'].map(id => document.getElementById(id).textContent)"}},
+      {{"eval", "(() => { const kind = document.getElementById('filter-kind'); kind.value = 'videos';"
+                " kind.dispatchEvent(new Event('input')); return [...document.querySelectorAll('#tiles li')]"
+                ".map(t => [t.dataset.file, !!t.querySelector('button.play')]); })()"}},
+  }));
+  ASSERT_FALSE(seen.is_discarded());
+  const json& results = seen["results"];
+  EXPECT_EQ(results[1], json::array({std::to_string(pictures + videos), std::to_string(pictures), std::to_string(videos)}));
+  EXPECT_EQ(results[2], json::parse(R"([["alice_C1_2.mp4", true], ["carol_V3.mp4", true]])")) << results[2];
+}
+
+TEST_F(report_in_browser, a_right_to_left_override_in_a_value_leaves_the_text_around_it_in_its_order) {
+  if (!can_drive_a_browser()) GTEST_SKIP() << "no Chromium here to show the page (under wine, or not installed)";
+  const std::string override = "\xE2\x80\xAE";  // U+202E
+  const fs::path page_folder = at("page");
+  fs::create_directories(page_folder);
+  const auto row = [](std::string file, std::string owner) {
+    return media_row{std::move(file), std::move(owner), "https://x.test/o/", "https://cdn.test/m", "https://x.test/p/A/embed/",
+                     "caption", "sunset"};
+  };
+  report_contents contents;
+  contents.hashtag = "sunset";
+  contents.posts = {{"A1", "1", noon, {row("invoice" + override + "gpj.exe", "bad" + override + "owner"), row("zed.jpg", "bad" + override + "owner")}},
+                    {"B2", "2", noon, {row("bob.jpg", "bob")}}};
+  contents.files = {{"invoice" + override + "gpj.exe", {false, std::nullopt, std::string(64, 'd')}},
+                    {"zed.jpg", {false, std::nullopt, ""}},
+                    {"bob.jpg", {false, std::nullopt, std::string(64, 'd')}}};
+  write_report_page(page_folder, contents);
+  // The left edge of each text, found in the element's text in turn, as the page lays it out:
+  // in a line read from left to right, each must stand right of the one before.
+  const std::string in_order =
+      "((selector, texts) => { const line = document.querySelector(selector); const walker = document.createTreeWalker(line, "
+      "NodeFilter.SHOW_TEXT); const nodes = []; let all = ''; for (let n; (n = walker.nextNode());) { nodes.push([n, all.length]);"
+      " all += n.data; } let from = 0; return texts.map((text) => { const at = all.indexOf(text, from); from = at + 1;"
+      " const [node, start] = nodes.filter(([n, s]) => s <= at).pop(); const range = document.createRange();"
+      " range.setStart(node, at - start); range.setEnd(node, at - start + 1); return range.getBoundingClientRect().left; }); })";
+  const json seen = drive_page(page_folder / "tagharvest-report.html", json::array({
+      {{"wait_for", "document.querySelectorAll('#tiles li').length > 0"}},
+      {{"eval", in_order + "('#missing > li', ['A1', ' (', 'bad', ')', ':', 'invoice', ',', 'zed'])"}},
+      {{"eval", in_order + "('#duplicates li li', ['invoice', ' \u2014 ', 'bad', ',', 'A1'])"}},
+  }));
+  ASSERT_FALSE(seen.is_discarded());
+  for (std::size_t step : {1u, 2u}) {
+    const json& lefts = seen["results"][step];
+    SCOPED_TRACE(lefts.dump());
+    ASSERT_GE(lefts.size(), 5u);
+    for (std::size_t i = 1; i < lefts.size(); ++i) EXPECT_GT(lefts[i].get<double>(), lefts[i - 1].get<double>()) << i;
   }
 }
 

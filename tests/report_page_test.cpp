@@ -6,9 +6,11 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
+#include "collect/base/text.hpp"
 #include "support/sheet_reader.hpp"
 
 namespace {
@@ -32,6 +34,16 @@ report_contents contents_with(std::string caption) {
   return contents;
 }
 
+// The page's HTML, without the collection's data for its script.
+std::string html_of(const std::string& page) { return page.substr(0, page.find("<script type=\"application/json\"")); }
+
+// The collection's data that the page carries for its script, read as JSON.
+nlohmann::json data_of(const std::string& page) {
+  const std::string open = "<script type=\"application/json\" id=\"collection\">";
+  const std::size_t start = page.find(open) + open.size();
+  return nlohmann::json::parse(page.substr(start, page.find("</script>", start) - start), nullptr, false);
+}
+
 TEST(json_in_script, keeps_a_value_from_ending_or_changing_its_script_element) {
   struct {
     std::string text;
@@ -51,6 +63,38 @@ TEST(json_in_script, keeps_a_value_from_ending_or_changing_its_script_element) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(json_in_script(c.text), c.json);
   }
+}
+
+TEST(json_in_script_within, bounds_the_escaped_form_and_cuts_between_characters_and_escapes) {
+  const std::string emoji = "\xF0\x9F\x8C\x85";
+  struct {
+    std::string text;
+    std::size_t max_bytes;
+    std::string json;
+    bool whole;
+  } cases[] = {
+      {"plain", 5, "\"plain\"", true},
+      {"plain!", 5, "\"plain\"", false},
+      {"<<<", 12, "\"\\u003c\\u003c\"", false},  // a third escape would not fit whole
+      {"<<<", 17, "\"\\u003c\\u003c\"", false},
+      {"<<<", 18, "\"\\u003c\\u003c\\u003c\"", true},
+      {"ab" + emoji, 5, "\"ab\"", false},  // the emoji's four bytes are not cut
+      {"ab" + emoji, 6, "\"ab" + emoji + "\"", true},
+      {std::string(3000, '<'), 2000, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20) + " within " + std::to_string(c.max_bytes));
+    const escaped_text escaped = json_in_script_within(c.text, c.max_bytes);
+    if (!c.json.empty()) {
+      EXPECT_EQ(escaped.text, c.json);
+    }
+    EXPECT_LE(escaped.text.size(), c.max_bytes + 2);
+    EXPECT_EQ(escaped.whole, c.whole);
+    EXPECT_FALSE(nlohmann::json::parse(escaped.text, nullptr, false).is_discarded()) << escaped.text;
+  }
+  const escaped_text html = html_text_within("a<b&c", 8);
+  EXPECT_EQ(html.text, "a&lt;b");
+  EXPECT_FALSE(html.whole);
 }
 
 TEST(html_text, escapes_what_markup_would_read) {
@@ -98,10 +142,10 @@ TEST(report_page_html, counts_the_collection_and_its_days_and_lists_what_is_gone
   EXPECT_EQ(page.find("data-day=\"2026-01-02\""), std::string::npos);
   EXPECT_NE(page.find("<tr><td>2026-01-03</td><td>1</td></tr>"), std::string::npos);
   // The hashtags that come with #sunset, without #sunset itself, and the owners, each a filter.
-  EXPECT_NE(page.find("data-tag=\"beach\">#beach</button> <span class=\"count\">2</span>"), std::string::npos);
+  EXPECT_NE(page.find("data-tag=\"beach\">#<bdi>beach</bdi></button> <span class=\"count\">2</span>"), std::string::npos);
   EXPECT_EQ(page.find("data-tag=\"sunset\""), std::string::npos);
-  EXPECT_NE(page.find("data-owner=\"bob\">bob</button>"), std::string::npos);
-  EXPECT_NE(page.find("<ul id=\"missing\"><li>B2 (bob): bob_B2.mp4</li></ul>"), std::string::npos);
+  EXPECT_NE(page.find("data-owner=\"bob\"><bdi>bob</bdi></button>"), std::string::npos);
+  EXPECT_NE(page.find("<ul id=\"missing\"><li><bdi>B2</bdi> (<bdi>bob</bdi>): <bdi>bob_B2.mp4</bdi></li></ul>"), std::string::npos);
 }
 
 TEST(report_page_html, groups_the_files_that_are_the_same_bytes_under_several_posts) {
@@ -112,6 +156,167 @@ TEST(report_page_html, groups_the_files_that_are_the_same_bytes_under_several_po
   ASSERT_NE(group, std::string::npos);
   EXPECT_NE(page.find("alice_A1.jpg", group), std::string::npos);
   EXPECT_NE(page.find("bob_B2.mp4", group), std::string::npos);
+}
+
+TEST(report_page_html, links_in_its_lists_only_the_plain_files_that_are_in_the_folder) {
+  temp_folder root;
+  const fs::path folder = root.path() / "images" / "#sunset";
+  fs::create_directories(folder);
+  std::ofstream(folder / "alice_A1.jpg", std::ios::binary) << "same bytes";
+  std::ofstream(root.path() / "outside.jpg", std::ios::binary) << "private";
+  struct {
+    std::string name;
+    bool linked;
+  } cases[] = {
+      {"alice_A1.jpg", true},
+      {"bob_B2.jpg", false},  // deleted since it was saved
+#ifndef _WIN32
+      {"carol_C3.jpg", false},  // replaced by a link to a file outside the folder
+#endif
+  };
+#ifndef _WIN32
+  fs::create_symlink(root.path() / "outside.jpg", folder / "carol_C3.jpg");
+#endif
+  report_contents contents;
+  contents.hashtag = "sunset";
+  std::vector<saved_file> recorded;
+  for (const auto& c : cases) {
+    const std::string code = c.name.substr(c.name.find('_') + 1, 2);
+    contents.posts.push_back({code, "1", std::nullopt, {row_of(c.name, c.name.substr(0, c.name.find('_')), "", "")}});
+    recorded.push_back({c.name, {code, 0, "media"}, 10, std::string(64, 'b')});  // all saved as the same bytes
+  }
+  contents.files = report_files(folder, contents.posts, recorded);
+  const std::string page = html_of(report_page_html(contents));
+  const std::size_t group = page.find("<ul id=\"duplicates\">");
+  ASSERT_NE(group, std::string::npos);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(page.find(c.name, group), std::string::npos) << "the group names it";
+    EXPECT_EQ(page.find("data-file=\"" + c.name + "\"") != std::string::npos, c.linked);
+  }
+}
+
+TEST(report_page_html, isolates_every_value_from_outside_so_that_none_turns_the_text_around_it) {
+  const std::string override = "\xE2\x80\xAE";  // U+202E, right-to-left override
+  report_contents contents;
+  contents.hashtag = "sun" + override + "set";
+  media_row row = row_of("invoice" + override + "gpj.exe", "bad" + override + "owner", "cap" + override + "tion",
+                         "sunset, be" + override + "ach");
+  contents.posts = {{"A" + override + "1", "1", 1767225600, {row}}, {"B2", "2", 1767225600, {row}}};
+  contents.posts[1].rows[0].file_name = "bob" + override + "B2.jpg";
+  contents.files = {{row.file_name, {false, std::nullopt, std::string(64, 'c')}},
+                    {"bob" + override + "B2.jpg", {true, 1, std::string(64, 'c')}}};
+  contents.runs = {{1767225600, 1767225700, "only " + override + "new", 1, 0, "All " + override + "done"}};
+  const std::string page = report_page_html(contents);
+  const std::string html = html_of(page);
+  // The title element holds text alone: there the hashtag stands between isolate characters.
+  const std::size_t title = html.find("<title>");
+  EXPECT_NE(html.find("#\u2068sun" + override + "set\u2069", title), std::string::npos);
+  std::size_t overrides = 0;
+  for (std::size_t at = html.find(override, html.find("</title>")); at != std::string::npos; at = html.find(override, at + 1)) {
+    if (html.rfind('<', at) != std::string::npos && html.rfind('<', at) > html.rfind('>', at)) continue;  // an attribute
+    ++overrides;
+    const std::size_t opened = html.rfind("<bdi>", at), closed_before = html.rfind("</bdi>", at);
+    SCOPED_TRACE(html.substr(opened == std::string::npos ? 0 : opened, at - opened + 40));
+    ASSERT_NE(opened, std::string::npos);
+    EXPECT_TRUE(closed_before == std::string::npos || closed_before < opened);
+    EXPECT_LT(html.find("</bdi>", at), html.find("<bdi>", at));
+  }
+  // The hashtag twice, the owner in its list, the two groups and the missing files, the options
+  // and the outcome: every one of them.
+  EXPECT_GE(overrides, 10u);
+}
+
+TEST(report_page_html, counts_and_shows_the_video_saved_beside_a_pictures_item) {
+  temp_folder folder;
+  for (const char* name : {"alice_C1_1.jpg", "alice_C1_2.jpg", "alice_C1_2.mp4"}) {
+    std::ofstream(folder.path() / name, std::ios::binary) << name;
+  }
+  report_contents contents;
+  contents.hashtag = "sunset";
+  contents.posts = {{"C1", "1", 1767225600, {row_of("alice_C1_1.jpg", "alice", "", ""), row_of("alice_C1_2.jpg", "alice", "", "")}}};
+  const std::vector<saved_file> recorded = {{"alice_C1_1.jpg", {"C1", 1, "media"}, 14, std::string(64, '1')},
+                                            {"alice_C1_2.jpg", {"C1", 2, "media"}, 14, std::string(64, '2')},
+                                            {"alice_C1_2.mp4", {"C1", 2, "video"}, 14, std::string(64, '3')}};
+  contents.files = report_files(folder.path(), contents.posts, recorded);
+  ASSERT_TRUE(contents.files.contains("alice_C1_2.mp4"));
+  EXPECT_TRUE(contents.files.at("alice_C1_2.mp4").present);
+  const std::string page = report_page_html(contents);
+  // As the folder holds them: three files, two pictures, one video.
+  EXPECT_NE(page.find("<dd id=\"count-files\">3</dd>"), std::string::npos);
+  EXPECT_NE(page.find("<dd id=\"count-pictures\">2</dd>"), std::string::npos);
+  EXPECT_NE(page.find("<dd id=\"count-videos\">1</dd>"), std::string::npos);
+  EXPECT_NE(page.find("<dd id=\"count-size\">42 bytes</dd>"), std::string::npos);
+  // The video has its tile, a video's, after its item's picture.
+  const nlohmann::json data = data_of(page);
+  ASSERT_FALSE(data.is_discarded());
+  ASSERT_EQ(data["files"].size(), 3u);
+  EXPECT_EQ(data["files"][2], (nlohmann::json{{"n", "alice_C1_2.mp4"}, {"p", 0}, {"v", 1}, {"m", 0}}));
+  // Gone, it is said to be gone.
+  fs::remove(folder.path() / "alice_C1_2.mp4");
+  contents.files = report_files(folder.path(), contents.posts, recorded);
+  EXPECT_NE(report_page_html(contents).find("<ul id=\"missing\"><li><bdi>C1</bdi> (<bdi>alice</bdi>): <bdi>alice_C1_2.mp4</bdi></li>"),
+            std::string::npos);
+}
+
+TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_record_holds) {
+  struct {
+    std::size_t runs;
+    std::size_t rows;
+    const char* left_out;
+  } cases[] = {{1, 1, nullptr}, {100, 100, nullptr}, {3650, 100, "The latest 100 runs of 3650; the 3550 earlier runs are"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.runs);
+    report_contents contents = contents_with("x");
+    for (std::size_t i = 0; i < c.runs; ++i) {
+      contents.runs.push_back({1700000000 + 86400 * static_cast<std::int64_t>(i), 0, "run " + std::to_string(i), 1, 0, "done"});
+    }
+    const std::string page = report_page_html(contents);
+    std::size_t rows = 0;
+    for (std::size_t at = page.find("<tr><td><time"); at != std::string::npos; at = page.find("<tr><td><time", at + 1)) ++rows;
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_NE(page.find("<dd id=\"count-runs\">" + std::to_string(c.runs) + "</dd>"), std::string::npos);
+    EXPECT_NE(page.find("<bdi>run " + std::to_string(c.runs - 1) + "</bdi>"), std::string::npos) << "the latest is listed";
+    EXPECT_EQ(page.find("runs-left-out") != std::string::npos, c.left_out != nullptr);
+    if (c.left_out) {
+      EXPECT_NE(page.find(c.left_out), std::string::npos);
+    }
+  }
+}
+
+TEST(report_page_html, stays_within_its_bound_whatever_the_captions_hold_and_says_what_it_cut) {
+  struct {
+    const char* name;
+    std::string caption;
+    std::size_t posts;
+  } cases[] = {
+      {"a few posts of 2,000 '<'", std::string(2000, '<'), 20},
+      {"a few posts of emoji", [] { std::string s; for (int i = 0; i < 700; ++i) s += "\xF0\x9F\x8C\x85"; return s; }(), 20},
+      {"20,000 posts of 2,000 '<'", std::string(2000, '<'), 20000},
+      {"20,000 posts of 2,000 letters", std::string(2000, 'a'), 20000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    report_contents contents;
+    contents.hashtag = "sunset";
+    for (std::size_t i = 0; i < c.posts; ++i) {
+      const std::string name = "alice_P" + std::to_string(i) + ".jpg";
+      contents.posts.push_back({"P" + std::to_string(i), "1", 1767225600, {row_of(name, "alice", c.caption, "")}});
+      contents.files.emplace(name, report_file{true, 10, ""});
+    }
+    const std::string page = report_page_html(contents);
+    EXPECT_LE(page.size(), max_report_page_bytes);
+    EXPECT_EQ(valid_utf8(page), page) << "no character is cut";
+    const nlohmann::json data = data_of(page);
+    ASSERT_FALSE(data.is_discarded()) << "no escape is cut";
+    ASSERT_EQ(data["posts"].size(), c.posts) << "every post is on the contact sheet";
+    for (const auto& post : data["posts"]) {
+      const std::string caption = post["cap"];
+      ASSERT_LE(json_in_script(caption).size(), 2002u);
+      ASSERT_TRUE(c.caption.starts_with(caption));
+    }
+    EXPECT_NE(page.find("id=\"captions-left-out\""), std::string::npos) << "the page says that captions are cut";
+  }
 }
 
 TEST(report_files, looks_only_at_plain_files_of_the_folder_whatever_the_record_names) {

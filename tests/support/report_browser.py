@@ -6,7 +6,7 @@ JSON on standard output.
 
 Steps, in order: {"eval": "js"} gives the expression's value; {"click": "css selector"} clicks
 the first match as a person would (the mouse at its centre); {"key": "ArrowRight"} presses a
-key; {"wait_for": "js", "timeout_ms": 5000} waits until the expression is true and gives the
+key, {"key": "a"} types a character; {"wait_for": "js", "timeout_ms": 5000} waits until the expression is true and gives the
 milliseconds since the page was asked for; {"pause_ms": 1000} lets the page settle;
 {"screenshot": "file.png", "width": 1280, "height": 2000} saves what the page shows; {"dom":
 true} gives the document's node count and the script's heap once the garbage is collected.
@@ -102,6 +102,10 @@ def run_step(browser, step, asked_at):
             return False
         for kind in ("mousePressed", "mouseReleased"):
             browser.call("Input.dispatchMouseEvent", type=kind, x=box[0], y=box[1], button="left", clickCount=1)
+        return True
+    if "key" in step and len(step["key"]) == 1:  # a character typed into what has the focus
+        browser.call("Input.dispatchKeyEvent", type="keyDown", key=step["key"], text=step["key"])
+        browser.call("Input.dispatchKeyEvent", type="keyUp", key=step["key"])
         return True
     if "key" in step:
         codes = {"ArrowRight": 39, "ArrowLeft": 37, "PageDown": 34, "PageUp": 33, "Tab": 9, "Enter": 13}

@@ -1,6 +1,6 @@
 // The report page's script: the contact sheet, page by page, its filters kept in the page's
 // address, and local times beside the UTC ones. Every value it shows is set as text, never as
-// markup; it loads nothing but the folder's own files.
+// markup, in an element that isolates its direction; it loads nothing but the folder's own files.
 "use strict";
 (function () {
   const perPage = 48;
@@ -20,9 +20,16 @@
   // A file's address beside the page: its name, each part of it encoded.
   function fileAddress(name) { return encodeURIComponent(name); }
 
+  // A value from outside inside a text of the page's own (a label, an alternative text), between
+  // isolate characters, so that a right-to-left override in it cannot reverse the text around it.
+  function isolated(text) { return "\u2068" + text + "\u2069"; }
+
+  // One formatter for every local time: making one for each time costs about a millisecond.
+  let localFormat = null;
+  try { localFormat = new Intl.DateTimeFormat(undefined, { dateStyle: "short", timeStyle: "medium" }); } catch (e) { }
   function utcText(seconds) { return new Date(seconds * 1000).toISOString().replace(".000Z", "Z"); }
   function localText(seconds) {
-    try { return new Date(seconds * 1000).toLocaleString(); } catch (e) { return ""; }
+    try { return localFormat ? localFormat.format(new Date(seconds * 1000)) : ""; } catch (e) { return ""; }
   }
   function dayOf(seconds) { return utcText(seconds).slice(0, 10); }
 
@@ -40,28 +47,41 @@
     if (location.hash.slice(1) !== text) history.replaceState(null, "", text ? "#" + text : location.pathname + location.search);
   }
 
-  function postMatches(post) {
+  // Each post's values in lower case and its day, worked out once: a key typed in a filter then
+  // costs one comparison per post.
+  for (const post of data.posts) {
+    post.lo = (post.o || "").toLowerCase();
+    post.ltags = post.tags.map((t) => t.toLowerCase());
+    post.lcap = (post.cap || "").toLowerCase();
+    post.day = post.t === null ? null : dayOf(post.t);
+  }
+
+  function postMatcher() {
     const owner = filters.owner.value.trim().toLowerCase();
     const tag = filters.tag.value.trim().replace(/^#/, "").toLowerCase();
     const text = filters.text.value.trim().toLowerCase();
-    if (owner && (post.o || "").toLowerCase() !== owner) return false;
-    if (tag && !post.tags.some((t) => t.toLowerCase() === tag)) return false;
-    if (text && !(post.cap || "").toLowerCase().includes(text)) return false;
-    if (filters.from.value || filters.to.value) {
-      if (post.t === null) return false;
-      const day = dayOf(post.t);
-      if (filters.from.value && day < filters.from.value) return false;
-      if (filters.to.value && day > filters.to.value) return false;
-    }
-    return true;
+    const from = filters.from.value, to = filters.to.value;
+    return (post) => {
+      if (owner && post.lo !== owner) return false;
+      if (tag && !post.ltags.includes(tag)) return false;
+      if (text && !post.lcap.includes(text)) return false;
+      if (from || to) {
+        if (post.day === null) return false;
+        if (from && post.day < from) return false;
+        if (to && post.day > to) return false;
+      }
+      return true;
+    };
   }
 
   function shownFiles() {
     const kind = filters.kind.value;
+    const matches = postMatcher();
+    const taken = data.posts.map(matches);
     return data.files.filter((file) => {
       if (kind === "pictures" && file.v) return false;
       if (kind === "videos" && !file.v) return false;
-      return postMatches(data.posts[file.p]);
+      return taken[file.p];
     });
   }
 
@@ -72,7 +92,7 @@
     } else if (file.v) {
       const play = element("button", "play", "Play video");
       play.type = "button";
-      play.setAttribute("aria-label", "Play " + file.n);
+      play.setAttribute("aria-label", "Play " + isolated(file.n));
       play.addEventListener("click", () => {
         const video = element("video");
         video.controls = true;
@@ -86,11 +106,18 @@
       const picture = element("img");
       picture.loading = "lazy";
       picture.decoding = "async";
-      picture.alt = file.n;
+      picture.alt = isolated(file.n);
       picture.src = fileAddress(file.n);
       box.appendChild(picture);
     }
     return box;
+  }
+
+  // An element of outside text, its direction its own.
+  function outside(name, className, text) {
+    const made = element(name, className, text);
+    made.dir = "auto";
+    return made;
   }
 
   function tileOf(file) {
@@ -98,13 +125,13 @@
     const tile = element("li", "tile");
     tile.dataset.file = file.n;
     tile.appendChild(mediaOf(file));
-    tile.appendChild(element("div", "owner", post.o || "(no owner)"));
+    tile.appendChild(post.o === null ? element("div", "owner", "(no owner)") : outside("div", "owner", post.o));
     if (post.t !== null) {
       const time = element("div", "time", utcText(post.t));
       time.title = localText(post.t);
       tile.appendChild(time);
     }
-    tile.appendChild(element("div", "caption", (post.cap || "").slice(0, 120)));
+    tile.appendChild(outside("div", "caption", Array.from(post.cap || "").slice(0, 120).join("")));
     const links = element("div", "links");
     if (!file.m) {
       const fileLink = element("a", "", "file");
@@ -177,11 +204,11 @@
     }
   });
   window.addEventListener("hashchange", () => { readAddress(); render(); });
-  // The reader's own time beside each UTC time, where the browser gives it.
+  // The tiles first; then the reader's own time beside each UTC time, where the browser gives it.
+  readAddress();
+  render();
   for (const time of document.querySelectorAll("time[data-utc]")) {
     const local = localText(Number(time.dataset.utc));
     if (local) time.after(element("span", "local", "your time: " + local));
   }
-  readAddress();
-  render();
 })();
