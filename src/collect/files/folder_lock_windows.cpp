@@ -37,8 +37,8 @@ folder_lock::folder_lock(const std::filesystem::path& folder, lock_use use) {
     throw run_error(error_kind::file_system, lock_not_a_file_message(file), file);
   }
   OVERLAPPED at_start = {};
-  const DWORD kind = check ? 0 : LOCKFILE_EXCLUSIVE_LOCK;  // 0: shared with other checks
-  if (!LockFileEx(handle, kind | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at_start)) {
+  const DWORD shared_or_alone = check ? 0 : LOCKFILE_EXCLUSIVE_LOCK;  // 0: shared with other checks
+  if (!LockFileEx(handle, shared_or_alone | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at_start)) {
     const DWORD error = GetLastError();
     CloseHandle(handle);
     if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
