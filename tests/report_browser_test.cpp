@@ -210,4 +210,42 @@ TEST_F(report_in_browser, a_right_to_left_override_in_a_value_leaves_the_text_ar
   }
 }
 
+TEST_F(report_in_browser, draws_the_first_tiles_from_the_data_ahead_of_the_collections) {
+  if (!can_drive_a_browser()) GTEST_SKIP() << "no Chromium here to show the page (under wine, or not installed)";
+  const fs::path page_folder = at("page");
+  fs::create_directories(page_folder);
+  report_contents contents;
+  contents.hashtag = "sunset";
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "alice_P" + std::to_string(i) + ".jpg";
+    contents.posts.push_back({"P" + std::to_string(i), std::to_string(i), noon + i,
+                              {{name, "alice", "https://x.test/alice/", "https://cdn.test/m", "https://x.test/p/P/embed/",
+                                "caption " + std::to_string(i), "sunset"}}});
+    contents.files.emplace(name, report_file{false, std::nullopt, ""});
+  }
+  write_report_page(page_folder, contents);
+  // The collection's data broken: what the sheet shows comes from the first page's data alone.
+  const fs::path page = page_folder / "tagharvest-report.html";
+  std::string html;
+  {
+    std::ifstream in(page, std::ios::binary);
+    html.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string open = "id=\"collection\">";
+  ASSERT_NE(html.find(open), std::string::npos);
+  html.insert(html.find(open) + open.size(), "not data");
+  std::ofstream(page, std::ios::binary | std::ios::trunc) << html;
+  const json seen = drive_page(page, json::array({
+      {{"wait_for", "document.querySelectorAll('#tiles li').length > 0"}},
+      {{"eval", "[document.getElementById('sheet-status').textContent, document.getElementById('page-number').textContent,"
+                " [...document.querySelectorAll('#tiles li')].map(t => t.dataset.file + ' ' + t.querySelector('.caption').textContent)]"}},
+  }));
+  ASSERT_FALSE(seen.is_discarded());
+  const json& shown = seen["results"][1];
+  EXPECT_EQ(shown[0], "60 files shown of 60");
+  EXPECT_EQ(shown[1], "Page 1 of 2");
+  ASSERT_EQ(shown[2].size(), 48u) << shown;
+  for (int i = 0; i < 48; ++i) EXPECT_EQ(shown[2][i], "alice_P" + std::to_string(i) + ".jpg caption " + std::to_string(i));
+}
+
 }  // namespace

@@ -38,8 +38,8 @@ report_contents contents_with(std::string caption) {
 std::string html_of(const std::string& page) { return page.substr(0, page.find("<script type=\"application/json\"")); }
 
 // The collection's data that the page carries for its script, read as JSON.
-nlohmann::json data_of(const std::string& page) {
-  const std::string open = "<script type=\"application/json\" id=\"collection\">";
+nlohmann::json data_of(const std::string& page, std::string_view id = "collection") {
+  const std::string open = "<script type=\"application/json\" id=\"" + std::string(id) + "\">";
   const std::size_t start = page.find(open) + open.size();
   return nlohmann::json::parse(page.substr(start, page.find("</script>", start) - start), nullptr, false);
 }
@@ -107,10 +107,15 @@ TEST(report_page_html, a_hostile_caption_is_only_ever_text_and_only_the_pages_ow
   EXPECT_EQ(page.find("<img src=x"), std::string::npos);
   EXPECT_EQ(page.find("alert(2)</script>"), std::string::npos);
   EXPECT_NE(page.find("\\u003cimg src=x onerror=alert(1)\\u003e"), std::string::npos);
-  // Exactly two script elements: the data, which does not run, and the page's own.
-  std::size_t scripts = 0;
-  for (std::size_t at = page.find("<script"); at != std::string::npos; at = page.find("<script", at + 1)) ++scripts;
-  EXPECT_EQ(scripts, 2u);
+  // Exactly one script element that runs, the page's own; the others are data.
+  const std::string_view data_open = "<script type=\"application/json\" ";
+  std::size_t scripts = 0, data_islands = 0;
+  for (std::size_t at = page.find("<script"); at != std::string::npos; at = page.find("<script", at + 1)) {
+    ++scripts;
+    data_islands += page.compare(at, data_open.size(), data_open) == 0;
+  }
+  EXPECT_EQ(scripts - data_islands, 1u);
+  EXPECT_EQ(data_islands, 2u);
   // The policy names the digests of the style and the script that the page holds.
   const auto between = [&](std::string_view open, std::string_view close) {
     const std::size_t start = page.find(open) + open.size();
@@ -282,6 +287,38 @@ TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_
       EXPECT_NE(page.find(c.left_out), std::string::npos);
     }
   }
+}
+
+TEST(report_page_html, carries_the_first_page_of_tiles_ahead_of_the_collection_as_the_collection_has_them) {
+  // A post without files and posts of three files: the first page's 48 files end inside a post.
+  report_contents contents;
+  contents.hashtag = "sunset";
+  contents.posts.push_back({"E0", "0", 1767225600, {}});
+  for (int i = 1; i <= 30; ++i) {
+    collected_post post{"P" + std::to_string(i), std::to_string(i), 1767225600 + i, {}};
+    for (int f = 1; f <= 3; ++f) {
+      const std::string name = "alice_P" + std::to_string(i) + "_" + std::to_string(f) + ".jpg";
+      post.rows.push_back(row_of(name, "alice", "caption " + std::to_string(i), "beach"));
+      contents.files.emplace(name, report_file{i % 2 == 0, 10, ""});
+    }
+    contents.posts.push_back(std::move(post));
+  }
+  const std::string page = report_page_html(contents);
+  const nlohmann::json all = data_of(page), first = data_of(page, "first-tiles");
+  ASSERT_FALSE(first.is_discarded());
+  ASSERT_FALSE(all.is_discarded());
+  EXPECT_LT(page.find("id=\"first-tiles\""), page.find("<script>")) << "ahead of the page's script";
+  EXPECT_LT(page.find("<script>"), page.find("id=\"collection\"")) << "the script runs before the collection is read";
+  EXPECT_EQ(first["total"], all["files"].size());
+  ASSERT_GE(first["files"].size(), 48u);
+  ASSERT_LT(first["files"].size(), 48u + 3u) << "the posts of the first page alone";
+  for (std::size_t i = 0; i < first["files"].size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(first["files"][i], all["files"][i]);
+    const std::size_t post = first["files"][i]["p"];
+    EXPECT_EQ(first["posts"][post], all["posts"][post]);
+  }
+  EXPECT_TRUE(first["posts"][0].is_null()) << "the post without files keeps its place";
 }
 
 TEST(report_page_html, stays_within_its_bound_whatever_the_captions_hold_and_says_what_it_cut) {

@@ -7,7 +7,8 @@ JSON on standard output.
 Steps, in order: {"eval": "js"} gives the expression's value; {"click": "css selector"} clicks
 the first match as a person would (the mouse at its centre); {"key": "ArrowRight"} presses a
 key, {"key": "a"} types a character; {"wait_for": "js", "timeout_ms": 5000} waits until the expression is true and gives the
-milliseconds since the page was asked for; {"pause_ms": 1000} lets the page settle;
+milliseconds since the page was asked for (every step waits for the page's load event first, but a
+wait_for that says "before_load": true, which sees the page while the browser still reads it); {"pause_ms": 1000} lets the page settle;
 {"screenshot": "file.png", "width": 1280, "height": 2000} saves what the page shows; {"dom":
 true} gives the document's node count and the script's heap once the garbage is collected.
 The result: {"results": [...], "requests": [every address the page asked for], "console":
@@ -87,8 +88,13 @@ def run_step(browser, step, asked_at):
     if "wait_for" in step:
         deadline = time.monotonic() + step.get("timeout_ms", 5000) / 1000
         while time.monotonic() < deadline:
-            if browser.evaluate(step["wait_for"]):
-                return round((time.monotonic() - asked_at) * 1000, 1)
+            try:
+                if browser.evaluate(step["wait_for"]):
+                    return round((time.monotonic() - asked_at) * 1000, 1)
+            except RuntimeError:
+                # Before the load event: the blank page before it, or the page not yet read so far.
+                if not step.get("before_load"):
+                    raise
             time.sleep(0.01)
         return None
     if "pause_ms" in step:
@@ -137,10 +143,20 @@ def main(page, steps):
             browser.call(f"{domain}.enable")
         asked_at = time.monotonic()
         browser.call("Page.navigate", url=pathlib.Path(page).resolve().as_uri())
-        while not any(e.get("method") == "Page.loadEventFired" for e in browser.events):
-            browser.drain(0.05)
-        load_ms = round((time.monotonic() - asked_at) * 1000, 1)
-        results = [run_step(browser, step, asked_at) for step in steps]
+        load_ms = None
+
+        def loaded():
+            while not any(e.get("method") == "Page.loadEventFired" for e in browser.events):
+                browser.drain(0.05)
+            return round((time.monotonic() - asked_at) * 1000, 1)
+
+        results = []
+        for step in steps:
+            if load_ms is None and not step.get("before_load"):
+                load_ms = loaded()
+            results.append(run_step(browser, step, asked_at))
+        if load_ms is None:
+            load_ms = loaded()
         browser.drain(0.2)
         requests = [e["params"]["request"]["url"] for e in browser.events if e.get("method") == "Network.requestWillBeSent"]
         console = [e["params"]["entry"]["text"] for e in browser.events if e.get("method") == "Log.entryAdded"]

@@ -42,6 +42,9 @@ constexpr std::size_t max_runs_shown = 100;
 // record leaves the page readable.
 constexpr std::size_t max_lines_shown = 100;
 constexpr std::size_t max_names_per_line = 20;
+// The tiles of one page of the contact sheet, as page.js shows them: the page carries the data of
+// that many first files a second time, ahead of the rest, for its first tiles.
+constexpr std::size_t tiles_per_page = 48;
 
 bool is_video(std::string_view file_name) { return file_name.ends_with(".mp4"); }
 
@@ -258,6 +261,7 @@ std::string runs_html(const std::vector<run_line>& runs) {
 struct post_data {
   std::string head, tail, files;
   std::string_view caption;
+  std::size_t file_count = 0;
 };
 
 post_data post_data_of(const report_contents& contents, std::size_t index) {
@@ -277,6 +281,7 @@ post_data post_data_of(const report_contents& contents, std::size_t index) {
   for (const auto& row : post.rows) {
     for_each_file(contents, row, [&](const std::string& name, const report_file* file) {
       const bool present = file && file->present;
+      ++data.file_count;
       // A name that links nothing is only shown, so it may be cut.
       data.files += (data.files.empty() ? "{\"n\":" : ",{\"n\":") + (present ? json_in_script(name) : json_value(name, max_name_bytes_in_page)) +
                     ",\"p\":" + std::to_string(index) + ",\"v\":" + (is_video(name) ? "1" : "0") +
@@ -302,6 +307,7 @@ std::size_t caption_limit(std::vector<std::size_t> lengths, std::size_t budget) 
 // post; and what it left out, said in the page.
 struct page_data {
   std::string json;
+  std::string first_tiles;          ///< the posts of the first page's files, and their files
   std::size_t posts = 0;            ///< the first posts carried; the rest are left out
   std::size_t captions_cut = 0;
   std::size_t caption_bytes = 0;    ///< the most of a caption carried
@@ -314,12 +320,16 @@ page_data data_of(const report_contents& contents, std::size_t budget) {
   budget = std::max(budget, used);
   std::vector<post_data> posts;
   std::vector<std::size_t> lengths;
+  std::size_t first_files = 0;
   for (std::size_t index = 0; index < contents.posts.size(); ++index) {
     post_data post = post_data_of(contents, index);
     // The quotes and a few bytes of each caption, and the commas.
-    const std::size_t cost = post.head.size() + post.tail.size() + post.files.size() + 2 + 16 + 2;
+    std::size_t cost = post.head.size() + post.tail.size() + post.files.size() + 2 + 16 + 2;
+    // A post of the first page stands twice, the second time with a caption of at most the most.
+    if (first_files < tiles_per_page) cost += post.head.size() + post.tail.size() + post.files.size() + 2 + max_caption_bytes_in_page + 4;
     if (used + cost > budget) break;
     used += cost;
+    first_files += post.file_count;
     lengths.push_back(json_in_script_within(post.caption, max_caption_bytes_in_page).text.size() - 2);
     posts.push_back(std::move(post));
   }
@@ -328,13 +338,27 @@ page_data data_of(const report_contents& contents, std::size_t budget) {
   data.caption_bytes = std::max<std::size_t>(caption_limit(lengths, budget - used + 16 * posts.size()), 16);
   std::string files;
   data.json = std::move(head);
+  // The first page's posts keep their places, so that each file names its post alike in both;
+  // a post without files there is null.
+  std::string first_posts, first_page_files;
+  first_files = 0;
   for (std::size_t i = 0; i < posts.size(); ++i) {
     const escaped_text caption = json_in_script_within(posts[i].caption, data.caption_bytes);
     if (!caption.whole) ++data.captions_cut;
-    data.json += (i ? "," : "") + posts[i].head + caption.text + posts[i].tail;
+    std::string post = posts[i].head + caption.text + posts[i].tail;
+    if (first_files < tiles_per_page) {
+      first_posts += (i ? "," : "") + (posts[i].files.empty() ? std::string("null") : post);
+      if (!posts[i].files.empty()) first_page_files += (first_page_files.empty() ? "" : ",") + posts[i].files;
+      first_files += posts[i].file_count;
+    }
+    data.json += (i ? "," : "") + post;
     if (!posts[i].files.empty()) files += (files.empty() ? "" : ",") + posts[i].files;
   }
   data.json += between + files + end;
+  std::size_t total_files = 0;
+  for (const auto& post : posts) total_files += post.file_count;
+  data.first_tiles = "{\"total\":" + std::to_string(total_files) + ",\"posts\":[" + first_posts + "],\"files\":[" +
+                     first_page_files + "]}";
   return data;
 }
 
@@ -432,18 +456,27 @@ std::string report_page_html(const report_contents& contents) {
   std::string after_sheet = "<section><h2>Files that are the same file</h2>" + duplicates_html(contents) + "</section>";
   after_sheet += "<section><h2>Posts whose files are no longer in the folder</h2>" + missing_html(contents) + "</section>";
   after_sheet += "<section><h2>Runs</h2>" + runs_html(contents.runs) + "</section></main>";
-  const std::string data_open = "<script type=\"application/json\" id=\"collection\">";
-  const std::string end = "</script><script>" + std::string(report_script) + "</script></body></html>\n";
+  // The page's script stands ahead of the collection's data, with the data of the first page of
+  // tiles: the browser reads a large collection's data for seconds, and shows those tiles
+  // meanwhile.
+  const std::string first_open = "<script type=\"application/json\" id=\"first-tiles\">";
+  const std::string data_open = "</script><script>" + std::string(report_script) +
+                                "</script><script type=\"application/json\" id=\"collection\">";
+  const std::string end = "</script></body></html>\n";
   // The data takes what the rest leaves of the page's bytes, and a little for saying what it
   // left out.
-  const std::size_t rest = html.size() + report_sheet_section.size() + after_sheet.size() + data_open.size() + end.size() + 1000;
+  const std::size_t rest = html.size() + report_sheet_section.size() + after_sheet.size() + first_open.size() +
+                           data_open.size() + end.size() + 1000;
   const page_data data = data_of(contents, max_report_page_bytes - std::min(rest, max_report_page_bytes));
   std::string sheet(report_sheet_section);
   const std::size_t heading_end = sheet.find("</h2>");
   if (heading_end != std::string::npos) sheet.insert(heading_end + 5, left_out_html(contents, data));
-  html.reserve(html.size() + sheet.size() + after_sheet.size() + data_open.size() + data.json.size() + end.size());
+  html.reserve(html.size() + sheet.size() + after_sheet.size() + first_open.size() + data.first_tiles.size() +
+               data_open.size() + data.json.size() + end.size());
   html += sheet;
   html += after_sheet;
+  html += first_open;
+  html += data.first_tiles;
   html += data_open;
   html += data.json;
   html += end;

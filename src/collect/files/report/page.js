@@ -1,10 +1,13 @@
 // The report page's script: the contact sheet, page by page, its filters kept in the page's
 // address, and local times beside the UTC ones. Every value it shows is set as text, never as
 // markup, in an element that isolates its direction; it loads nothing but the folder's own files.
+// It runs before the browser has read the collection's data, which takes it seconds in a large
+// collection: it draws the first page of tiles from the small data ahead of it at once, and
+// takes over once the document is read.
 "use strict";
 (function () {
   const perPage = 48;
-  const data = JSON.parse(document.getElementById("collection").textContent);
+  let data = null;
   const field = (id) => document.getElementById(id);
   const filters = { kind: field("filter-kind"), owner: field("filter-owner"), tag: field("filter-tag"),
                     from: field("filter-from"), to: field("filter-to"), text: field("filter-text") };
@@ -48,12 +51,18 @@
   }
 
   // Each post's values in lower case and its day, worked out once: a key typed in a filter then
-  // costs one comparison per post.
-  for (const post of data.posts) {
-    post.lo = (post.o || "").toLowerCase();
-    post.ltags = post.tags.map((t) => t.toLowerCase());
-    post.lcap = (post.cap || "").toLowerCase();
-    post.day = post.t === null ? null : dayOf(post.t);
+  // costs one comparison per post. Not before the first tiles: for a large collection this
+  // takes a third of a second, and no filter needs it until one is used.
+  let prepared = false;
+  function prepare() {
+    if (prepared || !data) return;
+    prepared = true;
+    for (const post of data.posts) {
+      post.lo = (post.o || "").toLowerCase();
+      post.ltags = post.tags.map((t) => t.toLowerCase());
+      post.lcap = (post.cap || "").toLowerCase();
+      post.day = post.t === null ? null : dayOf(post.t);
+    }
   }
 
   function postMatcher() {
@@ -61,6 +70,8 @@
     const tag = filters.tag.value.trim().replace(/^#/, "").toLowerCase();
     const text = filters.text.value.trim().toLowerCase();
     const from = filters.from.value, to = filters.to.value;
+    if (!(owner || tag || text || from || to)) return () => true;
+    prepare();
     return (post) => {
       if (owner && post.lo !== owner) return false;
       if (tag && !post.ltags.includes(tag)) return false;
@@ -120,8 +131,8 @@
     return made;
   }
 
-  function tileOf(file) {
-    const post = data.posts[file.p];
+  function tileOf(file, posts) {
+    const post = posts[file.p];
     const tile = element("li", "tile");
     tile.dataset.file = file.n;
     tile.appendChild(mediaOf(file));
@@ -150,17 +161,31 @@
   }
 
   // Only the tiles of the page shown exist: a collection of any size costs one page of them.
-  function render() {
-    const files = shownFiles();
-    const pages = Math.max(1, Math.ceil(files.length / perPage));
-    page = Math.min(page, pages);
-    const shown = files.slice((page - 1) * perPage, page * perPage);
-    field("tiles").replaceChildren(...shown.map(tileOf));
+  function draw(shown, posts, count, total) {
+    const pages = Math.max(1, Math.ceil(count / perPage));
+    field("tiles").replaceChildren(...shown.map((file) => tileOf(file, posts)));
     field("page-number").textContent = "Page " + page + " of " + pages;
     field("page-previous").disabled = page <= 1;
     field("page-next").disabled = page >= pages;
-    field("sheet-status").textContent = files.length + (files.length === 1 ? " file" : " files") + " shown of " + data.files.length;
+    field("sheet-status").textContent = count + (count === 1 ? " file" : " files") + " shown of " + total;
+  }
+
+  function render() {
+    const files = shownFiles();
+    page = Math.min(page, Math.max(1, Math.ceil(files.length / perPage)));
+    draw(files.slice((page - 1) * perPage, page * perPage), data.posts, files.length, data.files.length);
     writeAddress();
+  }
+
+  // The first page of tiles, unfiltered, from the data that stands before the collection's: only
+  // when the address asks for no filter and no other page, which only the whole data can answer.
+  function drawFirstTiles() {
+    const first = field("first-tiles");
+    if (!first || location.hash.slice(1)) return false;
+    let tiles;
+    try { tiles = JSON.parse(first.textContent); } catch (e) { return false; }
+    draw(tiles.files.slice(0, perPage), tiles.posts, tiles.total, tiles.total);
+    return true;
   }
 
   function turn(by) {
@@ -175,40 +200,52 @@
     field("sheet-title").scrollIntoView();
   }
 
-  for (const input of Object.values(filters)) {
-    input.addEventListener("input", () => { page = 1; render(); });
-  }
-  field("filter-clear").addEventListener("click", () => {
-    for (const input of Object.values(filters)) input.value = "";
-    page = 1;
-    render();
-  });
-  field("page-previous").addEventListener("click", () => turn(-1));
-  field("page-next").addEventListener("click", () => turn(1));
-  for (const button of document.querySelectorAll("button[data-tag]")) {
-    button.addEventListener("click", () => chooseFilter("tag", button.dataset.tag));
-  }
-  for (const button of document.querySelectorAll("button[data-owner]")) {
-    button.addEventListener("click", () => chooseFilter("owner", button.dataset.owner));
-  }
-  for (const link of document.querySelectorAll("a[data-file]")) link.href = fileAddress(link.dataset.file);
-  document.addEventListener("keydown", (event) => {
-    const typing = event.target instanceof HTMLInputElement || event.target instanceof HTMLSelectElement;
-    if (typing || event.altKey || event.ctrlKey || event.metaKey) return;
-    if ((event.key === "ArrowRight" || event.key === "PageDown") && !field("page-next").disabled) {
-      event.preventDefault();
-      turn(1);
-    } else if ((event.key === "ArrowLeft" || event.key === "PageUp") && !field("page-previous").disabled) {
-      event.preventDefault();
-      turn(-1);
+  // The rest once the whole document, the collection's data with it, is read.
+  function start() {
+    data = JSON.parse(field("collection").textContent);
+    for (const input of Object.values(filters)) {
+      input.addEventListener("input", () => { page = 1; render(); });
     }
-  });
-  window.addEventListener("hashchange", () => { readAddress(); render(); });
-  // The tiles first; then the reader's own time beside each UTC time, where the browser gives it.
-  readAddress();
-  render();
-  for (const time of document.querySelectorAll("time[data-utc]")) {
-    const local = localText(Number(time.dataset.utc));
-    if (local) time.after(element("span", "local", "your time: " + local));
+    field("filter-clear").addEventListener("click", () => {
+      for (const input of Object.values(filters)) input.value = "";
+      page = 1;
+      render();
+    });
+    field("page-previous").addEventListener("click", () => turn(-1));
+    field("page-next").addEventListener("click", () => turn(1));
+    for (const button of document.querySelectorAll("button[data-tag]")) {
+      button.addEventListener("click", () => chooseFilter("tag", button.dataset.tag));
+    }
+    for (const button of document.querySelectorAll("button[data-owner]")) {
+      button.addEventListener("click", () => chooseFilter("owner", button.dataset.owner));
+    }
+    for (const link of document.querySelectorAll("a[data-file]")) link.href = fileAddress(link.dataset.file);
+    document.addEventListener("keydown", (event) => {
+      const typing = event.target instanceof HTMLInputElement || event.target instanceof HTMLSelectElement;
+      if (typing || event.altKey || event.ctrlKey || event.metaKey) return;
+      if ((event.key === "ArrowRight" || event.key === "PageDown") && !field("page-next").disabled) {
+        event.preventDefault();
+        turn(1);
+      } else if ((event.key === "ArrowLeft" || event.key === "PageUp") && !field("page-previous").disabled) {
+        event.preventDefault();
+        turn(-1);
+      }
+    });
+    window.addEventListener("hashchange", () => { readAddress(); render(); });
+    // The tiles first; then the reader's own time beside each UTC time, where the browser gives it.
+    // What the reader typed in a filter while the first tiles alone were shown stays; an address
+    // changed meanwhile is read.
+    if (!drewFirst || location.hash.slice(1)) readAddress();
+    render();
+    for (const time of document.querySelectorAll("time[data-utc]")) {
+      const local = localText(Number(time.dataset.utc));
+      if (local) time.after(element("span", "local", "your time: " + local));
+    }
+    setTimeout(prepare, 0);
   }
+
+  const drewFirst = drawFirstTiles();
+  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", start);
+  else start();
 })();
+
