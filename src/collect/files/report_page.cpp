@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <unordered_set>
 
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
@@ -379,6 +380,24 @@ std::string left_out_html(const report_contents& contents, const page_data& data
   return html;
 }
 
+// The names of the plain files in `folder`, links left out, from one listing: each entry's type
+// comes with it, where asking of each file alone costs two look-ups, a second for a collection
+// of a hundred thousand files. Empty on Windows, where a junction is no link to the listing's
+// type, and when the folder cannot be listed: each file is then looked at alone.
+std::unordered_set<fs::path::string_type> plain_files_listed(const fs::path& folder) {
+  std::unordered_set<fs::path::string_type> names;
+#ifndef _WIN32
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_symlink(error) && it->is_regular_file(error)) names.insert(it->path().filename().native());
+  }
+  if (error) names.clear();
+#else
+  (void)folder;
+#endif
+  return names;
+}
+
 std::string digest_source(std::string_view text) {
   sha256 digest;
   digest.add(text);
@@ -396,6 +415,7 @@ std::map<std::string, report_file> report_files(const fs::path& folder, const st
     if (file.slot.part == "video") videos[{file.slot.shortcode, file.slot.item}] = &file;
   }
   std::map<std::string, report_file> files;
+  const auto listed = plain_files_listed(folder);
   const auto look_at = [&](const std::string& name) {
     // The record comes with the folder: a name that is not one plain file of it is never
     // looked at, nor a link, and the page loads nothing by either.
@@ -403,7 +423,8 @@ std::map<std::string, report_file> report_files(const fs::path& folder, const st
     if (is_plain_file_name(name)) {
       std::error_code error;
       const fs::path path = folder / path_from_utf8(name);
-      file.present = !is_link(path) && fs::is_regular_file(path, error);
+      // A name the listing lacks may still name a file on a folder that ignores case.
+      file.present = listed.contains(path.filename().native()) || (!is_link(path) && fs::is_regular_file(path, error));
       if (file.present) {
         const auto size = fs::file_size(path, error);
         if (!error) file.size = size;
