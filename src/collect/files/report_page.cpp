@@ -267,7 +267,8 @@ struct post_data {
 
 post_data post_data_of(const report_contents& contents, std::size_t index) {
   const collected_post& post = contents.posts[index];
-  const media_row first = post.rows.empty() ? media_row{} : post.rows.front();
+  static const media_row no_row;
+  const media_row& first = post.rows.empty() ? no_row : post.rows.front();
   std::string link = first.embed_url;
   if (link.ends_with("embed/")) link.resize(link.size() - 6);
   if (link.size() > max_link_bytes) link.clear();
@@ -290,6 +291,25 @@ post_data post_data_of(const report_contents& contents, std::size_t index) {
     });
   }
   return data;
+}
+
+// `escaped`, a json_in_script_within() of a value, cut as json_in_script_within() of the value would
+// cut it at `max_bytes`, which is no more than it was escaped within: a character or an escape
+// at a time, none of them split.
+escaped_text json_cut_within(escaped_text escaped, std::size_t max_bytes) {
+  std::string& text = escaped.text;
+  if (text.size() - 2 <= max_bytes) return escaped;
+  std::size_t end = 1;  // after the opening quote
+  while (end < text.size() - 1) {
+    const auto lead = static_cast<unsigned char>(text[end]);
+    const std::size_t length = lead == '\\' ? (text[end + 1] == 'u' ? 6 : 2) : lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (end - 1 + length > max_bytes) break;
+    end += length;
+  }
+  text.resize(end);
+  text += '"';
+  escaped.whole = false;
+  return escaped;
 }
 
 // The most bytes that each caption may take so that all of them take at most `budget`: short
@@ -321,6 +341,7 @@ page_data data_of(const report_contents& contents, std::size_t budget) {
   budget = std::max(budget, used);
   std::vector<post_data> posts;
   std::vector<std::size_t> lengths;
+  std::vector<escaped_text> captions;
   std::size_t first_files = 0;
   for (std::size_t index = 0; index < contents.posts.size(); ++index) {
     post_data post = post_data_of(contents, index);
@@ -331,7 +352,8 @@ page_data data_of(const report_contents& contents, std::size_t budget) {
     if (used + cost > budget) break;
     used += cost;
     first_files += post.file_count;
-    lengths.push_back(json_in_script_within(post.caption, max_caption_bytes_in_page).text.size() - 2);
+    captions.push_back(json_in_script_within(post.caption, max_caption_bytes_in_page));
+    lengths.push_back(captions.back().text.size() - 2);
     posts.push_back(std::move(post));
   }
   page_data data;
@@ -344,7 +366,7 @@ page_data data_of(const report_contents& contents, std::size_t budget) {
   std::string first_posts, first_page_files;
   first_files = 0;
   for (std::size_t i = 0; i < posts.size(); ++i) {
-    const escaped_text caption = json_in_script_within(posts[i].caption, data.caption_bytes);
+    const escaped_text caption = json_cut_within(std::move(captions[i]), data.caption_bytes);
     if (!caption.whole) ++data.captions_cut;
     std::string post = posts[i].head + caption.text + posts[i].tail;
     if (first_files < tiles_per_page) {
@@ -523,17 +545,17 @@ escaped_text escaped_within(std::string_view text, std::size_t max_bytes, Escape
   const std::string valid = valid_utf8(looked_at);
   escaped_text out;
   out.text.reserve(std::min(valid.size() + 16, max_bytes));
-  std::string piece;
+  // Each character escaped straight onto the end, and taken back if it went past the bound.
   for (std::size_t i = 0; i < valid.size();) {
     const auto lead = static_cast<unsigned char>(valid[i]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    piece.clear();
-    escape(std::string_view(valid).substr(i, length), piece);
-    if (out.text.size() + piece.size() > max_bytes) {
+    const std::size_t before = out.text.size();
+    escape(std::string_view(valid).substr(i, length), out.text);
+    if (out.text.size() > max_bytes) {
+      out.text.resize(before);
       out.whole = false;
       return out;
     }
-    out.text += piece;
     i += length;
   }
   out.whole = looked_at.size() == text.size();
