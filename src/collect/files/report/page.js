@@ -85,15 +85,23 @@
     };
   }
 
-  function shownFiles() {
+  // The files the filters leave, counted, and the page's share of them: no list of every file
+  // left is made, for a key typed in a filter costs a pass over the posts and one over the files.
+  function shownFiles(pageWanted) {
     const kind = filters.kind.value;
     const matches = postMatcher();
-    const taken = data.posts.map(matches);
-    return data.files.filter((file) => {
-      if (kind === "pictures" && file.v) return false;
-      if (kind === "videos" && !file.v) return false;
-      return taken[file.p];
-    });
+    const taken = new Uint8Array(data.posts.length);
+    for (let i = 0; i < taken.length; i++) taken[i] = matches(data.posts[i]) ? 1 : 0;
+    const shown = (file) => taken[file.p] === 1 && !(kind === "pictures" && file.v) && !(kind === "videos" && !file.v);
+    let count = 0;
+    for (const file of data.files) if (shown(file)) count++;
+    const pageShown = Math.min(pageWanted, Math.max(1, Math.ceil(count / perPage)));
+    const files = [];
+    const first = (pageShown - 1) * perPage;
+    for (let i = 0, seen = 0; i < data.files.length && files.length < perPage; i++) {
+      if (shown(data.files[i]) && seen++ >= first) files.push(data.files[i]);
+    }
+    return { files, count, page: pageShown };
   }
 
   function mediaOf(file) {
@@ -171,9 +179,9 @@
   }
 
   function render() {
-    const files = shownFiles();
-    page = Math.min(page, Math.max(1, Math.ceil(files.length / perPage)));
-    draw(files.slice((page - 1) * perPage, page * perPage), data.posts, files.length, data.files.length);
+    const shown = shownFiles(page);
+    page = shown.page;
+    draw(shown.files, data.posts, shown.count, data.files.length);
     writeAddress();
   }
 
