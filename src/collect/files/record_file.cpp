@@ -143,6 +143,16 @@ std::string full_path(const fs::path& path) {
   return utf8_from_path(fs::absolute(path, ignored));
 }
 
+// Nothing that a record holds may run on `db`: no SQL of its schema outside our own statements,
+// no functions with side effects in what it stores, no extensions.
+void run_nothing_stored(sqlite3* db) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+}
+
 // What a person does with a record that this version will not use: the files stay.
 constexpr std::string_view move_it_away =
     "Move it out of the folder or rename it; the next run starts a new record and keeps the files there.";
@@ -241,13 +251,7 @@ record_file::record_file(const fs::path& path, std::string_view hashtag, record_
   if (opened != SQLITE_OK) failed(opened);
   sqlite3_extended_result_codes(db_.get(), 1);
   sqlite3_busy_timeout(db_.get(), 2000);  // antivirus may hold the file for a moment
-  // Nothing that the file holds may run: no SQL of its schema outside our own statements, no
-  // functions with side effects in what it stores, no extensions.
-  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  run_nothing_stored(db_.get());
 
   const auto number = [this](const char* sql) {
     const statement_ptr statement = prepare(sql);
@@ -317,10 +321,7 @@ void record_file::read_into_memory() {
   const int finished = sqlite3_backup_finish(backup);
   if (stepped != SQLITE_DONE) failed(stepped);
   if (finished != SQLITE_OK) failed(finished);
-  sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-  sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  run_nothing_stored(copy.get());
   statements_ = std::make_shared<statement_cache>();  // the file's statements go before the file
   db_ = std::move(copy);
 }
