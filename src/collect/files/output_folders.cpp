@@ -3,13 +3,10 @@
 
 #include <array>
 #include <fstream>
-#include <memory>
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <thread>
-
-#include <sqlite3.h>
 
 #include "collect/files/durable_files.hpp"
 #include "collect/files/user_folders.hpp"
@@ -123,36 +120,10 @@ void check_run_can_write(const fs::path& folder, const fs::path& sheet) {
 
 void check_record_can_be_written(const fs::path& record) {
   std::error_code error;
-  const fs::file_status status = fs::symlink_status(record, error);
-  if (!fs::exists(status) || fs::is_symlink(status)) return;
-  if (fs::is_directory(status)) {
+  if (fs::is_directory(fs::symlink_status(record, error))) {
     throw run_error(error_kind::file_system,
                     "Could not use the collection record " + full_path(record) +
                         ": a folder has that name. Move or rename that folder, then start again.",
-                    record);
-  }
-  // The record's own connection is not open yet, or holds no lock between two changes: a
-  // connection of its own asks for the write lock as the run's first change will, with the
-  // same patience for a holder that lets go within a moment, and gives it back at once. SQLite
-  // is given the folder's real path, as the record's opening gives it.
-  const fs::path folder = fs::canonical(record.has_parent_path() ? record.parent_path() : fs::path("."), error);
-  const std::string name = utf8_from_path(error ? record : folder / record.filename());
-  sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
-                                     nullptr);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
-  if (opened != SQLITE_OK) return;
-  sqlite3_busy_timeout(db.get(), 2000);
-  const int locked = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (locked == SQLITE_OK) {
-    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    return;
-  }
-  if (locked == SQLITE_BUSY || locked == SQLITE_LOCKED) {
-    throw run_error(error_kind::file_system,
-                    "The collection record " + full_path(record) +
-                        " is held by another program, which is writing to it, so nothing was collected. Close that "
-                        "program (a database viewer, a backup or sync tool), then start again.",
                     record);
   }
 }

@@ -37,11 +37,10 @@ void create_hashtag_folder(const std::filesystem::path& folder);
 /// and what to do.
 void check_run_can_write(const std::filesystem::path& folder, const std::filesystem::path& sheet);
 
-/// Makes sure, before a run fetches anything, that the collection record at `record` can be
-/// written now: no folder has its name, and no other program holds SQLite's write lock on it (a
-/// database viewer in the middle of a change, a backup tool). A record that is missing, or that
-/// its own opening will refuse (a link, a damaged file), passes: the opening says why. Throws
-/// run_error (file system) naming the full path, the cause and what to do.
+/// Makes sure, before a run fetches anything, that no folder has the name of the collection
+/// record at `record`. Everything else that keeps a record from being written (a link, a damaged
+/// file, another program holding its write lock) its own opening names. Throws run_error (file
+/// system) naming the full path, the cause and what to do.
 void check_record_can_be_written(const std::filesystem::path& record);
 
 /// The name a download of `target` carries until it is complete, the run's own:

@@ -277,8 +277,12 @@ record_file::record_file(const fs::path& path, std::string_view hashtag, record_
     const statement_ptr check = prepare("PRAGMA quick_check");
     if (!step_row(check.get()) || column_text(check.get(), 0) != "ok") failed(SQLITE_CORRUPT);
   }
-  if (use_ == record_use::collect && sqlite3_db_readonly(db_.get(), "main") == 1) {
-    refused(std::string(read_only));
+  if (use_ == record_use::collect) {
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) refused(std::string(read_only));
+    // A run writes the record as its files arrive: another program that holds its write lock (a
+    // database viewer in the middle of a change) is named now, before anything is fetched.
+    execute("BEGIN IMMEDIATE");
+    execute("ROLLBACK");
   }
   // A record that names its hashtag is judged by it before anything changes, so that the record
   // of another hashtag is left exactly as it is.

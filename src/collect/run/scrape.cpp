@@ -188,8 +188,8 @@ void collection_run::open_collection() {
 
 // Whatever would stop the run at its end is found before its first download: the folder takes
 // files, and each file the run replaces at its end (the sheet, the exports asked for, the
-// manifest, the report page) and the record it writes as files arrive is no folder and is not
-// held by another program.
+// manifest, the report page) and the record it writes as files arrive is no folder, nor held by
+// another program (the record's own opening, which follows, asks for its write lock).
 void collection_run::check_files_can_be_written() const {
   const fs::path& folder = result_.folder;
   check_run_can_write(folder, sheet_);
