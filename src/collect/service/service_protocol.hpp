@@ -68,6 +68,10 @@ inline constexpr std::string_view sidecar_type = "GraphSidecar";
 /// their subdomains) alone, besides the configured service address itself.
 inline constexpr std::array<std::string_view, 2> media_domains = {"cdninstagram.com", "fbcdn.net"};
 
+/// The service's own hosts: a browser capture is read for the answers of these domains (or their
+/// subdomains) alone, besides the configured service address itself.
+inline constexpr std::array<std::string_view, 1> service_domains = {"instagram.com"};
+
 /// Whether `host` (lower case) is one of media_domains or under one.
 constexpr bool is_media_host(std::string_view host) {
   for (const std::string_view domain : media_domains) {
