@@ -69,6 +69,8 @@ class browser_capture {
   };
 
  private:
+  friend class capture_reader;  // fills the capture as the pass over the file goes
+
   std::filesystem::path file_;
   capture_summary summary_;
   std::vector<post_record> posts_;
