@@ -56,10 +56,10 @@ bool is_answer_type(std::string_view mime) {
          contains(mime, "text/plain");
 }
 
-// What a media host sends that is not a picture, video or sound: its own scripts and styles.
+// A picture, video or sound, or bytes of no named type; not a media host's scripts and styles.
 bool is_media_type(std::string_view mime) {
-  return !(mime.starts_with("text/") || contains(mime, "json") || contains(mime, "javascript") ||
-           contains(mime, "xml") || contains(mime, "font"));
+  return mime.empty() || mime.starts_with("image/") || mime.starts_with("video/") || mime.starts_with("audio/") ||
+         mime.starts_with("application/octet-stream") || mime.starts_with("binary/octet-stream");
 }
 
 bool is_service_domain(std::string_view host) {

@@ -1,0 +1,466 @@
+// Browser captures as Chromium and Firefox save them, read for the service's posts: which
+// answers are read, what a capture cut short or refused keeps, that no value of the person's
+// session comes out, and the media bodies read back.
+#include "collect/service/browser_capture.hpp"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stop_token>
+
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "collect/base/run_error.hpp"
+#include "collect/base/sha256.hpp"
+#include "support/fake_service.hpp"
+#include "support/run_error_of.hpp"
+#include "support/sheet_reader.hpp"
+
+namespace {
+
+using namespace tagharvest;
+using tagharvest::testing::api_item;
+using tagharvest::testing::item_spec;
+using tagharvest::testing::look_up_answer;
+using tagharvest::testing::run_error_of;
+using tagharvest::testing::sections_block;
+using tagharvest::testing::temp_folder;
+using nlohmann::json;
+using ordered = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+const std::string service = "https://www.instagram.com";
+const std::string cdn = "https://scontent-a.cdninstagram.com";
+
+std::string base64_of(std::string_view bytes) {
+  static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const auto byte = [&](std::size_t at) { return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0u; };
+    const unsigned value = (byte(i) << 16) | (byte(i + 1) << 8) | byte(i + 2);
+    text += alphabet[(value >> 18) & 63];
+    text += alphabet[(value >> 12) & 63];
+    text += i + 1 < bytes.size() ? alphabet[(value >> 6) & 63] : '=';
+    text += i + 2 < bytes.size() ? alphabet[value & 63] : '=';
+  }
+  return text;
+}
+
+// One entry of a capture, written as the browsers write it.
+struct har_entry {
+  std::string url;
+  int status = 200;
+  std::string mime = "application/json; charset=utf-8";
+  std::optional<std::string> body;  ///< the answer's bytes; nothing: the browser kept none
+  bool base64 = false;
+  std::optional<std::size_t> cut_at;  ///< the body kept only up to here, as Firefox cuts it
+  ordered request_extra = ordered::object();
+  ordered response_extra = ordered::object();
+  bool response_first = false;
+  std::optional<std::int64_t> size;  ///< content.size when not the body's
+};
+
+ordered entry_json(const har_entry& e) {
+  ordered request = {{"method", "GET"}, {"url", e.url}, {"httpVersion", "http/2.0"},
+                     {"headers", ordered::array()}, {"queryString", ordered::array()}, {"cookies", ordered::array()},
+                     {"headersSize", -1}, {"bodySize", 0}};
+  for (const auto& [key, value] : e.request_extra.items()) request[key] = value;
+  ordered content = {{"size", e.size.value_or(e.body ? static_cast<std::int64_t>(e.body->size()) : 1234)},
+                     {"mimeType", e.mime}};
+  if (e.body) {
+    const std::string kept = e.body->substr(0, e.cut_at.value_or(std::string::npos));
+    content["text"] = e.base64 ? base64_of(kept) : kept;
+    if (e.base64) content["encoding"] = "base64";
+    if (e.cut_at) content["comment"] = "Response bodies larger than 1048576 bytes are cut";
+  }
+  ordered response = {{"status", e.status}, {"statusText", ""}, {"httpVersion", "http/2.0"},
+                      {"headers", ordered::array()}, {"cookies", ordered::array()}, {"content", content},
+                      {"redirectURL", ""}, {"headersSize", -1}, {"bodySize", -1}};
+  for (const auto& [key, value] : e.response_extra.items()) response[key] = value;
+  ordered entry = {{"startedDateTime", "2026-12-17T09:00:00.000Z"}, {"time", 12.5}};
+  if (e.response_first) {
+    entry["response"] = response;
+    entry["request"] = request;
+  } else {
+    entry["request"] = request;
+    entry["response"] = response;
+  }
+  entry["cache"] = ordered::object();
+  entry["timings"] = {{"send", 0.1}, {"wait", 10}, {"receive", 2.4}};
+  return entry;
+}
+
+const ordered chromium = {{"creator", {{"name", "WebInspector"}, {"version", "537.36"}}}};
+const ordered firefox = {{"creator", {{"name", "Firefox"}, {"version", "133.0"}}},
+                         {"browser", {{"name", "Firefox"}, {"version", "133.0"}}}};
+
+// A whole capture: Chromium and Firefox both indent by two spaces.
+std::string har_text(const std::vector<har_entry>& entries, const ordered& browser = chromium) {
+  ordered log = {{"version", "1.2"}};
+  for (const auto& [key, value] : browser.items()) log[key] = value;
+  log["pages"] = ordered::array({{{"id", "page_1"}, {"title", "x"}}});
+  log["entries"] = ordered::array();
+  for (const auto& entry : entries) log["entries"].push_back(entry_json(entry));
+  return ordered{{"log", log}}.dump(2);
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string look_up(const std::vector<std::string>& codes) {
+  std::vector<json> items;
+  for (const auto& code : codes) items.push_back(api_item(cdn, {.code = code}));
+  return look_up_answer(items, "").dump();
+}
+
+json node(const std::string& code) {
+  return {{"__typename", "GraphImage"}, {"id", "1" + std::to_string(code.size())}, {"shortcode", code},
+          {"display_url", cdn + "/" + code + ".jpg"}, {"owner", {{"id", "5"}}}};
+}
+
+std::string graphql(const std::vector<std::string>& codes) {
+  json edges = json::array();
+  for (const auto& code : codes) edges.push_back({{"node", node(code)}});
+  return json{{"data", {{"hashtag", {{"name", "x"}, {"edge_hashtag_to_media", {{"edges", edges}}}}}}}}.dump();
+}
+
+std::vector<std::string> shortcodes(const browser_capture& capture) {
+  std::vector<std::string> codes;
+  for (const auto& post : capture.posts()) codes.push_back(post.shortcode);
+  return codes;
+}
+
+class capture_fixture : public ::testing::Test {
+ protected:
+  temp_folder folder;
+  fs::path file = folder.path() / "capture.har";
+  std::vector<std::string> lines;
+  run_context context;
+
+  capture_fixture() {
+    context.log = [this](std::string_view line) { lines.emplace_back(line); };
+    context.details = [this](std::string_view line) { lines.emplace_back(line); };
+  }
+
+  browser_capture read(const std::string& text, const std::string& service_url = service) {
+    write_file(file, text);
+    return browser_capture::read(file, service_url, context);
+  }
+};
+
+TEST_F(capture_fixture, reads_the_service_answers_of_each_browser_s_capture) {
+  const std::string picture = "\xFF\xD8\xFF\xE0 picture";
+  const std::string loopback = "http://127.0.0.1:8123";
+  const std::string page =
+      "<!DOCTYPE html><html><head><script>var x = " + api_item(cdn, {.code = "JS1"}).dump() +
+      ";</script><script type=\"application/json\" data-sjs>" +
+      json{{"require", {{"Hydrator", {{"__bbox", {{"result", {{"data", {{"xdt_api__v1__tags__web_info", json::parse(look_up({"H1"}))}}}}}}}}}}}}.dump() +
+      "</script><SCRIPT TYPE=\"application/ld+json\">" + look_up({"H2"}) + "</SCRIPT></head><body></body></html>";
+  const std::string graphql_body = graphql({"N1", "N2", "N3"});
+  struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> posts;
+    std::size_t service_answers = 0;
+    std::size_t bodies_missing = 0;
+    std::size_t bodies_cut = 0;
+    std::size_t media_bodies = 0;
+    bool cut_short = false;
+    bool holds_cookies = false;
+    bool sign_in_page = false;
+    std::string browser = "WebInspector 537.36";
+    std::string service_url = service;
+  } cases[] = {
+      {"Chromium, bodies in base64",
+       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .body = look_up({"A1", "A2"}), .base64 = true},
+                 {.url = cdn + "/v/a1.jpg?x=1", .mime = "image/jpeg", .body = picture, .base64 = true},
+                 {.url = "https://i.instagram.com/api/v1/tags/x/sections/", .body = look_up({"B1"})}}),
+       {"A1", "A2", "B1"}, 2, 0, 0, 1},
+      {"Firefox, with cookies and a body cut at its limit",
+       har_text({{.url = service + "/graphql/query", .body = graphql_body, .cut_at = graphql_body.find("N3"),
+                  .request_extra = {{"cookies", {{{"name", "sessionid"}, {"value", "v"}}}}}}},
+                firefox),
+       {"N1", "N2"}, 1, 0, 1, 0, false, true, false, "Firefox 133.0"},
+      {"bodies the browser did not keep",
+       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x"},
+                 {.url = service + "/api/graphql", .mime = "text/javascript", .body = "", .size = 5000},
+                 {.url = service + "/api/graphql", .mime = "text/javascript", .body = ""},
+                 {.url = service + "/ajax/bz", .status = 204, .mime = ""},
+                 {.url = cdn + "/v/a1.jpg", .mime = "image/jpeg"}}),
+       {}, 0, 2},
+      {"other hosts' bodies, which are never read",
+       har_text({{.url = "https://example.com/api/", .body = look_up({"F1"})},
+                 {.url = "https://instagram.com.example.net/api/", .body = look_up({"F2"})},
+                 {.url = "https://notinstagram.com/api/", .body = look_up({"F3"})},
+                 {.url = "http://127.0.0.1:8124/api/", .body = look_up({"F4"})},
+                 {.url = "https://example.com/a.jpg", .mime = "image/jpeg", .body = picture, .base64 = true}}),
+       {}, 0, 0, 0, 0, false, false, false, "WebInspector 537.36", loopback},
+      {"the fake service on loopback: its answers and its media",
+       har_text({{.url = loopback + "/api/v1/tags/web_info/?tag_name=x", .body = look_up({"L1"})},
+                 {.url = loopback + "/media/L1.jpg", .mime = "image/jpeg", .body = picture, .base64 = true}}),
+       {"L1"}, 1, 0, 0, 1, false, false, false, "WebInspector 537.36", loopback},
+      {"the sign-in page in place of the hashtag",
+       har_text({{.url = service + "/explore/tags/x/", .status = 302, .mime = "text/html", .body = "",
+                  .response_extra = {{"headers", {{{"name", "location"}, {"value", service + "/accounts/login/?next=%2F"}}}}}}}),
+       {}, 0, 0, 0, 0, false, false, true},
+      {"a refusal in JSON",
+       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .status = 401,
+                  .body = R"({"message":"login_required","require_login":true,"status":"fail"})"}}),
+       {}, 1, 0, 0, 0, false, false, true},
+      {"a guard before several values in one body",
+       har_text({{.url = service + "/ajax/route/", .mime = "application/x-javascript",
+                  .body = "for (;;);" + look_up({"G1"}) + "\n" + graphql({"G2"}) + look_up({"G3"})}}),
+       {"G1", "G2", "G3"}, 1},
+      {"JSON in a page's script elements, not its scripts",
+       har_text({{.url = service + "/explore/tags/x/", .mime = "text/html; charset=utf-8", .body = page}}),
+       {"H1", "H2"}, 1},
+      {"the request after the answer in an entry",
+       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .body = look_up({"R1"}), .response_first = true}}),
+       {"R1"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const browser_capture capture = read(c.text, c.service_url);
+    const capture_summary& summary = capture.summary();
+    EXPECT_EQ(shortcodes(capture), c.posts);
+    EXPECT_EQ(summary.posts_found, c.posts.size());
+    EXPECT_EQ(summary.service_answers, c.service_answers);
+    EXPECT_EQ(summary.bodies_missing, c.bodies_missing);
+    EXPECT_EQ(summary.bodies_cut, c.bodies_cut);
+    EXPECT_EQ(summary.media_bodies, c.media_bodies);
+    EXPECT_EQ(summary.cut_short, c.cut_short);
+    EXPECT_EQ(summary.holds_cookies, c.holds_cookies);
+    EXPECT_EQ(summary.sign_in_page, c.sign_in_page);
+    EXPECT_EQ(summary.browser, c.browser);
+    EXPECT_EQ(summary.bytes, c.text.size());
+    sha256 digest;
+    digest.add(c.text);
+    EXPECT_EQ(summary.sha256, digest.hex());
+  }
+}
+
+TEST_F(capture_fixture, a_capture_cut_in_the_middle_keeps_its_whole_entries) {
+  const std::string whole = har_text({{.url = service + "/api/v1/a/", .body = look_up({"C1"})},
+                                      {.url = service + "/api/v1/b/", .body = look_up({"C2"})},
+                                      {.url = service + "/api/v1/c/", .body = look_up({"C3"})}});
+  const std::size_t third = whole.find("/api/v1/c/");
+  struct {
+    const char* name;
+    std::size_t cut;
+    std::vector<std::string> posts;
+  } cases[] = {
+      {"inside the second answer's body", whole.find("C2") + 3, {"C1"}},
+      {"inside the third entry, after its body", whole.find("\"redirectURL\"", third), {"C1", "C2"}},
+      {"after the last entry", whole.size() - 3, {"C1", "C2", "C3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const browser_capture capture = read(whole.substr(0, c.cut));
+    EXPECT_TRUE(capture.summary().cut_short);
+    EXPECT_EQ(shortcodes(capture), c.posts);
+    EXPECT_EQ(capture.summary().entries, c.posts.size());
+    EXPECT_EQ(capture.summary().bytes, c.cut);
+  }
+}
+
+TEST_F(capture_fixture, the_same_post_twice_is_one_at_its_first_place_with_its_richest_fields) {
+  json rich = api_item(cdn, {.code = "SAME", .user = "alice", .media_type = 2});
+  const std::string text = har_text({
+      {.url = service + "/graphql/query", .body = graphql({"SAME", "OTHER"})},
+      {.url = service + "/api/v1/tags/x/sections/", .body = json::array({sections_block({rich}, "")}).dump()},
+      {.url = service + "/graphql/query", .body = graphql({"LAST", "SAME"})},
+  });
+  const browser_capture capture = read(text);
+  EXPECT_EQ(shortcodes(capture), (std::vector<std::string>{"SAME", "OTHER", "LAST"}));
+  const post_record& same = capture.posts()[0];
+  EXPECT_EQ(same.owner_username, "alice");
+  EXPECT_TRUE(same.is_video);
+  EXPECT_TRUE(same.video_url.has_value());
+  EXPECT_EQ(capture.summary().posts_found, 3u);
+}
+
+TEST_F(capture_fixture, names_the_answers_by_path_and_query_never_their_query_strings) {
+  const std::string xdt = json{{"data", {{"xdt_api__v1__feed__tag", json::parse(look_up({"Q1"}))}}}}.dump();
+  const browser_capture capture = read(har_text({
+      {.url = service + "/api/v1/tags/web_info/?tag_name=sunset&token=abc", .body = look_up({"Q0"})},
+      {.url = service + "/api/graphql?doc_id=123", .body = xdt},
+      {.url = service + "/api/graphql?doc_id=456", .body = xdt},
+      {.url = service + "/api/v1/users/%1B%5B2J/", .body = "{}"},
+  }));
+  EXPECT_EQ(capture.summary().answers_seen,
+            (std::vector<std::string>{"/api/v1/tags/web_info/: media_count, name, recent, top", "/api/graphql: xdt_api__v1__feed__tag",
+                                      "/api/v1/users/%1B%5B2J/"}));
+}
+
+TEST_F(capture_fixture, media_bodies_are_read_back_byte_for_byte_at_the_address_the_answer_gives) {
+  std::string picture;
+  for (int i = 0; i < 3 * 256; ++i) picture += static_cast<char>(i % 256);
+  json item = api_item(cdn, {.code = "M1"});
+  // The address as the answer writes it: its "&" as "\u0026" in JSON, its query signed.
+  const std::string address = cdn + "/v/t51/m1.jpg?stp=dst-jpg_e35&_nc_ht=scontent-a.cdninstagram.com&oh=00_AfA%3D&oe=6576D61D";
+  item["image_versions2"]["candidates"] = {{{"width", 1080}, {"height", 1080}, {"url", address}}};
+  std::string answer = look_up_answer({item}, "").dump();
+  for (std::size_t at = answer.find('&'); at != std::string::npos; at = answer.find('&', at)) answer.replace(at, 1, "\\u0026");
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  const browser_capture capture = read(har_text({
+      {.url = service + "/api/v1/tags/web_info/?tag_name=x", .body = answer},
+      {.url = address, .mime = "image/jpeg", .body = picture, .base64 = true},
+      {.url = cdn + "/v/icon.svg", .mime = "image/svg+xml", .body = svg},
+      {.url = cdn + "/v/gone.jpg", .status = 404, .mime = "image/jpeg", .body = "no", .base64 = true},
+  }));
+  ASSERT_EQ(capture.posts().size(), 1u);
+  EXPECT_EQ(capture.posts()[0].media_url, address);
+  EXPECT_EQ(capture.media_body(capture.posts()[0].media_url), picture);
+  EXPECT_EQ(capture.media_body(cdn + "/v/icon.svg"), svg);
+  EXPECT_EQ(capture.media_body(cdn + "/v/gone.jpg"), std::nullopt);  // not a 200 answer
+  EXPECT_EQ(capture.media_body(cdn + "/v/other.jpg"), std::nullopt);
+  EXPECT_EQ(capture.summary().media_bodies, 2u);
+
+  // A file that changed since it was read holds nothing the capture can vouch for.
+  std::ofstream(file, std::ios::binary | std::ios::app) << "\n";
+  EXPECT_EQ(capture.media_body(address), std::nullopt);
+}
+
+TEST_F(capture_fixture, no_value_of_the_person_s_session_comes_out) {
+  const std::string marker = "SECRETMARK";
+  const auto secret = [&](const char* where) { return marker + "-" + where; };
+  const auto pair = [](const std::string& name, const std::string& value) { return ordered{{"name", name}, {"value", value}}; };
+  const auto secret_request = [&](const std::string& kind) {
+    return ordered{{"headers", {pair("Cookie", secret("cookie-header")), pair("X-CSRFToken", secret("csrf")),
+                                pair("Authorization", secret("auth")), pair("X-IG-WWW-Claim", secret(kind.c_str()))}},
+                   {"cookies", {pair("sessionid", secret("cookie")), pair("csrftoken", secret("csrf-cookie"))}},
+                   {"queryString", {pair("tag_name", secret("query"))}},
+                   {"postData", {{"mimeType", "application/x-www-form-urlencoded"},
+                                 {"text", "fb_dtsg=" + secret("form")},
+                                 {"params", {pair("fb_dtsg", secret("form-param"))}}}}};
+  };
+  const ordered secret_response = {
+      {"headers", {pair("Set-Cookie", secret("set-cookie")), pair("x-ig-set-www-claim", secret("claim")),
+                   pair("Location", service + "/accounts/login/?next=" + secret("location"))}},
+      {"cookies", {pair("sessionid", secret("answer-cookie"))}}};
+  json unsafe = api_item(cdn, {.code = "BAD/x"});  // passed over, and logged
+  std::vector<har_entry> entries = {
+      {.url = service + "/api/v1/tags/web_info/?tag_name=" + secret("url-query"),
+       .body = look_up_answer({api_item(cdn, {.code = "S1"}), unsafe}, "").dump(),
+       .request_extra = secret_request("a"), .response_extra = secret_response},
+      {.url = service + "/graphql/query?variables=" + secret("url-variables"), .body = "{\"data\":{\"q\":" + graphql({"S2"}) + "}",
+       .request_extra = secret_request("b"), .response_extra = secret_response},
+      {.url = service + "/api/v1/too/deep/?" + secret("deep"), .body = std::string(100, '[') + std::string(100, ']'),
+       .request_extra = secret_request("c")},
+      {.url = service + "/api/v1/not/json/?" + secret("nojson"), .body = "{\"a\":1} garbage",
+       .request_extra = secret_request("d")},
+  };
+  std::vector<std::string> seen;
+  const browser_capture capture = read(har_text(entries, firefox));
+  const capture_summary& summary = capture.summary();
+  EXPECT_TRUE(summary.holds_cookies);
+  EXPECT_TRUE(summary.sign_in_page);
+  EXPECT_EQ(shortcodes(capture), (std::vector<std::string>{"S1", "S2"}));
+  seen.push_back(summary.browser);
+  seen.insert(seen.end(), summary.answers_seen.begin(), summary.answers_seen.end());
+  for (const auto& post : capture.posts()) {
+    seen.insert(seen.end(), {post.id, post.shortcode, post.owner_username.value_or(""), post.caption.value_or(""),
+                             post.media_url, post.video_url.value_or(""), post.items_problem});
+  }
+  // A capture that fails: the error names the file alone.
+  const std::string cut = "{\"log\":{\"pages\":[{\"title\":\"" + secret("page") + "\"}], \"entries\"";
+  const auto failure = run_error_of([&] { read(cut); });
+  ASSERT_TRUE(failure);
+  seen.emplace_back(failure->what());
+  ASSERT_FALSE(lines.empty());  // the post passed over, the answers not read
+  seen.insert(seen.end(), lines.begin(), lines.end());
+  for (const auto& text : seen) EXPECT_EQ(text.find(marker), std::string::npos) << text;
+}
+
+TEST_F(capture_fixture, what_is_no_capture_or_cannot_be_read_ends_with_its_path_and_cause) {
+  struct {
+    const char* name;
+    std::string text;
+    std::string why;
+  } cases[] = {
+      {"empty", "", "it is empty"},
+      {"not JSON", "HTTP/1.1 200 OK\r\n", "it is not JSON"},
+      {"a JSON answer, not a capture", look_up({"A1"}), "it has no list of entries (log.entries)"},
+      {"cut before its entries", R"({"log":{"version":"1.2","creator":{"name":"WebInsp)", "it ends before its list of entries"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto failure = run_error_of([&] { read(c.text); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), error_kind::bad_input);
+    EXPECT_EQ(std::string(failure->what()), "The file " + fs::absolute(file).lexically_normal().string() +
+                                                " is not a browser capture (a HAR file): " + c.why +
+                                                ". Save the tab's network traffic with the browser's \"Save all as "
+                                                "HAR\" or \"Export HAR\".");
+    EXPECT_EQ(failure->path(), file);
+  }
+
+  const fs::path missing = folder.path() / "missing.har";
+  const auto gone = run_error_of([&] { browser_capture::read(missing, service, context); });
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->kind(), error_kind::file_system);
+  EXPECT_EQ(std::string(gone->what()),
+            "Could not open the browser capture " + missing.string() + ": No such file or directory.");
+
+  const auto folder_read = run_error_of([&] { browser_capture::read(folder.path(), service, context); });
+  ASSERT_TRUE(folder_read);
+  EXPECT_EQ(folder_read->kind(), error_kind::file_system);
+  EXPECT_NE(std::string(folder_read->what()).find(folder.path().string()), std::string::npos) << folder_read->what();
+}
+
+// The message of the run_error that reading `file` raises as the unprivileged user "nobody"
+// (as setpriv --reuid=65534 --regid=65534 --clear-groups runs a program), for whom permissions
+// count; empty when it raised none.
+std::string error_as_nobody(const fs::path& file) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    std::string message;
+    if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) {
+      message = "could not drop root";
+    } else if (const auto failure = run_error_of([&] { browser_capture::read(file, service); })) {
+      message = (failure->kind() == error_kind::file_system ? "file_system: " : "other: ") + std::string(failure->what());
+    }
+    [[maybe_unused]] const auto written = write(pipe_ends[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(pipe_ends[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(got));
+  close(pipe_ends[0]);
+  waitpid(child, nullptr, 0);
+  return message;
+}
+
+TEST_F(capture_fixture, a_capture_the_person_may_not_read_is_named_with_the_system_s_reason) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to become the unprivileged user";
+  write_file(file, har_text({}));
+  fs::permissions(folder.path(), fs::perms::all);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(error_as_nobody(file),
+            "file_system: Could not open the browser capture " + file.string() + ": Permission denied.");
+  fs::permissions(file, fs::perms::all);
+  EXPECT_EQ(error_as_nobody(file), "");  // the same file, readable
+}
+
+TEST_F(capture_fixture, a_stop_request_ends_the_reading_of_a_large_capture) {
+  const std::string large = har_text({{.url = "https://example.com/big.jpg", .mime = "image/jpeg",
+                                       .body = std::string(6 << 20, 'x'), .base64 = true}});
+  std::stop_source stop;
+  stop.request_stop();
+  context.stop = stop.get_token();
+  write_file(file, large);
+  EXPECT_THROW(browser_capture::read(file, service, context), run_stopped);
+  context.stop = {};
+  EXPECT_EQ(browser_capture::read(file, service, context).summary().entries, 1u);
+}
+
+}  // namespace
