@@ -6,7 +6,10 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "collect/base/sha256.hpp"
@@ -28,6 +31,64 @@ struct capture_damaged {
   std::uint64_t offset;
 };
 
+// The SHA-256 of the bytes read, computed on a thread of its own while the pass reads on: the
+// digest costs about as much as the whole pass, and the machine has a second core.
+class background_digest {
+ public:
+  background_digest() : worker_([this] { work(); }) {}
+  ~background_digest() {
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+  }
+  background_digest(const background_digest&) = delete;
+  background_digest& operator=(const background_digest&) = delete;
+
+  /// Hands over `bytes`, once the bytes handed over before are digested; they must stay
+  /// unchanged until the next call (or hex()) returns.
+  void add(std::string_view bytes) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_ && !busy_; });
+    bytes_ = bytes;
+    pending_ = true;
+    changed_.notify_all();
+  }
+
+  std::string hex() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_ && !busy_; });
+    return digest_.hex();
+  }
+
+ private:
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return pending_ || closing_; });
+      if (!pending_) return;
+      pending_ = false;
+      busy_ = true;
+      lock.unlock();
+      digest_.add(bytes_);
+      lock.lock();
+      busy_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  sha256 digest_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string_view bytes_;
+  bool pending_ = false;
+  bool busy_ = false;
+  bool closing_ = false;
+  std::thread worker_;  // last: it starts once the rest is ready
+};
+
 bool is_space(int c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 bool is_scalar_byte(int c) {
@@ -39,8 +100,10 @@ class scanner {
  public:
   scanner(std::istream& in, const std::function<void(const capture_entry&)>& on_entry,
           const std::function<void()>& every_few_mb)
-      : in_(in), on_entry_(on_entry), every_few_mb_(every_few_mb), buffer_(buffer_bytes) {
-    pos_ = end_ = buffer_.data();
+      : in_(in), on_entry_(on_entry), every_few_mb_(every_few_mb) {
+    for (auto& buffer : buffers_) buffer.resize(buffer_bytes);
+    data_ = buffers_[0].data();
+    pos_ = end_ = data_;
   }
 
   capture_scan run() {
@@ -62,18 +125,21 @@ class scanner {
 
   bool refill() {
     if (at_end_) return false;
-    base_ += static_cast<std::uint64_t>(end_ - buffer_.data());
-    pos_ = end_ = buffer_.data();
+    base_ += static_cast<std::uint64_t>(end_ - data_);
+    // The two buffers take turns: one is read into while the digest takes the other.
+    current_ = 1 - current_;
+    data_ = buffers_[current_].data();
+    pos_ = end_ = data_;
     next_quote_ = nullptr;
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    in_.read(data_, static_cast<std::streamsize>(buffer_bytes));
     const auto got = static_cast<std::size_t>(in_.gcount());
     if (in_.bad()) throw capture_unreadable{std::error_code(errno != 0 ? errno : EIO, std::generic_category())};
     if (got == 0) {
       at_end_ = true;
       return false;
     }
-    end_ = buffer_.data() + got;
-    digest_.add(std::string_view(buffer_.data(), got));
+    end_ = data_ + got;
+    digest_.add(std::string_view(data_, got));
     if (base_ + got >= next_check_) {
       next_check_ += check_every;
       if (every_few_mb_) every_few_mb_();
@@ -81,7 +147,7 @@ class scanner {
     return true;
   }
 
-  std::uint64_t offset_of(const char* at) const { return base_ + static_cast<std::uint64_t>(at - buffer_.data()); }
+  std::uint64_t offset_of(const char* at) const { return base_ + static_cast<std::uint64_t>(at - data_); }
   std::uint64_t offset() const { return offset_of(pos_); }
 
   int peek() {
@@ -111,8 +177,9 @@ class scanner {
 
   // Moves past a string whose opening quote is at pos_, to just after its closing quote. Its raw
   // bytes go to `raw` (when given) until they pass `limit`; `over` says whether they did.
-  capture_span pass_string(std::string* raw = nullptr, std::size_t limit = 0, bool* over = nullptr) {
-    expect('"');
+  capture_span pass_string(std::string* raw = nullptr, std::size_t limit = 0, bool* over = nullptr,
+                           bool opened = false) {
+    if (!opened) expect('"');
     capture_span span{offset(), 0, false};
     const auto keep = [&](const char* from, const char* to) {
       if (!raw || from == to) return;
@@ -169,6 +236,26 @@ class scanner {
     const capture_span span = pass_string(&raw, limit, &over);
     if (over) return std::nullopt;
     if (span.escaped && !unescape_json_text(raw)) return std::nullopt;
+    return raw;
+  }
+
+  // An answer header's value that comes before its name: read only when it begins as a redirect's
+  // target does ("/" or "http"), so that no cookie's value is read, whatever the header.
+  std::optional<std::string> read_target() {
+    if (next_non_space() != '"') {
+      skip_value();
+      return std::nullopt;
+    }
+    ++pos_;
+    const int first = peek();
+    if (first != '/' && first != 'h') {
+      pass_string(nullptr, 0, nullptr, true);
+      return std::nullopt;
+    }
+    std::string raw;
+    bool over = false;
+    const capture_span span = pass_string(&raw, max_header_value_bytes, &over, true);
+    if (over || (span.escaped && !unescape_json_text(raw))) return std::nullopt;
     return raw;
   }
 
@@ -410,7 +497,7 @@ class scanner {
   }
 
   // Request headers: only their names, for a cookie. Answer headers: the names, and the value of
-  // a Location header alone (held only while its record is read, in case "value" comes first).
+  // a Location header alone.
   void read_headers(capture_entry& entry, bool answer) {
     each_element([&] {
       std::string name;
@@ -418,8 +505,10 @@ class scanner {
       each_member([&](const std::string& key) {
         if (key == "name") {
           name = ascii_lower(read_string(max_key_bytes).value_or(""));
-        } else if (key == "value" && answer && (name.empty() || name == "location")) {
+        } else if (key == "value" && answer && name == "location") {
           value = read_string(max_header_value_bytes);
+        } else if (key == "value" && answer && name.empty()) {
+          value = read_target();
         } else {
           skip_value();
         }
@@ -432,14 +521,16 @@ class scanner {
   std::istream& in_;
   const std::function<void(const capture_entry&)>& on_entry_;
   const std::function<void()>& every_few_mb_;
-  std::vector<char> buffer_;
+  std::array<std::vector<char>, 2> buffers_;
+  int current_ = 0;
+  char* data_;
   const char* pos_;
   const char* end_;
   const char* next_quote_ = nullptr;
   std::uint64_t base_ = 0;
   std::uint64_t next_check_ = check_every;
   bool at_end_ = false;
-  sha256 digest_;
+  background_digest digest_;
   capture_scan result_;
 };
 
