@@ -392,7 +392,7 @@ TEST_F(capture_fixture, what_is_no_capture_or_cannot_be_read_ends_with_its_path_
     SCOPED_TRACE(c.name);
     const auto failure = run_error_of([&] { read(c.text); });
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), error_kind::bad_input);
+    EXPECT_EQ(failure->kind(), error_kind::capture_unusable);
     EXPECT_EQ(std::string(failure->what()), "The file " + fs::absolute(file).lexically_normal().string() +
                                                 " is not a browser capture (a HAR file): " + c.why +
                                                 ". Save the tab's network traffic with the browser's \"Save all as "

@@ -18,6 +18,8 @@ enum class error_kind {
   unreachable,     ///< the service or a media file could not be reached
   bad_response,    ///< the service answered in a form we do not understand
   file_system,     ///< a folder or file could not be written
+  capture_unusable,  ///< a browser capture holds no post to take: not one, cut, or of no answer of the service
+  expired,         ///< every media address to fetch had expired
 };
 
 /// A failure that ends the run. `what()` is one plain sentence for the user; `path()` the file

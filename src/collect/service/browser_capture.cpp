@@ -363,7 +363,7 @@ browser_capture browser_capture::read(const fs::path& file, std::string_view ser
                             : scan.damaged_at ? "it is not JSON"
                             : scan.cut_short  ? "it ends before its list of entries"
                                               : "it has no list of entries (log.entries)";
-    throw run_error(error_kind::bad_input,
+    throw run_error(error_kind::capture_unusable,
                     "The file " + full_path(file) + " is not a browser capture (a HAR file): " + why +
                         ". Save the tab's network traffic with the browser's \"Save all as HAR\" or \"Export HAR\".",
                     file);

@@ -45,7 +45,7 @@ class browser_capture {
   /// Reads `file`, streaming: no more of it than one answer's body is in memory at a time. The
   /// service's hosts are those of instagram.com and the host and port of `service_url`; media
   /// hosts are the service's content network and the host and port of `service_url`. Throws
-  /// run_error: file_system when the file cannot be opened or read; bad_input ("not a browser
+  /// run_error: file_system when the file cannot be opened or read; capture_unusable ("not a browser
   /// capture") when it is not HAR. A capture cut short is read as far as it is whole. Throws
   /// run_stopped on a stop request in `context`.
   static browser_capture read(const std::filesystem::path& file, std::string_view service_url,
@@ -60,6 +60,9 @@ class browser_capture {
   /// The bytes the browser received for exactly `url` with a 200 answer, decoded, read from the
   /// file again; nothing when the capture does not hold them or the file changed meanwhile.
   std::optional<std::string> media_body(const std::string& url) const;
+
+  /// Whether the capture holds the bytes of exactly `url` (as media_body() would give them).
+  bool holds_media_body(const std::string& url) const { return media_.contains(url); }
 
   /// Where in the file a media body lies, as read() found it.
   struct body_place {

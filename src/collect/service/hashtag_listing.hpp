@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "collect/service/post_record.hpp"
+#include "collect/service/post_source.hpp"
 #include "collect/service/service_client.hpp"
 
 namespace tagharvest {
@@ -40,7 +41,7 @@ struct position_fields {
 ///
 ///     hashtag_listing listing = hashtag_listing::look_up(client, "sunset");
 ///     while (auto post = listing.next()) take(*post);
-class hashtag_listing {
+class hashtag_listing : public post_source {
  public:
   /// Starts a session and looks the hashtag up through `client`, which outlives the listing; a
   /// leading "#" is dropped for the service. Of each page only as many posts are read as make
@@ -58,19 +59,21 @@ class hashtag_listing {
   const std::string& hashtag() const { return hashtag_; }
 
   /// The next post, or nothing at the end of the listing. Throws run_error or run_stopped.
-  std::optional<post_record> next();
+  std::optional<post_record> next() override;
+
+  post_origin origin() const override { return post_origin::listing; }
 
   /// Where a later listing can go on so that it misses no post that this one did not yield:
   /// the page after the last one when that was used up, else the page that is being used. An
   /// empty text means the top.
-  std::string position() const;
+  std::string position() const override;
 
   /// The position of the page that the last post next() gave came from; an empty text means
   /// the top. A later listing from there yields that post again.
-  std::string last_post_position() const;
+  std::string last_post_position() const override;
 
   /// How many posts that the run holds already the listing has passed over so far.
-  std::size_t passed_over() const { return held_met_.size(); }
+  std::size_t passed_over() const override { return held_met_.size(); }
 
   /// Whether the listing went on at the position it was given.
   bool resumed() const { return resumed_; }

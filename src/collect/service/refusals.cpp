@@ -14,12 +14,14 @@ namespace tagharvest {
     case verdict::login_required:
       throw run_error(error_kind::login_required,
                       "The service shows #" + tag + " only to signed-in users right now. "
-                      "Tagharvest works without an account, so it cannot collect this hashtag at the moment.");
+                      "Tagharvest works without an account, so it cannot list this hashtag itself. " +
+                          std::string(collect_from_your_browser));
     case verdict::retired:
     case verdict::not_found:
       throw run_error(error_kind::retired,
                       "The service did not find the hashtag \"" + tag + "\", or it has retired the "
-                      "interface that Tagharvest uses; the two cannot be told apart.");
+                      "interface that Tagharvest uses; the two cannot be told apart. " +
+                          std::string(collect_from_your_browser));
     case verdict::transient:
       throw run_error(error_kind::unreachable,
                       "Cannot reach the service: it keeps failing. Check the connection and try again later.");

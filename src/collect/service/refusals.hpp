@@ -5,12 +5,19 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "collect/base/run_error.hpp"
 #include "collect/net/transport.hpp"
 #include "collect/service/service_answers.hpp"
 
 namespace tagharvest {
+
+/// What a person can do when the service will not list a hashtag to anonymous callers.
+inline constexpr std::string_view collect_from_your_browser =
+    "You can still collect it from what your own browser received: open the hashtag's page in your "
+    "browser, save it as a browser capture (a HAR file) and import that (\"Import browser capture\u2026\" in the "
+    "window, --from-capture on the command line; the README says how).";
 
 /// Ends the run with the plain message for a refusal of the service. `tag` names the hashtag.
 [[noreturn]] void refuse(verdict meaning, const std::string& tag);

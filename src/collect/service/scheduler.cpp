@@ -7,6 +7,7 @@
 
 #include "collect/base/text.hpp"
 #include "collect/net/http_client.hpp"
+#include "collect/service/media_expiry.hpp"
 #include "collect/service/refusals.hpp"
 #include "collect/service/service_protocol.hpp"
 
@@ -209,6 +210,24 @@ void scheduler::cancel_transfers() {
   in_flight_ = 0;
 }
 
+void scheduler::cancel_transfers(const std::vector<std::uint64_t>& keys) {
+  for (auto it = transfers_.begin(); it != transfers_.end();) {
+    if (std::find(keys.begin(), keys.end(), it->request.key) == keys.end()) {
+      ++it;
+      continue;
+    }
+    if (it->state == transfer_state::in_flight) {
+      http_.cancel(it->id);
+      --in_flight_;
+    }
+    it = transfers_.erase(it);
+  }
+  std::erase_if(reports_, [&keys](const transfer_report& report) {
+    return std::find(keys.begin(), keys.end(), report.key) != keys.end();
+  });
+  start_due();
+}
+
 std::vector<std::uint64_t> scheduler::keys_in_flight() const {
   std::vector<std::uint64_t> keys;
   for (auto it = transfers_.begin(); it != transfers_.end() && keys.size() < in_flight_; ++it) {
@@ -300,7 +319,7 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
   if (result.error) {
     const auto why = result.error->why();
     if (why == transport_error::reason::file_failed) {
-      reports_.push_back({it->request.key, 0, {}, std::nullopt, result.error->file_error()});
+      reports_.push_back({it->request.key, 0, {}, std::nullopt, result.error->file_error(), false});
       transfers_.erase(it);
       return;
     }
@@ -325,13 +344,15 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
   }
   if ((status >= 500 || status == 429) && it->tries < max_transient_retries) return retry(it);
   if (status < 200 || status >= 300) {
+    const bool expired = status == 403 && says_signature_expired(result.response.body);
+    if (expired) context_.log_detail("download " + shown_value(name) + ": HTTP 403, its address has expired");
     return fail(it, run_error(error_kind::unreachable, "Could not download " + shown_value(name) +
                                                            ": the service answered HTTP " + std::to_string(status) + "."),
-                {});
+                {}, expired);
   }
   context_.log_detail("downloaded " + name + ": HTTP " + std::to_string(status) + ", " +
                       std::to_string(result.response.bytes_saved) + " bytes");
-  reports_.push_back({it->request.key, result.response.bytes_saved, result.response.sha256, std::nullopt, std::nullopt});
+  reports_.push_back({it->request.key, result.response.bytes_saved, result.response.sha256, std::nullopt, std::nullopt, false});
   transfers_.erase(it);
 }
 
@@ -342,9 +363,9 @@ void scheduler::retry(std::list<transfer>::iterator it) {
   it->state = transfer_state::waiting;
 }
 
-void scheduler::fail(std::list<transfer>::iterator it, run_error failure, const std::string& detail) {
+void scheduler::fail(std::list<transfer>::iterator it, run_error failure, const std::string& detail, bool expired) {
   if (!detail.empty()) context_.log_line("network: " + it->request.name + ": " + detail);
-  reports_.push_back({it->request.key, 0, {}, std::move(failure), std::nullopt});
+  reports_.push_back({it->request.key, 0, {}, std::move(failure), std::nullopt, expired});
   transfers_.erase(it);
 }
 

@@ -76,6 +76,9 @@ struct transfer_report {
   /// Its file could not be written: what the system said, which may be nothing; the caller,
   /// who knows the file, says it.
   std::optional<std::error_code> file_failure;
+  /// The content network refused the address because its signature expired or does not match:
+  /// only a fresh address mends it. `failure` is set as for any other refusal.
+  bool expired = false;
   bool arrived() const { return !failure && !file_failure; }
 };
 
@@ -126,6 +129,8 @@ class scheduler {
 
   /// Ends every transfer not ended yet, without a report.
   void cancel_transfers();
+  /// Ends the transfers of `keys` that have not ended yet, without a report.
+  void cancel_transfers(const std::vector<std::uint64_t>& keys);
 
   const std::string& service_url() const { return settings_.service_url; }
 
@@ -166,7 +171,7 @@ class scheduler {
   bool allowed(const std::string& url) const;
   void handle(std::list<transfer>::iterator it, const transfer_result& result);
   void retry(std::list<transfer>::iterator it);
-  void fail(std::list<transfer>::iterator it, run_error failure, const std::string& detail);
+  void fail(std::list<transfer>::iterator it, run_error failure, const std::string& detail, bool expired = false);
   void wait_for_retry();
   std::optional<transfer_result> take_ended(std::chrono::milliseconds timeout,
                                             std::optional<transport::transfer_id> service_request = std::nullopt);

@@ -72,6 +72,12 @@ inline constexpr std::array<std::string_view, 2> media_domains = {"cdninstagram.
 /// subdomains) alone, besides the configured service address itself.
 inline constexpr std::array<std::string_view, 1> service_domains = {"instagram.com"};
 
+/// The query field of a signed media address that carries its expiry: Unix time in hexadecimal.
+inline constexpr std::string_view expiry_field = "oe";
+/// What the content network's 403 answer says of an address whose signature expired or is bad.
+inline constexpr std::array<std::string_view, 3> expired_signature_texts = {"URL signature expired", "Bad URL hash",
+                                                                            "URL signature mismatch"};
+
 /// Whether `host` (lower case) is one of media_domains or under one.
 constexpr bool is_media_host(std::string_view host) {
   for (const std::string_view domain : media_domains) {
