@@ -90,7 +90,7 @@ void make_collection(const std::filesystem::path& folder, const collection_shape
       record.add(files);
       record.add_posts({{static_cast<std::size_t>(p), post}});
     }
-    record.add_run({1700000000, 1700003600, "only new posts", shape.posts, 0, "All images scraped and saved to images folder"});
+    record.add_run({1700000000, 1700003600, "only new posts", shape.posts, 0, "All images scraped and saved to images folder", ""});
   }
   if (shape.runs > 1) add_daily_runs(folder, shape.runs);
 }

@@ -1,5 +1,6 @@
 // The folder's collection record: what it keeps between runs, and the files it refuses to touch.
 #include "collect/files/collection_record.hpp"
+#include "collect/files/record_file.hpp"
 
 #include <fstream>
 #include <functional>
@@ -186,6 +187,20 @@ constexpr const char* collection_of_layout_3 = R"sql(
   );
 )sql";
 
+constexpr const char* files_and_runs_of_layout_4 = R"sql(
+  ALTER TABLE saved_files ADD COLUMN size INTEGER;
+  ALTER TABLE saved_files ADD COLUMN sha256 TEXT;
+  CREATE TABLE runs(
+    number INTEGER PRIMARY KEY,
+    started_at INTEGER NOT NULL,
+    ended_at INTEGER NOT NULL,
+    options TEXT NOT NULL,
+    new_posts INTEGER NOT NULL,
+    passed_over INTEGER NOT NULL,
+    outcome TEXT NOT NULL
+  );
+)sql";
+
 constexpr const char* a_file = R"sql(
   INSERT INTO saved_files(name_key, file_name, shortcode, item, part) VALUES ('alice_cx9.jpg', 'alice_Cx9.jpg', 'Cx9', 0, 'media');)sql";
 constexpr const char* a_post = R"sql(
@@ -213,6 +228,13 @@ TEST(collection_record, a_record_of_every_earlier_layout_opens_keeping_what_it_h
                                "INSERT INTO collection(only_one, hashtag) VALUES (1, 'sunset');"
                                "INSERT INTO listing_position(only_one, tag, position, service, filters) "
                                "VALUES (1, 'sunset', 'p3', 'https://service.test', 'kind=any since= until=');";
+  const std::string layout_4 = std::string(saved_files_of_layout_1) + posts_of_layout_2 + collection_of_layout_3 +
+                               files_and_runs_of_layout_4 + a_file + a_post +
+                               "INSERT INTO collection(only_one, hashtag) VALUES (1, 'sunset');"
+                               "INSERT INTO listing_position(only_one, tag, position, service, filters) "
+                               "VALUES (1, 'sunset', 'p3', 'https://service.test', 'kind=any since= until=');"
+                               "INSERT INTO runs(started_at, ended_at, options, new_posts, passed_over, outcome) "
+                               "VALUES (1700000000, 1700000060, 'only new posts', 1, 0, 'saved');";
   const kept_position kept_by_layout_3{"sunset", "p3", "https://service.test", "kind=any since= until="};
   struct {
     int layout;
@@ -223,6 +245,7 @@ TEST(collection_record, a_record_of_every_earlier_layout_opens_keeping_what_it_h
       {1, layout_1, false, std::nullopt},
       {2, layout_2, true, std::nullopt},
       {3, layout_3, true, kept_by_layout_3},
+      {4, layout_4, true, kept_by_layout_3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("layout " + std::to_string(c.layout));
@@ -239,6 +262,13 @@ TEST(collection_record, a_record_of_every_earlier_layout_opens_keeping_what_it_h
         EXPECT_EQ(posts[0].taken_at, 1700000000);
         ASSERT_EQ(posts[0].rows.size(), 1u);
         EXPECT_EQ(posts[0].rows[0].caption, "sun");
+        EXPECT_EQ(posts[0].origin, "listing");  // every post before imports was listed
+      }
+      const auto runs = record.runs();
+      ASSERT_EQ(runs.size(), c.layout == 4 ? 1u : 0u);
+      if (!runs.empty()) {
+        EXPECT_EQ(runs[0].outcome, "saved");
+        EXPECT_EQ(runs[0].source, "");
       }
     };
 
@@ -255,7 +285,7 @@ TEST(collection_record, a_record_of_every_earlier_layout_opens_keeping_what_it_h
       const auto error = run_error_of([&] { collection_record record(folder.path(), "sunset"); });
       EXPECT_FALSE(error) << error->what();
     }
-    EXPECT_EQ(user_version_of(path), 4);
+    EXPECT_EQ(user_version_of(path), record_layout_version);
     collection_record record(folder.path(), "sunset");
     holds_what_it_held(record);
     EXPECT_EQ(record.position(), c.position);

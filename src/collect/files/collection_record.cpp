@@ -123,11 +123,13 @@ void collection_record::add_posts(const std::vector<saved_post>& posts) {
   in_transaction([&] {
     // A post collected again keeps its place: only its values change.
     const statement_ptr post = file_->prepare(R"sql(
-        INSERT INTO posts(shortcode, collected, post_id, taken_at, username, profile_url, embed_url, caption, hashtags)
-        VALUES (?1, ?9, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
+        INSERT INTO posts(shortcode, collected, post_id, taken_at, username, profile_url, embed_url, caption, hashtags,
+                          origin)
+        VALUES (?1, ?9, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?10)
         ON CONFLICT(shortcode) DO UPDATE SET post_id = excluded.post_id, taken_at = excluded.taken_at,
           username = excluded.username, profile_url = excluded.profile_url, embed_url = excluded.embed_url,
-          caption = excluded.caption, hashtags = excluded.hashtags, saved_at = excluded.saved_at)sql");
+          caption = excluded.caption, hashtags = excluded.hashtags, saved_at = excluded.saved_at,
+          origin = excluded.origin)sql");
     const statement_ptr drop_rows = file_->prepare("DELETE FROM post_rows WHERE shortcode = ?");
     const statement_ptr row =
         file_->prepare("INSERT INTO post_rows(shortcode, row_number, file_name, media_url) VALUES (?, ?, ?, ?)");
@@ -146,6 +148,7 @@ void collection_record::add_posts(const std::vector<saved_post>& posts) {
       bind_optional(post.get(), 7, view_of(first.caption));
       bind_optional(post.get(), 8, view_of(first.description));
       sqlite3_bind_int64(post.get(), 9, *first_new_place_ + static_cast<std::int64_t>(place));
+      bind_text(post.get(), 10, collected.origin == "capture" ? "capture" : "listing");
       file_->step_done(post.get());
       bind_text(drop_rows.get(), 1, collected.shortcode);
       file_->step_done(drop_rows.get());
@@ -189,13 +192,15 @@ std::vector<saved_file> collection_record::saved_files() const {
 void collection_record::add_run(const run_line& run) {
   in_transaction([&] {
     const statement_ptr insert = file_->prepare(
-        "INSERT INTO runs(started_at, ended_at, options, new_posts, passed_over, outcome) VALUES (?, ?, ?, ?, ?, ?)");
+        "INSERT INTO runs(started_at, ended_at, options, new_posts, passed_over, outcome, source) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
     sqlite3_bind_int64(insert.get(), 1, run.started_at);
     sqlite3_bind_int64(insert.get(), 2, run.ended_at);
     bind_text(insert.get(), 3, run.options);
     sqlite3_bind_int64(insert.get(), 4, run.new_posts);
     sqlite3_bind_int64(insert.get(), 5, run.passed_over);
     bind_text(insert.get(), 6, run.outcome);
+    bind_text(insert.get(), 7, run.source);
     file_->step_done(insert.get());
   });
   commit();
@@ -203,12 +208,13 @@ void collection_record::add_run(const run_line& run) {
 
 std::vector<run_line> collection_record::runs() const {
   const statement_ptr select = file_->prepare(
-      "SELECT started_at, ended_at, options, new_posts, passed_over, outcome FROM runs ORDER BY number");
+      "SELECT started_at, ended_at, options, new_posts, passed_over, outcome, source FROM runs ORDER BY number");
   std::vector<run_line> runs;
   sqlite3_stmt* row = select.get();
   while (file_->step_row(row)) {
     runs.push_back({sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1), column_text(row, 2),
-                    sqlite3_column_int64(row, 3), sqlite3_column_int64(row, 4), column_text(row, 5)});
+                    sqlite3_column_int64(row, 3), sqlite3_column_int64(row, 4), column_text(row, 5),
+                    column_text(row, 6)});
   }
   return runs;
 }
@@ -234,7 +240,7 @@ std::optional<std::int64_t> post_time(sqlite3_stmt* row, int index) {
 std::vector<collected_post> collection_record::collected_posts() const {
   const statement_ptr select = file_->prepare(R"sql(
       SELECT p.shortcode, p.post_id, p.taken_at, p.username, p.profile_url, p.embed_url, p.caption, p.hashtags,
-             r.file_name, r.media_url
+             r.file_name, r.media_url, p.origin
       FROM posts p JOIN post_rows r ON r.shortcode = p.shortcode
       ORDER BY p.collected, r.row_number)sql");
   std::vector<collected_post> posts;
@@ -242,7 +248,8 @@ std::vector<collected_post> collection_record::collected_posts() const {
   while (file_->step_row(row)) {
     std::string shortcode = column_text(row, 0);
     if (posts.empty() || posts.back().shortcode != shortcode) {
-      posts.push_back({std::move(shortcode), column_text(row, 1), post_time(row, 2), {}});
+      posts.push_back({std::move(shortcode), column_text(row, 1), post_time(row, 2), {},
+                       column_text(row, 10) == "capture" ? "capture" : "listing"});
     }
     collected_post& post = posts.back();
     media_row media;

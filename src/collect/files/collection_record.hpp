@@ -57,6 +57,9 @@ struct run_line {
   std::int64_t new_posts = 0;   ///< saved posts that the collection did not hold before
   std::int64_t passed_over = 0; ///< posts passed over as held already
   std::string outcome;          ///< the sentence the person read
+  /// An import's account of its captures: each one's name, SHA-256 and browser, the entries
+  /// read and the posts found, taken and passed over. Empty for a run that listed.
+  std::string source;
 };
 
 /// A post collected into the folder: what the service said of it, and its rows as the sheet
@@ -66,6 +69,8 @@ struct collected_post {
   std::string post_id;
   std::optional<std::int64_t> taken_at;  ///< seconds since 1970 in UTC
   std::vector<media_row> rows;
+  /// "listing" when the service listed it, "capture" when a browser capture held it.
+  std::string origin = "listing";
 };
 
 /// A post that a run has saved, and its place among the posts that the run took (from 0, in

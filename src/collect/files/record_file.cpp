@@ -99,6 +99,12 @@ constexpr const char* layout_steps[] = {
     outcome TEXT NOT NULL
   );
 )sql",
+    // Version 5: where each post came from (the service's listing or a browser capture), and a
+    // run's account of the captures it imported.
+    R"sql(
+  ALTER TABLE posts ADD COLUMN origin TEXT NOT NULL DEFAULT 'listing';
+  ALTER TABLE runs ADD COLUMN source TEXT NOT NULL DEFAULT '';
+)sql",
 };
 static_assert(std::size(layout_steps) == record_layout_version);
 

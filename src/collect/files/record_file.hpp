@@ -31,7 +31,7 @@ struct statement_finalizer {
 using statement_ptr = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
 
 /// The layout version that this Tagharvest writes.
-inline constexpr int record_layout_version = 4;
+inline constexpr int record_layout_version = 5;
 
 /// One open record file.
 ///
