@@ -1,6 +1,8 @@
 // Whole runs against the fake service: files, sheet, failures and what they leave behind.
 #include "collect/run/scrape.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -10,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "collect/base/run_error.hpp"
+#include "collect/base/sha256.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/collection_record.hpp"
 #include "collect/files/folder_lock.hpp"
 #include "collect/run/verify.hpp"
 #include "support/fake_service.hpp"
+#include "support/har_writer.hpp"
 #include "support/run_error_of.hpp"
 #include "support/run_fixture.hpp"
 #include "support/sheet_reader.hpp"
@@ -24,6 +28,7 @@ namespace {
 using namespace tagharvest;
 using namespace tagharvest::testing;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 
@@ -643,3 +648,205 @@ TEST_F(run_fixture, stop_before_any_post_leaves_the_earlier_sheet) {
 }
 
 }  // namespace
+
+// ---- Imports: the posts of a person's browser captures --------------------------------------
+
+// A run that imports captures written into the output root, against the fake as the service and
+// its content network.
+class import_fixture : public run_fixture {
+ protected:
+  // The look-up answer of `items` as the browser received it from the fake.
+  har_entry listing_entry(const std::vector<json>& items) {
+    return {.url = service.url() + "/api/v1/tags/web_info/?tag_name=sunset", .body = look_up_answer(items, "").dump()};
+  }
+
+  fs::path capture(const std::string& name, const std::vector<har_entry>& entries, const ordered_json& browser = chromium_log) {
+    const fs::path file = root / name;
+    write_capture(file, har_text(entries, browser));
+    return file;
+  }
+
+  run_result import(const std::vector<fs::path>& captures, std::string_view limit = "10", run_options o = {},
+                    const run_context& c = {}) {
+    if (o.output_root.empty()) o = options();
+    o.captures = captures;
+    return scrape_hashtag("sunset", limit, o, c.progress ? c : context());
+  }
+
+  // Every media address of `answer` on the fake, signed to expire at `expiry` (Unix time).
+  json expiring_at(json answer, std::int64_t expiry) {
+    if (answer.is_object() || answer.is_array()) {
+      for (auto& value : answer) value = expiring_at(std::move(value), expiry);
+    } else if (answer.is_string() && answer.get<std::string>().starts_with(service.url() + "/media/")) {
+      char hex[17];
+      std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(expiry));
+      answer = answer.get<std::string>() + "?stp=dst-jpg&oh=00_AYx&oe=" + hex;
+    }
+    return answer;
+  }
+
+  int media_requests() { return service.count_starting_with("/media/"); }
+};
+
+TEST_F(import_fixture, an_import_takes_the_posts_that_carry_the_hashtag_and_asks_the_service_nothing) {
+  const fs::path file = capture("sunset.har", {listing_entry({item({.code = "A1", .caption = "evening #Sunset"}),
+                                                              item({.code = "B2", .caption = "a #beach"}),
+                                                              item({.code = "C3", .media_type = 8, .children = {1, 2}})})});
+  const run_result result = import({file});
+  EXPECT_EQ(result.posts, 2);  // A1 and C3; B2 is of another hashtag
+  EXPECT_EQ(result.files, 4u);
+  ASSERT_FALSE(result.notes.empty());
+  EXPECT_EQ(result.notes[0], "1 post in the capture does not carry #sunset in the caption; the option \"any caption\" "
+                             "(--any-caption) takes them too.");
+  for (const auto& request : service.requests()) EXPECT_TRUE(request.path.starts_with("/media/")) << request.path;
+
+  collection_record record(at("images/#sunset"), "sunset");
+  const auto posts = record.collected_posts();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].origin, "capture");
+  const auto runs = record.runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NE(runs[0].source.find("capture sunset.har (SHA-256 " + *sha256_of_file(file)), std::string::npos) << runs[0].source;
+  EXPECT_NE(runs[0].source.find("3 posts found; 2 posts taken, 0 passed over as held, 1 without the hashtag"),
+            std::string::npos)
+      << runs[0].source;
+
+  // "any caption" takes the other one too, as new; the two already saved are whole.
+  run_options o = options();
+  o.any_caption = true;
+  EXPECT_EQ(import({file}, "10", o).posts, 3);
+}
+
+TEST_F(import_fixture, imports_and_runs_with_only_new_take_only_what_the_folder_lacks) {
+  const fs::path first = capture("first.har", {listing_entry({item({.code = "A1"}), item({.code = "B2"})})});
+  const fs::path second = capture("second.har", {listing_entry({item({.code = "B2"}), item({.code = "C3"})})});
+  run_options o = options();
+  o.only_new = true;
+  EXPECT_EQ(import({first, first}, "10", o).posts, 2);  // the same capture twice gives each post once
+  const int fetched = media_requests();
+  EXPECT_EQ(import({second}, "10", o).posts, 1);
+  EXPECT_EQ(media_requests(), fetched + 1);  // C3 alone
+
+  // A run after the imports passes over what they collected.
+  service.set_look_up(look_up_answer({item({.code = "A1"}), item({.code = "C3"}), item({.code = "D4"})}, ""));
+  EXPECT_EQ(scrape_hashtag("sunset", "10", o, context()).posts, 1);
+  collection_record record(at("images/#sunset"), "sunset");
+  const auto posts = record.collected_posts();
+  ASSERT_EQ(posts.size(), 4u);
+  EXPECT_EQ(posts[3].origin, "listing");
+}
+
+TEST_F(import_fixture, an_expired_address_is_never_requested_and_a_refused_signature_drops_only_its_post) {
+  const std::int64_t now = 1'800'000'000;
+  run_context c = context();
+  c.clock = [now] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); };
+  const json fresh = expiring_at(look_up_answer({item({.code = "A1"}), item({.code = "B2"})}, ""), now + 3600);
+  const json stale = expiring_at(look_up_answer({item({.code = "C3"})}, ""), now - 1);
+  service.push_answer("/media/B2.jpg", {403, "URL signature expired"});
+  const fs::path file = capture("x.har", {{.url = service.url() + "/api/graphql", .body = fresh.dump()},
+                                          {.url = service.url() + "/api/v1/feed/", .body = stale.dump()}});
+  const run_result result = import({file}, "10", {}, c);
+  EXPECT_EQ(result.posts, 1);  // A1
+  EXPECT_EQ(result.expired_files, 2u);
+  EXPECT_EQ(service.count("/media/C3.jpg"), 0);
+  EXPECT_FALSE(fs::exists(at("images/#sunset/alice_B2.jpg")));
+  EXPECT_NE(std::find(result.notes.begin(), result.notes.end(),
+                      "Not saved: 2 files whose addresses had expired, and their posts. Save a fresh capture in your "
+                      "browser and import it right after."),
+            result.notes.end());
+
+  // When nothing is left to take, the import fails with what to do.
+  const fs::path old = capture("old.har", {{.url = service.url() + "/api/v1/feed/", .body = stale.dump()}});
+  run_options o = options();
+  o.captures = {old};
+  const auto error = run_error_of([&] { scrape_hashtag("sunset", "10", o, c); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind(), error_kind::expired);
+  EXPECT_NE(std::string(error->what()).find("Save a fresh capture"), std::string::npos) << error->what();
+}
+
+TEST_F(import_fixture, a_file_whose_bytes_the_capture_holds_is_saved_from_them_without_a_request) {
+  const std::string bytes = "\xFF\xD8\xFF\xE0 a picture the browser loaded \x00\x01"s;
+  const fs::path file = capture("x.har", {listing_entry({item({.code = "A1"}), item({.code = "B2"})}),
+                                          {.url = service.media_url("A1.jpg"), .mime = "image/jpeg", .body = bytes,
+                                           .base64 = true}});
+  EXPECT_EQ(import({file}).posts, 2);
+  EXPECT_EQ(service.count("/media/A1.jpg"), 0);
+  EXPECT_EQ(service.count("/media/B2.jpg"), 1);
+  EXPECT_EQ(file_bytes(at("images/#sunset/alice_A1.jpg")), bytes);
+}
+
+TEST_F(import_fixture, nothing_of_the_persons_session_reaches_a_file_the_log_the_record_or_a_request) {
+  // A distinct value in every cookie, header, form body and query string of the capture.
+  std::vector<std::string> secrets;
+  const auto secret = [&secrets](const std::string& where) {
+    secrets.push_back("SECRET" + std::to_string(secrets.size()) + where);
+    return secrets.back();
+  };
+  har_entry answer = listing_entry({item({.code = "A1"})});
+  answer.url += "&token=" + secret("query");
+  answer.request_extra = {
+      {"method", "POST"},
+      {"headers", {{{"name", "Cookie"}, {"value", "sessionid=" + secret("cookie-header")}},
+                   {{"name", "X-CSRFToken"}, {"value", secret("csrf")}},
+                   {{"name", "Authorization"}, {"value", "Bearer " + secret("bearer")}}}},
+      {"cookies", {{{"name", "sessionid"}, {"value", secret("cookie")}}, {{"name", "ds_user_id"}, {"value", secret("viewer")}}}},
+      {"queryString", {{{"name", "token"}, {"value", secret("query-list")}}}},
+      {"postData", {{"mimeType", "application/x-www-form-urlencoded"}, {"text", "fb_dtsg=" + secret("form")},
+                    {"params", {{{"name", "fb_dtsg"}, {"value", secret("form-param")}}}}}}};
+  answer.response_extra = {
+      {"headers", {{{"name", "set-cookie"}, {"value", "sessionid=" + secret("set-cookie")}},
+                   {{"name", "x-ig-set-www-claim"}, {"value", secret("claim")}}}},
+      {"cookies", {{{"name", "csrftoken"}, {"value", secret("answer-cookie")}}}}};
+  const fs::path file = capture("x.har", {answer}, firefox_log);
+
+  const run_result result = import({file});
+  EXPECT_EQ(result.posts, 1);
+  EXPECT_NE(std::find_if(result.notes.begin(), result.notes.end(),
+                         [](const std::string& note) { return note.find("holds your browser's cookies") != std::string::npos; }),
+            result.notes.end());
+
+  std::string everything = log.str();
+  for (const auto& event : events) everything += event.text + "\n";
+  for (const auto& note : result.notes) everything += note + "\n";
+  for (const auto& entry : fs::recursive_directory_iterator(at("images"))) {
+    if (entry.is_regular_file()) everything += *file_bytes(entry.path());
+  }
+  for (const auto& request : service.requests()) {
+    everything += request.path;
+    for (const auto& [name, value] : request.params) everything += name + "=" + value;
+    for (const auto& [name, value] : request.headers) everything += name + ": " + value;
+  }
+  for (const auto& planted : secrets) EXPECT_EQ(everything.find(planted), std::string::npos) << planted;
+}
+
+TEST_F(import_fixture, a_capture_without_a_post_to_take_names_its_path_and_what_to_do) {
+  const std::string look_up = look_up_answer({item({.code = "A1"})}, "").dump();
+  const struct {
+    const char* what;
+    std::vector<har_entry> entries;
+    const char* said;
+  } cases[] = {
+      {"a sign-in page", {{.url = service.url() + "/accounts/login/?next=/explore/tags/sunset/", .mime = "text/html",
+                           .body = "<html><body>Log in</body></html>"}},
+       "sign-in or checkpoint page"},
+      {"another tab", {{.url = "https://example.org/api/v1/tags/web_info/", .body = look_up}}, "holds no answer of the service"},
+      {"bodies not kept", {{.url = service.url() + "/api/v1/tags/web_info/?tag_name=sunset"}}, "did not keep the bodies"},
+      {"answers without posts", {{.url = service.url() + "/api/graphql", .body = R"({"data":{"xdt_viewer":{"id":"1"}}})"}},
+       "but no post in them"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = capture("x.har", c.entries);
+    const auto error = run_error_of([&] { import({file}); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), error_kind::capture_unusable);
+    EXPECT_NE(std::string(error->what()).find(c.said), std::string::npos) << error->what();
+    EXPECT_NE(std::string(error->what()).find(utf8_from_path(fs::absolute(file))), std::string::npos) << error->what();
+    EXPECT_EQ(media_requests(), 0);
+  }
+  write_capture(root / "notes.har", "these are my notes, not a capture");
+  const auto not_one = run_error_of([&] { import({root / "notes.har"}); });
+  ASSERT_TRUE(not_one);
+  EXPECT_EQ(not_one->kind(), error_kind::capture_unusable);
+}

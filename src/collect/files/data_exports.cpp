@@ -93,10 +93,12 @@ void append_json_value(std::string& out, std::optional<std::string_view> value) 
 }
 
 
-// The names of a row's fields in the JSON file: the seven columns, then the post's own three.
-constexpr std::string_view json_names[] = {"image_name", "username", "profile_url", "media_url", "embed_url",
-                                           "caption",    "hashtags", "post_id",     "shortcode", "taken_at"};
-static_assert(std::size(json_names) == std::size(sheet_titles) + 3);
+// The names of a row's fields in the JSON file: the seven columns, then the post's own four;
+// "source" says where the post came from: "listing" (the service listed it) or "capture" (a
+// browser capture of the person's held it).
+constexpr std::string_view json_names[] = {"image_name", "username", "profile_url", "media_url", "embed_url", "caption",
+                                           "hashtags",   "post_id",  "shortcode",   "taken_at",  "source"};
+static_assert(std::size(json_names) == std::size(sheet_titles) + 4);
 
 
 }  // namespace
@@ -133,7 +135,8 @@ std::string json_text(const std::vector<collected_post>& posts) {
       const std::string time = post.taken_at ? iso_utc_time(*post.taken_at) : std::string{};
       const auto columns = row_values(row);
       const std::optional<std::string_view> post_fields[] = {
-          post.post_id, post.shortcode, post.taken_at ? std::optional<std::string_view>(time) : std::nullopt};
+          post.post_id, post.shortcode, post.taken_at ? std::optional<std::string_view>(time) : std::nullopt,
+          post.origin == "capture" ? "capture" : "listing"};
       for (std::size_t i = 0; i < std::size(json_names); ++i) {
         if (i > 0) out += ", ";
         out += '"';

@@ -246,13 +246,14 @@ std::string runs_html(const std::vector<run_line>& runs) {
             " in the folder's record.</p>";
   }
   html += "<table id=\"runs\"><thead><tr><th>Began (UTC)</th><th>Options</th><th>New posts</th>"
-          "<th>Passed over</th><th>How it ended</th></tr></thead><tbody>";
+          "<th>Passed over</th><th>How it ended</th><th>Posts from</th></tr></thead><tbody>";
   for (std::size_t i = first; i < runs.size(); ++i) {
     const run_line& run = runs[i];
     html += "<tr><td><time data-utc=\"" + std::to_string(run.started_at) + "\">" +
             iso_utc_time(std::clamp<std::int64_t>(run.started_at, 0, 253402300799)) + "</time></td><td>" +
             shown(run.options.empty() ? "none" : run.options) + "</td><td>" + std::to_string(run.new_posts) +
-            "</td><td>" + std::to_string(run.passed_over) + "</td><td>" + shown(run.outcome) + "</td></tr>";
+            "</td><td>" + std::to_string(run.passed_over) + "</td><td>" + shown(run.outcome) + "</td><td>" +
+            shown(run.source.empty() ? "the service's listing" : run.source) + "</td></tr>";
   }
   return html + "</tbody></table>";
 }
@@ -277,7 +278,8 @@ post_data post_data_of(const report_contents& contents, std::size_t index) {
   for (std::size_t i = 0; i < all_tags.size() && i < top_entries; ++i) tags += (i ? "," : "") + json_value(all_tags[i]);
   post_data data;
   data.head = "{\"c\":" + json_value(post.shortcode) + ",\"o\":" + (first.username ? json_value(*first.username) : "null") +
-              ",\"t\":" + (post.taken_at ? std::to_string(*post.taken_at) : "null") + ",\"cap\":";
+              ",\"t\":" + (post.taken_at ? std::to_string(*post.taken_at) : "null") +
+              (post.origin == "capture" ? ",\"src\":\"capture\"" : "") + ",\"cap\":";
   data.tail = ",\"tags\":[" + tags + "],\"link\":" + json_in_script(link) + "}";
   data.caption = text_of(first.caption);
   for (const auto& row : post.rows) {

@@ -3,8 +3,10 @@
 #include "collect/run/media_downloads.hpp"
 
 #include <algorithm>
+#include <fstream>
 
 #include "collect/base/run_error.hpp"
+#include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/durable_files.hpp"
@@ -62,7 +64,7 @@ queued_post media_downloads::add_post(const post_record& post, std::size_t numbe
     const fs::path target = folder_ / path_from_utf8(chosen.name);
     job& added = jobs_[key] = {chosen.name, file.slot, target, partial_path(target, run_id_), post.taken_at, number,
                                job_state::fetching, 0, {}};
-    requests_.add_transfer({key, file.url, added.partial, added.name});
+    if (!save_held_body(key, file.url)) requests_.add_transfer({key, file.url, added.partial, added.name});
   }
   record_.add(found);
   report_saving();
@@ -117,12 +119,56 @@ std::optional<run_error> media_downloads::take_reports() {
       arrived(report.key);
       continue;
     }
+    if (report.expired && pass_over_expired_) {
+      drop_post(file.post);
+      continue;
+    }
     remove_quietly(file.partial);
     run_error failure = report.failure ? *report.failure : file_failed(file, *report.file_failure);
     jobs_.erase(it);
     if (!first_failure) first_failure = std::move(failure);
   }
   return first_failure;
+}
+
+// A file whose bytes a capture holds is written from them into its partial file and has arrived,
+// as if a transfer had brought it. Returns false when no capture holds it.
+bool media_downloads::save_held_body(std::uint64_t key, const std::string& url) {
+  if (!held_body_) return false;
+  std::optional<std::string> bytes = held_body_(url);
+  if (!bytes) return false;
+  job& file = jobs_.at(key);
+  {
+    std::ofstream out(file.partial, std::ios::binary | std::ios::trunc);
+    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    out.close();
+    if (!out) throw file_failed(file, check_takes_files(folder_));
+  }
+  sha256 digest;
+  digest.add(*bytes);
+  file.state = job_state::arrived;
+  file.size = bytes->size();
+  file.sha256 = digest.hex();
+  ++files_from_capture_;
+  context_.log_detail("saved " + shown_value(file.name) + " from the capture's bytes, without a request");
+  arrived(key);
+  return true;
+}
+
+// A post one of whose files can no longer be had goes whole: its other files are cancelled or
+// removed, so that a later import with a fresh address takes it as new.
+void media_downloads::drop_post(std::size_t post) {
+  std::vector<std::uint64_t> keys;
+  for (const auto& [key, file] : jobs_) {
+    if (file.post == post) keys.push_back(key);
+  }
+  requests_.cancel_transfers(keys);
+  for (const std::uint64_t key : keys) {
+    remove_quietly(jobs_.at(key).partial);
+    jobs_.erase(key);
+    ++expired_files_;
+  }
+  to_come_.erase(post);
 }
 
 // A stop or a failure can land between two files of a post: were the first given its final

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +47,16 @@ class media_downloads {
   /// records each file there with `record`. All three outlive the downloads.
   media_downloads(scheduler& requests, const run_context& context, std::filesystem::path folder,
                   collection_record& record);
+
+  /// The bytes that a person's browser received for a media address, when a capture holds them:
+  /// such a file is saved from them, without a request.
+  using held_body_function = std::function<std::optional<std::string>(const std::string& url)>;
+  void use_held_bodies(held_body_function held_body) { held_body_ = std::move(held_body); }
+
+  /// For an import, whose addresses may have expired since the browser received them: a file
+  /// whose address the content network refuses as expired drops its post, counted in
+  /// expired_files(), instead of failing the run.
+  void pass_over_expired() { pass_over_expired_ = true; }
   ~media_downloads();
   media_downloads(const media_downloads&) = delete;
   media_downloads& operator=(const media_downloads&) = delete;
@@ -82,6 +93,12 @@ class media_downloads {
   /// Whether a file is still to come or to be given its final name.
   bool busy() const { return !jobs_.empty(); }
 
+  /// How many files the content network refused because their addresses had expired; their
+  /// posts were dropped whole, none of their files kept.
+  std::size_t expired_files() const { return expired_files_; }
+  /// How many files were saved from the bytes a capture held.
+  std::size_t files_from_capture() const { return files_from_capture_; }
+
  private:
   /// A file on its way, arrived and waiting for the rest of its post, or with the finishing thread.
   enum class job_state { fetching, arrived, finishing };
@@ -99,6 +116,8 @@ class media_downloads {
   };
 
   std::optional<run_error> take_reports();
+  bool save_held_body(std::uint64_t key, const std::string& url);
+  void drop_post(std::size_t post);
   void arrived(std::uint64_t key);
   std::vector<std::size_t> take_finished(const std::vector<std::uint64_t>& keys);
   run_error file_failed(const job& file, const std::error_code& cause) const;
@@ -121,6 +140,10 @@ class media_downloads {
   std::map<std::size_t, files_to_come> to_come_;
   std::uint64_t next_key_ = 1;
   std::string saving_;                   ///< what the last "saving" event said
+  held_body_function held_body_;
+  bool pass_over_expired_ = false;
+  std::size_t expired_files_ = 0;
+  std::size_t files_from_capture_ = 0;
 };
 
 }  // namespace tagharvest

@@ -21,6 +21,8 @@ outcome_kind kind_of(error_kind kind) {
     case error_kind::file_system: return outcome_kind::file_system;
     case error_kind::retired:
     case error_kind::bad_response: return outcome_kind::other;
+    case error_kind::capture_unusable: return outcome_kind::capture_unusable;
+    case error_kind::expired: return outcome_kind::expired;
   }
   return outcome_kind::other;
 }
@@ -42,6 +44,8 @@ int run_outcome::exit_status() const {
     case outcome_kind::unreachable: return exit_unreachable;
     case outcome_kind::file_system: return exit_files;
     case outcome_kind::other: return exit_other;
+    case outcome_kind::capture_unusable: return exit_capture_unusable;
+    case outcome_kind::expired: return exit_expired;
   }
   return exit_other;
 }

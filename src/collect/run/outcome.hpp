@@ -23,6 +23,8 @@ enum class outcome_kind {
   unreachable,     ///< the service or a media file cannot be reached: network, proxy, TLS
   file_system,     ///< a folder or file cannot be written: permission, full disk, path, in use
   other,           ///< an answer we do not understand, a retired interface, anything unforeseen
+  capture_unusable,  ///< a browser capture holds no post to take
+  expired,         ///< every media address of the posts to take had expired: a fresh capture is needed
 };
 
 /// The exit status of the command line for each kind. 130 and 143 (Ctrl+C and TERM) are the
@@ -37,6 +39,11 @@ inline constexpr int exit_unreachable = 6;
 inline constexpr int exit_files = 7;
 /// --verify: a collection's files are not the ones its record holds.
 inline constexpr int exit_does_not_match = 8;
+/// An import: the browser capture holds no post to take (not a capture, no answer of the
+/// service in it, answers without posts, bodies the browser did not keep, a sign-in page).
+inline constexpr int exit_capture_unusable = 9;
+/// An import: every media address of the posts to take had expired.
+inline constexpr int exit_expired = 10;
 inline constexpr int exit_stopped = 130;
 
 /// How a run ended.

@@ -106,4 +106,13 @@ std::string post_filter::settings_text() const {
 
 std::string post_filter::dates_text() const { return days_text(choices_.since, choices_.until); }
 
+bool carries_hashtag(const post_record& post, std::string_view hashtag) {
+  while (hashtag.starts_with('#')) hashtag.remove_prefix(1);
+  if (hashtag.empty()) return false;
+  const std::string wanted = fold_case(hashtag);
+  const std::vector<std::string> tags =
+      post.caption_hashtags ? *post.caption_hashtags : caption_hashtags(post.caption.value_or(std::string{}));
+  return std::any_of(tags.begin(), tags.end(), [&wanted](const std::string& tag) { return fold_case(tag) == wanted; });
+}
+
 }  // namespace tagharvest

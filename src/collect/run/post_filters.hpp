@@ -41,6 +41,10 @@ std::string_view media_kind_name(media_kind kind);
 /// "from 2026-01-01 to 2026-01-31", "from 2026-01-01", "until 2026-01-31", or an empty text.
 std::string days_text(std::string_view since, std::string_view until);
 
+/// Whether `post`'s caption carries `hashtag` (as a run cleans it; a leading "#" aside), letter
+/// case aside as the service sets it aside.
+bool carries_hashtag(const post_record& post, std::string_view hashtag);
+
 /// The filters of a run.
 ///
 ///     post_filter filter({media_kind::videos, "2026-01-01", ""});

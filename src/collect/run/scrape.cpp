@@ -27,7 +27,10 @@
 #include "collect/run/outcome.hpp"
 #include "collect/run/sheet_and_report.hpp"
 #include "collect/run/taken_posts.hpp"
+#include "collect/service/browser_capture.hpp"
+#include "collect/service/captured_posts.hpp"
 #include "collect/service/hashtag_listing.hpp"
+#include "collect/service/media_expiry.hpp"
 #include "collect/service/scheduler.hpp"
 #include "collect/service/service_client.hpp"
 #include "collect/service/service_protocol.hpp"
@@ -58,6 +61,7 @@ class collection_run {
                  const run_context& context);
   void prepare_folder();
   void look_up();
+  void read_captures();
   void open_collection();
   void take_posts();
   void finish_downloads();
@@ -68,9 +72,13 @@ class collection_run {
  private:
   void say(const std::string& line) const { context_.report({progress_event::type::notice, line, 0, 0, {}}); }
   void say_where_the_listing_starts() const;
+  void check_captures_hold_posts() const;
+  std::vector<std::string> what_the_import_left() const;
+  std::string capture_source_text() const;
   void check_files_can_be_written() const;
   bool within_dates(const post_record& post, int& outside_in_a_row);
   bool passed_over_as_saved(const post_record& post);
+  bool expired_before_taken(const post_record& post);
   void take(const post_record& post, std::int64_t number);
   void note_saved(const std::vector<std::size_t>& posts);
   void keep_position(ending how);
@@ -86,6 +94,9 @@ class collection_run {
   scheduler requests_;
   service_client client_;
   std::optional<hashtag_listing> listing_;
+  std::vector<browser_capture> captures_;  ///< an import's, in the order given
+  std::optional<captured_posts> captured_;
+  post_source* source_ = nullptr;          ///< the listing, or the captures' posts
   std::optional<folder_lock> lock_;
   std::optional<collection_record> record_;
   std::optional<media_downloads> downloads_;
@@ -96,6 +107,8 @@ class collection_run {
   std::set<std::string> held_before_;  ///< their shortcodes, or those held when the record opened
   std::size_t passed_over_saved_ = 0;  ///< posts passed over because their files were whole
   std::size_t place_ = 0;              ///< of the next post that goes into the record
+  std::size_t not_carrying_ = 0;       ///< an import's posts passed over: their captions lack the hashtag
+  std::size_t expired_before_ = 0;     ///< an import's files not requested: their addresses had expired
   const std::int64_t started_at_;
   run_result result_;
 };
@@ -133,6 +146,7 @@ void collection_run::prepare_folder() {
 }
 
 void collection_run::look_up() {
+  if (!options_.captures.empty()) return read_captures();
   listing_start start;
   // A run that passes over posts reads whole pages: the limit says nothing of how many it reads.
   start.wanted = filter_.any() || options_.only_new ? std::numeric_limits<std::size_t>::max()
@@ -148,6 +162,7 @@ void collection_run::look_up() {
     kept_elsewhere_ = kept_.has_value();
   }
   listing_.emplace(hashtag_listing::look_up(client_, result_.hashtag, std::move(start)));
+  source_ = &*listing_;
   context_.report({progress_event::type::looked_up, listing_->hashtag(), 0, 0, {}});
   if (limit_ < 0) throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
   say_where_the_listing_starts();
@@ -168,6 +183,123 @@ void collection_run::say_where_the_listing_starts() const {
   }
 }
 
+// An import: the posts come from what the person's browser received, read from their captures
+// before the first download; nothing is asked of the service, and no value of the person's
+// session is read from the captures.
+void collection_run::read_captures() {
+  for (const fs::path& file : options_.captures) {
+    captures_.push_back(browser_capture::read(file, requests_.service_url(), context_));
+    const capture_summary& read = captures_.back().summary();
+    context_.log_detail("read the capture " + shown_value(utf8_from_path(file)) + ": " + std::to_string(read.entries) +
+                        " entries, " + std::to_string(read.service_answers) + " answers of the service, " +
+                        std::to_string(read.posts_found) + " posts, " + std::to_string(read.media_bodies) +
+                        " media files held; browser " + shown_value(read.browser));
+  }
+  if (limit_ < 0) throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
+  check_captures_hold_posts();
+  captured_.emplace(captures_, record_ ? held_before_ : std::set<std::string>{});
+  source_ = &*captured_;
+  held_ = record_ ? held_before_.size() : 0;
+  context_.report({progress_event::type::looked_up, result_.hashtag, 0, 0, {}});
+  for (std::size_t i = 0; i < captures_.size(); ++i) {
+    if (captures_[i].summary().cut_short) {
+      say("The capture " + utf8_from_path(options_.captures[i]) + " ends in the middle, as if its saving was cut "
+          "short: the " + std::to_string(captures_[i].summary().entries) + " entries that were whole were read.");
+    }
+  }
+  const std::string found = posts_text(captured_->found());
+  say(captures_.size() == 1 ? "The capture holds " + found + "." : "The captures hold " + found + " in all.");
+  if (options_.only_new) say("Only new posts: passing over the " + posts_text(held_) + " already collected.");
+}
+
+// A capture without a post ends the import with what the person can do about it. With several,
+// the import goes on while any of them holds a post; the first one's case is the one told.
+void collection_run::check_captures_hold_posts() const {
+  for (const browser_capture& capture : captures_) {
+    if (!capture.posts().empty()) return;
+  }
+  const capture_summary& read = captures_.front().summary();
+  const std::string path = utf8_from_path(fs::absolute(options_.captures.front()));
+  if (read.sign_in_page) {
+    throw run_error(error_kind::capture_unusable,
+                    "The capture " + path + " holds the service's sign-in or checkpoint page and no answer with posts: the "
+                    "browser was not showing the hashtag. Open the hashtag's page in your browser, scroll through "
+                    "it, then save the capture again.", options_.captures.front());
+  }
+  if (read.service_answers == 0 && read.bodies_missing > 0) {
+    throw run_error(error_kind::capture_unusable,
+                    "The browser did not keep the bodies of the service's answers in " + path + ": Chrome and Edge keep "
+                    "about 200 MB of them and drop the oldest, and Firefox cuts each at 1 MB unless "
+                    "devtools.netmonitor.responseBodyLimit is raised. Save a shorter capture (in Firefox, raise the "
+                    "limit first) and import it.", options_.captures.front());
+  }
+  if (read.service_answers == 0) {
+    throw run_error(error_kind::capture_unusable,
+                    "The capture " + path + " holds no answer of the service: it was saved from another tab, or the "
+                    "developer tools were opened after the page. Open the developer tools first, then the hashtag's "
+                    "page, scroll, and save the capture again.", options_.captures.front());
+  }
+  std::string seen;
+  for (const std::string& answer : read.answers_seen) seen += (seen.empty() ? "" : ", ") + shown_value(answer);
+  context_.log_detail("answers of the service in the capture, none with posts: " + seen);
+  throw run_error(error_kind::capture_unusable,
+                  "The capture " + path + " holds " + std::to_string(read.service_answers) + " answers of the service "
+                  "but no post in them: the service may have changed the form of its answers. The log names the "
+                  "answers seen; please report them.", options_.captures.front());
+}
+
+// An address the service signed for a time now past is not asked for: the post waits for a
+// fresh capture, whole, unless the capture holds the bytes of each file that expired.
+bool collection_run::expired_before_taken(const post_record& post) {
+  std::size_t expired = 0;
+  for (const media_file& file : files_of_post(post)) {
+    if (media_address_expired(file.url, context_.now()) && !captured_->holds_media_body(file.url)) ++expired;
+  }
+  if (expired == 0) return false;
+  expired_before_ += expired;
+  context_.log_detail("passed over " + shown_value(post.shortcode) + ": " + std::to_string(expired) +
+                      " of its addresses had expired");
+  return true;
+}
+
+// What an import passed over and why, and what the person should do with their captures.
+std::vector<std::string> collection_run::what_the_import_left() const {
+  std::vector<std::string> notes;
+  if (not_carrying_ > 0) {
+    notes.push_back(posts_text(not_carrying_) + (captures_.size() == 1 ? " in the capture" : " in the captures") +
+        (not_carrying_ == 1 ? " does" : " do") + " not carry #" + hashtag_ +
+        " in the caption; the option \"any caption\" (--any-caption) takes them too.");
+  }
+  if (result_.expired_files > 0) {
+    notes.push_back("Not saved: " + std::to_string(result_.expired_files) + (result_.expired_files == 1 ? " file" : " files") +
+        " whose addresses had expired, and their posts. Save a fresh capture in your browser and import it right "
+        "after.");
+  }
+  for (std::size_t i = 0; i < captures_.size(); ++i) {
+    if (!captures_[i].summary().holds_cookies) continue;
+    notes.push_back("The capture " + utf8_from_path(fs::absolute(options_.captures[i])) + " holds your browser's cookies, which "
+        "can sign in as you: Tagharvest read none of them. Delete the file now that it is imported.");
+  }
+  return notes;
+}
+
+// The run line's account of an import: each capture's name, SHA-256 and browser, what was read
+// and what was found; empty for a run that listed.
+std::string collection_run::capture_source_text() const {
+  std::string text;
+  for (std::size_t i = 0; i < captures_.size(); ++i) {
+    const capture_summary& read = captures_[i].summary();
+    text += (text.empty() ? "" : "; ") + std::string("capture ") + utf8_from_path(options_.captures[i].filename()) +
+            " (SHA-256 " + read.sha256 + (read.browser.empty() ? "" : ", " + read.browser) + "): " +
+            std::to_string(read.entries) + " entries read, " + posts_text(read.posts_found) + " found";
+  }
+  if (captured_) {
+    text += "; " + posts_text(taken_.saved_posts()) + " taken, " + std::to_string(captured_->passed_over()) +
+            " passed over as held, " + std::to_string(not_carrying_) + " without the hashtag";
+  }
+  return text;
+}
+
 // Nothing is fetched that could not be saved or listed. One run at a time in a folder. A limit
 // of 0 only rewrites the sheet of a folder that exists, and makes none. What a run killed
 // earlier left half-written goes; what it stood for is fetched again.
@@ -181,6 +313,10 @@ void collection_run::open_collection() {
       held_before_ = record_->collected_shortcodes();
     }
     downloads_.emplace(requests_, context_, result_.folder, *record_);
+    if (captured_) {
+      downloads_->use_held_bodies([this](const std::string& url) { return captured_->media_body(url); });
+      downloads_->pass_over_expired();
+    }
   }
   remove_partial_downloads(result_.folder);
   remove_end_of_run_leftovers(result_.folder, sheet_);
@@ -207,14 +343,19 @@ void collection_run::take_posts() {
   int outside_dates = 0;
   while (taken < limit_) {
     note_saved(downloads_->collect());
-    std::optional<post_record> post = listing_->next();
+    std::optional<post_record> post = source_->next();
     if (!post) break;
+    if (captured_ && !options_.any_caption && !carries_hashtag(*post, hashtag_)) {
+      ++not_carrying_;
+      continue;
+    }
     if (!within_dates(*post, outside_dates)) {
       if (result_.gave_up_on_dates) break;
       continue;
     }
     if (!filter_.takes_kind(*post)) continue;
     if (options_.only_new && passed_over_as_saved(*post)) continue;
+    if (captured_ && expired_before_taken(*post)) continue;
     take(*post, ++taken);
   }
 }
@@ -238,7 +379,9 @@ bool collection_run::within_dates(const post_record& post, int& outside_in_a_row
 bool collection_run::passed_over_as_saved(const post_record& post) {
   auto names = downloads_->already_saved(post);
   if (!names) return false;
-  record_->add_posts({{place_++, collected_post_of(post, client_.service_url(), std::move(*names))}});
+  collected_post collected = collected_post_of(post, client_.service_url(), std::move(*names));
+  collected.origin = post_origin_name(source_->origin());
+  record_->add_posts({{place_++, std::move(collected)}});
   ++passed_over_saved_;
   context_.log_detail("passed over " + shown_value(post.shortcode) + ": its files are in the folder already");
   return true;
@@ -247,8 +390,9 @@ bool collection_run::passed_over_as_saved(const post_record& post) {
 void collection_run::take(const post_record& post, std::int64_t number) {
   context_.report({progress_event::type::post_started, shown_value(post.shortcode), number, limit_, {}});
   queued_post queued = downloads_->add_post(post, taken_.count());
-  taken_.add(collected_post_of(post, client_.service_url(), std::move(queued.listed_names)), queued.files, queued.to_fetch,
-             listing_->last_post_position(), place_++);
+  collected_post collected = collected_post_of(post, client_.service_url(), std::move(queued.listed_names));
+  collected.origin = post_origin_name(source_->origin());
+  taken_.add(std::move(collected), queued.files, queued.to_fetch, source_->last_post_position(), place_++);
 }
 
 void collection_run::note_saved(const std::vector<std::size_t>& posts) {
@@ -259,6 +403,13 @@ void collection_run::note_saved(const std::vector<std::size_t>& posts) {
 void collection_run::finish_downloads() {
   if (!downloads_) return;
   while (downloads_->busy()) note_saved(downloads_->wait(download_slice));
+  result_.expired_files = expired_before_ + downloads_->expired_files();
+  if (captured_ && taken_.saved_posts() == 0 && result_.expired_files > 0) {
+    throw run_error(error_kind::expired,
+                    "Every media address of the posts to take had expired (" + std::to_string(result_.expired_files) +
+                        (result_.expired_files == 1 ? " file" : " files") + "): the service signs its addresses for "
+                        "some days, videos for less. Save a fresh capture in your browser and import it right after.");
+  }
 }
 
 // The one end of every run: the files complete so far get their final names, the posts whose
@@ -281,7 +432,7 @@ void collection_run::end(ending how) {
 }
 
 void collection_run::keep_position(ending how) {
-  if (!options_.only_new || !record_ || !listing_) return;
+  if (!options_.only_new || !record_ || !listing_) return;  // an import keeps no position
   const std::string position = how == ending::completed ? std::string{} : taken_.position_to_go_on(listing_->position());
   if (position.empty()) {
     if (kept_) record_->forget_position();
@@ -297,6 +448,7 @@ run_result collection_run::write_files() {
   result_.posts = static_cast<std::int64_t>(taken_.saved_posts());
   result_.files = taken_.saved_files();
   record_run(result_.stopped ? stopped_sentence(result_) : std::string(success_message));
+  if (captured_) result_.notes = what_the_import_left();
   if (result_.stopped && result_.posts == 0) return result_;
   const std::vector<collected_post> listed = options_.only_new && record_ ? record_->collected_posts() : taken_.saved();
   const std::vector<media_row> rows = rows_of(listed);
@@ -322,12 +474,10 @@ void collection_run::record_run(const std::string& outcome) noexcept {
     std::int64_t new_posts = 0;
     for (const auto& post : taken_.saved()) new_posts += held_before_.contains(post.shortcode) ? 0 : 1;
     std::string options;
-    for (const auto& part : chosen_options(options_.only_new, options_.filters, options_.exports, options_.report)) {
-      options += (options.empty() ? "" : ", ") + part;
-    }
-    const auto passed = static_cast<std::int64_t>((listing_ ? listing_->passed_over() : 0) + passed_over_saved_);
+    for (const auto& part : chosen_options(options_)) options += (options.empty() ? "" : ", ") + part;
+    const auto passed = static_cast<std::int64_t>((source_ ? source_->passed_over() : 0) + passed_over_saved_);
     const auto ended = std::chrono::floor<std::chrono::seconds>(context_.now()).time_since_epoch().count();
-    record_->add_run({started_at_, ended, options, new_posts, passed, outcome});
+    record_->add_run({started_at_, ended, options, new_posts, passed, outcome, capture_source_text()});
   } catch (const std::exception& failure) {
     context_.log_detail(std::string("the run's line was not recorded: ") + failure.what());
   }
@@ -357,6 +507,12 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     throw;
   }
   return run.write_files();
+}
+
+std::vector<std::string> chosen_options(const run_options& options) {
+  std::vector<std::string> parts = chosen_options(options.only_new, options.filters, options.exports, options.report);
+  if (!options.captures.empty() && options.any_caption) parts.emplace_back("any caption");
+  return parts;
 }
 
 std::vector<std::string> chosen_options(bool only_new, const filter_choices& filters, const export_choices& exports,

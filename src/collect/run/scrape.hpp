@@ -36,12 +36,19 @@ struct run_options {
   filter_choices filters;   ///< the limit counts the posts that pass them
   export_choices exports;       ///< files written beside the sheet, with the same rows
   bool report = true;           ///< the report page beside the sheet
+  /// Browser captures (HAR files) to import: the posts come from what the person's browser
+  /// received, read from these, and not from the service's listing. Empty for a run.
+  std::vector<std::filesystem::path> captures;
+  /// An import takes the captures' posts whose captions do not carry the hashtag too.
+  bool any_caption = false;
 };
 
 /// The options set, each as a person reads it: "only new posts", "only videos", "from
 /// 2026-01-01 to 2026-01-31", "also CSV and JSON", "no report page". Nothing when none is set.
 std::vector<std::string> chosen_options(bool only_new, const filter_choices& filters, const export_choices& exports,
                                         bool report);
+/// As above, for `options` as a whole: an import's "any caption" too.
+std::vector<std::string> chosen_options(const run_options& options);
 
 /// What a finished run did.
 struct run_result {
@@ -54,6 +61,10 @@ struct run_result {
   std::size_t files = 0;            ///< media files saved or already there
   bool stopped = false;             ///< a stop request ended the run before its end
   bool gave_up_on_dates = false;    ///< the run stopped looking for posts of its date range
+  std::size_t expired_files = 0;    ///< an import's files whose addresses had expired: not fetched
+  /// Lines the person reads after the outcome's sentence, in both front ends: what an import
+  /// passed over and why, and what to do with the captures.
+  std::vector<std::string> notes;
 };
 
 /// The user's Documents\Tagharvest (Documents/Tagharvest), made when missing: the output root of

@@ -150,6 +150,7 @@
       time.title = localText(post.t);
       tile.appendChild(time);
     }
+    tile.appendChild(element("div", "origin", post.src === "capture" ? "from a browser capture" : "listed by the service"));
     tile.appendChild(outside("div", "caption", Array.from(post.cap || "").slice(0, 120).join("")));
     const links = element("div", "links");
     if (!file.m) {
