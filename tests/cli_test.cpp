@@ -2,6 +2,7 @@
 #include "cli/cli.hpp"
 #include "collect/run/outcome.hpp"
 #include "collect/run/run_log.hpp"
+#include "collect/base/utf8_path.hpp"
 
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_service.hpp"
+#include "support/har_writer.hpp"
 #include "support/sheet_reader.hpp"
 
 namespace {
@@ -146,6 +148,9 @@ TEST(cli, usage_errors_exit_two_and_help_exits_zero) {
       {{"--also", "csv,xml", "a", "1"}, 2},
       {{"--pause", "soon", "a", "1"}, 2},
       {{"--pause", "-1", "a", "1"}, 2},
+      {{"--any-caption", "a", "1"}, 2},  // it goes with an import
+      {{"--from-capture"}, 2},
+      {{"--verify", "--from-capture", "x.har", "a"}, 2},
       {{"--help"}, 0},
   };
   for (const auto& c : cases) {
@@ -288,6 +293,46 @@ TEST(cli, a_service_that_cannot_be_reached_exits_with_its_own_status) {
   const auto result = run_cli({"--service-url", "http://127.0.0.1:1", "--pause", "0", "sunset", "1"}, folder.path());
   EXPECT_EQ(result.status, exit_unreachable) << result.err;
   EXPECT_NE(result.err.find("error: Cannot reach the service."), std::string::npos) << result.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(cli_fixture, an_import_prints_its_notes_after_the_line_and_its_failures_exit_with_their_own_statuses) {
+  const std::string listing = service.url() + "/api/v1/tags/web_info/?tag_name=sunset";
+  const auto answer = [&](const std::string& address_end) {
+    json item = api_item(service, {.code = "A1"});
+    json other = api_item(service, {.code = "B2", .caption = "no tag here"});
+    for (auto& version : item["image_versions2"]["candidates"]) version["url"] = version["url"].get<std::string>() + address_end;
+    return look_up_answer({item, other}, "").dump();
+  };
+  write_capture(at("ok.har"), har_text({{.url = listing, .body = answer("")}}));
+  write_capture(at("old.har"), har_text({{.url = listing, .body = answer("?oe=10")}}));  // expired in 1970
+  write_capture(at("notes.har"), "my notes");
+
+  const auto saved = run_cli(args({"--from-capture", utf8_from_path(at("ok.har")), "sunset", "5"}));
+  EXPECT_EQ(saved.status, exit_saved) << saved.err;
+  EXPECT_TRUE(saved.out.starts_with("All images scraped and saved to images folder\n"
+                                    "1 post in the capture does not carry #sunset in the caption;"))
+      << saved.out;
+
+  const struct {
+    const char* capture;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"old.har", exit_expired, "error: Every media address of the posts to take had expired"},
+      {"notes.har", exit_capture_unusable, "is not a browser capture"},
+      {"missing.har", exit_files, "Could not open the browser capture"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.capture);
+    fs::remove_all(at("images"));
+    const auto result = run_cli(args({"--from-capture", utf8_from_path(at(c.capture)), "sunset", "5"}));
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+  }
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: tagharvest-cli [--only-new] [--kind pictures|videos] [--since DATE] [--until DATE]\n"
-    "                      [--also csv,json] [--no-report] [--service-url URL] [--pause SECONDS] [--]\n"
-    "                      HASHTAG... LIMIT\n"
+    "                      [--also csv,json] [--no-report] [--service-url URL] [--pause SECONDS]\n"
+    "                      [--from-capture FILE]... [--any-caption] [--] HASHTAG... LIMIT\n"
     "       tagharvest-cli --verify HASHTAG...\n";
 
 constexpr std::string_view help_text =
@@ -51,6 +51,14 @@ constexpr std::string_view help_text =
     "  --verify             read every file of each hashtag's collection again and compare it\n"
     "                       with the SHA-256 its record kept as it arrived; name what changed,\n"
     "                       what is missing and what the folder holds that the record does not\n"
+    "  --from-capture FILE  import: take the posts from a browser capture (a HAR file that your\n"
+    "                       browser's developer tools saved while you looked at the hashtag),\n"
+    "                       not from the service's listing; give it again for more captures.\n"
+    "                       Only posts whose caption carries the hashtag are taken; their files\n"
+    "                       are downloaded without any cookie or header of the capture. Nothing\n"
+    "                       of your session in it is read, kept or sent (the README says how)\n"
+    "  --any-caption        with --from-capture: also take the posts whose caption does not\n"
+    "                       carry the hashtag\n"
     "  --service-url URL    the service's address (default https://www.instagram.com)\n"
     "  --pause SECONDS      the pause between requests to the service (default a random 3 to 6\n"
     "                       seconds, as a person would browse; 0 turns it off)\n"
@@ -78,13 +86,17 @@ constexpr std::string_view help_text =
     "  1    anything else, such as an answer of the service that Tagharvest does not understand\n"
     "  2    usage: a wrong option, or a HASHTAG or LIMIT that cannot be used\n"
     "  3    the service does not know the hashtag\n"
-    "  4    the service shows the hashtag only to signed-in users right now: try later\n"
+    "  4    the service shows the hashtag only to signed-in users right now: import it from\n"
+    "       your own browser (--from-capture)\n"
     "  5    the service says slow down, or has flagged this network: try much later\n"
     "  6    the service cannot be reached: the connection, the proxy or a secure connection failed\n"
     "  7    files: a folder cannot be written, the disk is full, a path is too long, or the\n"
     "       spreadsheet is open in another program\n"
     "  8    --verify: the collection does not match its record (a file changed, is missing, or\n"
     "       is not in the record)\n"
+    "  9    --from-capture: the capture holds no post to take (not a capture, saved from another\n"
+    "       tab, bodies the browser did not keep, answers without posts, a sign-in page)\n"
+    "  10   --from-capture: every media address to fetch had expired: save a fresh capture\n"
     "  130  stopped by Ctrl+C (143 by TERM), keeping what was saved\n"
     "With several hashtags the status is 0 only when every one was saved, else that of the first\n"
     "that was not.\n"
@@ -130,8 +142,10 @@ std::optional<export_choices> parse_formats(const std::string& text) {
   return formats;
 }
 
-constexpr std::string_view options_with_values[] = {"--service-url", "--pause", "--kind", "--since", "--until", "--also"};
-constexpr std::string_view flags[] = {"--", "--help", "-h", "--version", "--only-new", "--no-report", "--verify"};
+constexpr std::string_view options_with_values[] = {"--service-url", "--pause", "--kind",        "--since",
+                                                    "--until",       "--also",  "--from-capture"};
+constexpr std::string_view flags[] = {"--",         "--help",      "-h",      "--version",
+                                      "--only-new", "--no-report", "--verify", "--any-caption"};
 
 bool is_our_option(const std::string& arg) {
   return std::find(std::begin(flags), std::end(flags), arg) != std::end(flags) ||
@@ -178,6 +192,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       line.options.report = false;
     } else if (arg == "--verify") {
       line.verify = true;
+    } else if (arg == "--any-caption") {
+      line.options.any_caption = true;
     } else if (i + 1 >= args.size()) {
       return arg + " needs a value";
     } else if (arg == "--service-url") {
@@ -192,6 +208,9 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
       line.options.filters.since = args[++i];
     } else if (arg == "--until") {
       line.options.filters.until = args[++i];
+    } else if (arg == "--from-capture") {
+      if (args[++i].empty()) return "--from-capture needs the path of a capture (a .har file)";
+      line.options.captures.push_back(path_from_utf8(args[i]));
     } else if (arg == "--also") {
       const auto formats = parse_formats(args[++i]);
       if (!formats) return "--also takes csv, json or csv,json, not \"" + args[i] + "\"";
@@ -204,6 +223,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
   }
   if (line.help || line.version) return std::nullopt;
   if (line.verify && line.positional.empty()) return "--verify needs a HASHTAG (or several)";
+  if (line.verify && !line.options.captures.empty()) return "--verify checks a folder; it takes no --from-capture";
+  if (line.options.any_caption && line.options.captures.empty()) return "--any-caption goes with --from-capture";
   if (!line.verify && line.positional.size() < 2) {
     if (auto unknown = unknown_option(line)) return unknown;
     return "give a HASHTAG (or several) and a LIMIT";
@@ -265,6 +286,7 @@ int collect_each(const command_line& line, std::ostream& out, std::ostream& err,
     const run_outcome outcome = outcome_of([&] { return scrape_hashtag(hashtag, limit, line.options, context); });
     if (outcome.kind == outcome_kind::saved) {
       say(out, log, outcome.sentence);
+      for (const std::string& note : outcome.result->notes) say(out, log, note);
       if (!outcome.result->report.empty()) {
         std::error_code ignored;
         say(out, log, "The report page: " + utf8_from_path(std::filesystem::absolute(outcome.result->report, ignored)));
@@ -272,6 +294,7 @@ int collect_each(const command_line& line, std::ostream& out, std::ostream& err,
       ++saved;
     } else if (outcome.kind == outcome_kind::stopped) {
       say(err, log, outcome.sentence);
+      for (const std::string& note : outcome.result->notes) say(err, log, note);
     } else {
       say(err, log, "error: " + outcome.sentence);
       failed.push_back("#" + hashtag);
