@@ -4,6 +4,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_service.hpp"
+#include "support/har_writer.hpp"
 #include "support/sheet_reader.hpp"
 #include "ui/gradient.hpp"
 #include "collect/run/run_log.hpp"
@@ -370,3 +375,64 @@ TEST(window, the_completion_dialog_opens_the_report_page_beside_the_folder) {
 
 }  // namespace
 
+
+namespace {
+
+// The window's import: from the link's file dialog and from a capture dropped on the window,
+// each a whole import against the fake, with the notes in its dialog.
+TEST(window, a_capture_chosen_with_the_link_or_dropped_on_the_window_is_imported) {
+  fake_service service;
+  temp_folder folder;
+  const fs::path capture = folder.path() / "sunset.har";
+  write_capture(capture, har_text({{.url = service.url() + "/api/v1/tags/web_info/?tag_name=sunset",
+                                    .body = look_up_answer({api_item(service, {.code = "A1"}),
+                                                            api_item(service, {.code = "B2", .caption = "no tag"})},
+                                                           "")
+                                                .dump()}}));
+  run_options options;
+  options.output_root = folder.path();
+  options.service_url = service.url();
+  main_window window(scrape_hashtag, options);
+  window.show();
+  window.hashtag_input()->setText("sunset");
+  window.download_limit_input()->setText("5");
+  EXPECT_EQ(window.import_button()->text(), "Import browser capture\u2026");
+
+  const QString expected = "All images scraped and saved to images folder\n\n"
+                           "1 post in the capture does not carry #sunset in the caption; the option \"any caption\" "
+                           "(--any-caption) takes them too.";
+  // The link's file dialog, answered with the capture.
+  QTimer::singleShot(200, [&] {
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!chooser) return;
+    chooser->selectFile(QString::fromStdU16String(capture.u16string()));
+    chooser->accept();
+  });
+  auto dialog = next_dialog([&] { window.import_button()->click(); });
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->text, expected);
+  EXPECT_TRUE(fs::exists(folder.path() / "images/#sunset/alice_A1.jpg"));
+
+  // A .har dropped on the window; any other file is refused.
+  fs::remove_all(folder.path() / "images");
+  QMimeData other;
+  other.setUrls({QUrl::fromLocalFile(QString::fromStdU16String((folder.path() / "notes.txt").u16string()))});
+  QDragEnterEvent refused(QPoint(300, 400), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+
+  QMimeData dropped;
+  dropped.setUrls({QUrl::fromLocalFile(QString::fromStdU16String(capture.u16string()))});
+  QDragEnterEvent enter(QPoint(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  dialog = next_dialog([&] {
+    QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+  });
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->text, expected);
+  EXPECT_TRUE(fs::exists(folder.path() / "images/#sunset/alice_A1.jpg"));
+}
+
+}  // namespace

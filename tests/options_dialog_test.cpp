@@ -49,11 +49,17 @@ TEST(window, options_chosen_in_their_dialog_reach_the_run_are_summed_up_and_reme
     return run_result{};
   });
   window.show();
-  // Nothing set: no line under START, and the options link sits where nothing else is.
+  // Nothing set: no line under START, and the links to the options and to an import sit side by
+  // side where nothing else is.
   EXPECT_FALSE(window.options_summary_label()->graphicsProxyWidget()->isVisible());
-  EXPECT_EQ(window.options_button()->graphicsProxyWidget()->sceneBoundingRect(), QRectF(250, 570, 100, 20));
-  EXPECT_FALSE(window.options_button()->graphicsProxyWidget()->sceneBoundingRect().intersects(
-      window.start_button()->graphicsProxyWidget()->sceneBoundingRect()));
+  const QRectF options_link = window.options_button()->graphicsProxyWidget()->sceneBoundingRect();
+  const QRectF import_link = window.import_button()->graphicsProxyWidget()->sceneBoundingRect();
+  EXPECT_EQ(options_link, QRectF(130, 570, 150, 20));
+  EXPECT_EQ(import_link, QRectF(280, 570, 230, 20));
+  const QRectF start = window.start_button()->graphicsProxyWidget()->sceneBoundingRect();
+  EXPECT_FALSE(options_link.intersects(start));
+  EXPECT_FALSE(import_link.intersects(start));
+  EXPECT_FALSE(options_link.intersects(import_link));
 
   // The dialog, filled in as a person would.
   QTimer::singleShot(0, [] {
@@ -67,10 +73,12 @@ TEST(window, options_chosen_in_their_dialog_reach_the_run_are_summed_up_and_reme
     dialog->until_date()->setDate(QDate(2026, 1, 31));
     dialog->csv_box()->click();
     dialog->json_box()->click();
+    dialog->any_caption_box()->click();
     dialog->accept();
   });
   click(window, window.options_button());
-  const QString summary = QStringLiteral("Only new posts \u00B7 only videos \u00B7 from 2026-01-01 to 2026-01-31 \u00B7 also CSV and JSON");
+  const QString summary = QStringLiteral(
+      "Only new posts \u00B7 only videos \u00B7 from 2026-01-01 to 2026-01-31 \u00B7 also CSV and JSON \u00B7 any caption");
   EXPECT_EQ(window.options_summary_label()->text(), summary);
   EXPECT_TRUE(window.options_summary_label()->graphicsProxyWidget()->isVisible());
   EXPECT_EQ(window.options_summary_label()->textFormat(), Qt::PlainText);
@@ -81,6 +89,8 @@ TEST(window, options_chosen_in_their_dialog_reach_the_run_are_summed_up_and_reme
   EXPECT_TRUE(seen.only_new);
   EXPECT_EQ(seen.filters, (filter_choices{media_kind::videos, "2026-01-01", "2026-01-31"}));
   EXPECT_EQ(seen.exports, (export_choices{true, true}));
+  EXPECT_TRUE(seen.any_caption);
+  EXPECT_TRUE(seen.captures.empty());  // START lists; only the import's link takes captures
 
   // A window opened later shows the same choices, so that nobody meets a filter set last week
   // unawares.
@@ -102,6 +112,7 @@ TEST(window, options_chosen_in_their_dialog_reach_the_run_are_summed_up_and_reme
     dialog->until_box()->click();
     dialog->csv_box()->click();
     dialog->json_box()->click();
+    dialog->any_caption_box()->click();
     dialog->accept();
   });
   click(later, later.options_button());

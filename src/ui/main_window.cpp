@@ -7,6 +7,10 @@
 #include <stdexcept>
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QGuiApplication>
@@ -164,19 +168,59 @@ void main_window::place_buttons() {
   place_widget(*scene_, {training_button_, 500, 775, 125, 25, tr("Training"), tr("Opens the training page in your web browser")});
 }
 
-// Under START, where nothing else is: a link to the options, and a line that says which are set
-// (the progress takes that place during a run).
-void main_window::place_options() {
-  options_button_ = new QPushButton(tr("Options\u2026"));
-  options_button_->setFlat(true);
-  options_button_->setCursor(Qt::PointingHandCursor);
-  options_button_->setStyleSheet(QStringLiteral(
+namespace {
+
+// The flat, underlined look of the links under START.
+QPushButton* link_button(const QString& text) {
+  auto* link = new QPushButton(text);
+  link->setFlat(true);
+  link->setCursor(Qt::PointingHandCursor);
+  link->setStyleSheet(QStringLiteral(
       "QPushButton { color: white; background: transparent; border: none; text-decoration: underline; }"
       "QPushButton:disabled { color: #C8D6DC; }"));
-  options_button_->setAttribute(Qt::WA_TranslucentBackground);
+  link->setAttribute(Qt::WA_TranslucentBackground);
+  return link;
+}
+
+// The local .har files among dropped or chosen addresses.
+std::vector<std::filesystem::path> capture_files(const QList<QUrl>& urls) {
+  std::vector<std::filesystem::path> files;
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) continue;
+    const QString file = url.toLocalFile();
+    if (file.endsWith(QStringLiteral(".har"), Qt::CaseInsensitive)) files.emplace_back(file.toStdU16String());
+  }
+  return files;
+}
+
+// The outcome's sentence and, a line each, what an import passed over and what to do.
+QString with_notes(const run_outcome& outcome) {
+  QString text = qt_text(outcome.sentence);
+  if (outcome.result && !outcome.result->notes.empty()) text += QStringLiteral("\n");
+  if (outcome.result) {
+    for (const std::string& note : outcome.result->notes) text += QStringLiteral("\n") + qt_text(note);
+  }
+  return text;
+}
+
+}  // namespace
+
+// Under START, where nothing else is: links to the options and to an import of browser
+// captures, and a line that says which options are set (the progress takes that place during a
+// run).
+void main_window::place_options() {
+  options_button_ = link_button(tr("Options\u2026"));
   connect(options_button_, &QPushButton::clicked, this, &main_window::edit_options);
-  place_widget(*scene_, {options_button_, 300, 580, 100, 20, tr("Options"),
+  place_widget(*scene_, {options_button_, 205, 580, 150, 20, tr("Options"),
                          tr("Only new posts, pictures or videos, a range of days, CSV and JSON files")});
+  import_button_ = link_button(tr("Import browser capture\u2026"));
+  connect(import_button_, &QPushButton::clicked, this, &main_window::choose_captures);
+  place_widget(*scene_, {import_button_, 395, 580, 230, 20, tr("Import browser capture"),
+                         tr("Collects the hashtag from what your own browser received, saved as a HAR file; "
+                            "you can also drop the file on this window")});
+  setAcceptDrops(true);
+  canvas_->setAcceptDrops(false);
+  canvas_->viewport()->setAcceptDrops(false);
 
   options_summary_ = new QLabel;
   options_summary_->setTextFormat(Qt::PlainText);
@@ -194,6 +238,7 @@ void main_window::apply_options(const collection_options& options) {
   runs_->options().only_new = options.only_new;
   runs_->options().filters = options.filters;
   runs_->options().exports = options.exports;
+  runs_->options().any_caption = options.any_caption;
   const QString summary = options_summary(options);
   options_summary_->setText(summary);
   options_summary_->graphicsProxyWidget()->setVisible(!summary.isEmpty() && !runs_->running());
@@ -202,7 +247,7 @@ void main_window::apply_options(const collection_options& options) {
 void main_window::edit_options() {
   if (runs_->running()) return;
   const run_options& current = runs_->options();
-  options_dialog dialog({current.only_new, current.filters, current.exports, current.report}, this);
+  options_dialog dialog({current.only_new, current.filters, current.exports, current.report, current.any_caption}, this);
   if (dialog.exec() != QDialog::Accepted) return;
   QSettings settings;
   save_collection_options(settings, dialog.chosen());
@@ -212,6 +257,7 @@ void main_window::edit_options() {
 void main_window::set_running(bool running) {
   start_button_->setEnabled(!running);
   options_button_->setEnabled(!running);
+  import_button_->setEnabled(!running);
   options_summary_->graphicsProxyWidget()->setVisible(!running && !options_summary_->text().isEmpty());
   download_limit_input_->setReadOnly(running);
   hashtag_input_->setReadOnly(running);
@@ -224,6 +270,37 @@ void main_window::start() {
   progress_->begin(QString::fromStdString(clean_hashtag(hashtag_text)));
   set_running(true);
   runs_->start(hashtag_text, limit_text);
+}
+
+void main_window::choose_captures() {
+  if (runs_->running()) return;
+  const QStringList chosen = QFileDialog::getOpenFileNames(this, tr("Import browser capture"), QString(),
+                                                           tr("Browser captures (*.har);;All files (*)"));
+  std::vector<std::filesystem::path> captures;
+  for (const QString& file : chosen) captures.emplace_back(file.toStdU16String());
+  import_captures(captures);
+}
+
+void main_window::import_captures(const std::vector<std::filesystem::path>& captures) {
+  if (runs_->running() || captures.empty()) return;
+  const std::string hashtag_text = hashtag_input_->text().toStdString();
+  const std::string limit_text = download_limit_input_->text().toStdString();
+  progress_->begin(QString::fromStdString(clean_hashtag(hashtag_text)));
+  set_running(true);
+  runs_->start(hashtag_text, limit_text, captures);
+}
+
+void main_window::dragEnterEvent(QDragEnterEvent* event) {
+  if (!runs_->running() && event->mimeData()->hasUrls() && !capture_files(event->mimeData()->urls()).empty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void main_window::dropEvent(QDropEvent* event) {
+  const auto captures = capture_files(event->mimeData()->urls());
+  if (captures.empty() || runs_->running()) return;
+  event->acceptProposedAction();
+  import_captures(captures);
 }
 
 void main_window::stop() {
@@ -249,13 +326,13 @@ void main_window::finish(const run_outcome& outcome) {
   }
   const run_result& result = *outcome.result;
   if (outcome.kind == outcome_kind::stopped) {
-    show_plain_message(QMessageBox::Information, qt_text(outcome.sentence));
+    show_plain_message(QMessageBox::Information, with_notes(outcome));
     return;
   }
   // The console line and the dialog say the same; the dialog can open the hashtag's folder, and
   // its report page when the run wrote one.
   std::cout << outcome.sentence << std::endl;
-  QMessageBox done(QMessageBox::Information, window_title, qt_text(outcome.sentence), QMessageBox::Ok, this);
+  QMessageBox done(QMessageBox::Information, window_title, with_notes(outcome), QMessageBox::Ok, this);
   done.setTextFormat(Qt::PlainText);
   QPushButton* open_report = result.report.empty() ? nullptr : done.addButton(tr("Open report"), QMessageBox::ActionRole);
   QPushButton* open_folder = done.addButton(tr("Open folder"), QMessageBox::ActionRole);

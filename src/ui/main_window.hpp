@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <vector>
 
 #include <QMargins>
 #include <QMessageBox>
@@ -13,6 +15,8 @@
 #include "ui/progress_view.hpp"
 #include "ui/run_controller.hpp"
 
+class QDragEnterEvent;
+class QDropEvent;
 class QGraphicsScene;
 class QGraphicsView;
 class QGraphicsProxyWidget;
@@ -60,6 +64,7 @@ class main_window : public QWidget {
   QPushButton* start_button() const { return start_button_; }
   QPushButton* training_button() const { return training_button_; }
   QPushButton* options_button() const { return options_button_; }
+  QPushButton* import_button() const { return import_button_; }
   QLabel* options_summary_label() const { return options_summary_; }
   QPushButton* stop_button() const { return progress_->stop_button(); }
   QProgressBar* progress_bar() const { return progress_->progress_bar(); }
@@ -74,9 +79,16 @@ class main_window : public QWidget {
   void stop();
   /// Opens the options dialog; what it chooses holds for the next runs and is remembered.
   void edit_options();
+  /// Asks for one or more browser captures (.har files) and imports them, with the hashtag and
+  /// the limit of the two fields, as START runs.
+  void choose_captures();
+  /// Imports `captures` with the two fields' texts; does nothing while a run goes on.
+  void import_captures(const std::vector<std::filesystem::path>& captures);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -105,6 +117,7 @@ class main_window : public QWidget {
   QPushButton* start_button_ = nullptr;
   QPushButton* training_button_ = nullptr;
   QPushButton* options_button_ = nullptr;
+  QPushButton* import_button_ = nullptr;
   QLabel* options_summary_ = nullptr;
 };
 

@@ -55,6 +55,7 @@ collection_options load_collection_options(QSettings& settings) {
   options.exports.csv = settings.value(QStringLiteral("csv"), false).toBool();
   options.exports.json = settings.value(QStringLiteral("json"), false).toBool();
   options.report = settings.value(QStringLiteral("report"), true).toBool();
+  options.any_caption = settings.value(QStringLiteral("any_caption"), false).toBool();
   settings.endGroup();
   return options;
 }
@@ -68,6 +69,7 @@ void save_collection_options(QSettings& settings, const collection_options& opti
   settings.setValue(QStringLiteral("csv"), options.exports.csv);
   settings.setValue(QStringLiteral("json"), options.exports.json);
   settings.setValue(QStringLiteral("report"), options.report);
+  settings.setValue(QStringLiteral("any_caption"), options.any_caption);
   settings.endGroup();
   settings.sync();
 }
@@ -78,6 +80,7 @@ QString options_summary(const collection_options& options) {
   for (const auto& part : chosen_options(options.only_new, options.filters, options.exports, options.report)) {
     parts << qt_text(part);
   }
+  if (options.any_caption) parts << qt_text("any caption");
   if (parts.isEmpty()) return {};
   parts.front()[0] = parts.front()[0].toUpper();
   return parts.join(QStringLiteral(" \u00B7 "));
@@ -124,11 +127,17 @@ options_dialog::options_dialog(const collection_options& options, QWidget* paren
   files->addWidget(json_);
   files->addWidget(report_);
 
+  any_caption_ = new QCheckBox(tr("Also posts whose caption does not carry the hashtag"));
+  any_caption_->setChecked(options.any_caption);
+  any_caption_->setToolTip(tr("A browser capture holds whatever the page showed; without this, an import takes only "
+                              "the posts whose caption carries the hashtag"));
+
   auto* form = new QFormLayout;
   form->addRow(only_new_);
   form->addRow(tr("Kind:"), kind_);
   form->addRow(tr("Days (UTC):"), days);
   form->addRow(tr("Also write:"), files);
+  form->addRow(tr("Imports:"), any_caption_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -146,6 +155,7 @@ collection_options options_dialog::chosen() const {
   if (until_on_->isChecked()) options.filters.until = until_->date().toString(date_format).toStdString();
   options.exports = {csv_->isChecked(), json_->isChecked()};
   options.report = report_->isChecked();
+  options.any_caption = any_caption_->isChecked();
   return options;
 }
 

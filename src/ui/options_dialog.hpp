@@ -21,6 +21,7 @@ struct collection_options {
   filter_choices filters;
   export_choices exports;
   bool report = true;  ///< the report page beside the sheet
+  bool any_caption = false;  ///< an import takes posts whose captions lack the hashtag too
   bool operator==(const collection_options&) const = default;
 };
 
@@ -53,11 +54,13 @@ class options_dialog : public QDialog {
   QDateEdit* until_date() const { return until_; }
   QCheckBox* csv_box() const { return csv_; }
   QCheckBox* json_box() const { return json_; }
+  QCheckBox* any_caption_box() const { return any_caption_; }
 
  private:
   QCheckBox* only_new_ = nullptr;
   QComboBox* kind_ = nullptr;
   QCheckBox* report_ = nullptr;
+  QCheckBox* any_caption_ = nullptr;
   QCheckBox* since_on_ = nullptr;
   QDateEdit* since_ = nullptr;
   QCheckBox* until_on_ = nullptr;

@@ -14,10 +14,13 @@ run_controller::run_controller(run_function run, run_options options, run_log* l
 
 run_controller::~run_controller() { join_worker(); }
 
-void run_controller::start(const std::string& hashtag_text, const std::string& limit_text) {
+void run_controller::start(const std::string& hashtag_text, const std::string& limit_text,
+                           std::vector<std::filesystem::path> captures) {
   if (running_) return;
   join_worker();
   running_ = true;
+  run_options options = options_;
+  options.captures = std::move(captures);
 
   if (log_) log_->write("tagharvest " TAGHARVEST_VERSION ": START with the limit \"" + limit_text + "\" and the hashtag \"" + hashtag_text + "\"");
   run_context context;
@@ -34,7 +37,7 @@ void run_controller::start(const std::string& hashtag_text, const std::string& l
     if (log) log->write(line);
   };
   if (log_) context.details = [log = log_](std::string_view line) { log->write(line); };
-  worker_ = std::jthread([this, context, run = run_, options = options_, hashtag_text,
+  worker_ = std::jthread([this, context, run = run_, options = std::move(options), hashtag_text,
                           limit_text](std::stop_token stop) mutable {
     context.stop = stop;
     context.retry_sheet = [this, stop](const run_error& failure) { return ask_sheet_retry(failure, stop); };

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+#include <filesystem>
 #include <thread>
 
 #include <QObject>
@@ -42,8 +44,10 @@ class run_controller : public QObject {
 
   bool running() const { return running_; }
 
-  /// Starts a run with the two texts as typed; does nothing while a run goes on.
-  void start(const std::string& hashtag_text, const std::string& limit_text);
+  /// Starts a run with the two texts as typed; does nothing while a run goes on. With
+  /// `captures`, the run imports the posts of those browser captures instead of listing them.
+  void start(const std::string& hashtag_text, const std::string& limit_text,
+             std::vector<std::filesystem::path> captures = {});
 
   /// The options of the runs started from now on.
   run_options& options() { return options_; }
