@@ -661,7 +661,7 @@ class import_fixture : public run_fixture {
   }
 
   fs::path capture(const std::string& name, const std::vector<har_entry>& entries, const ordered_json& browser = chromium_log) {
-    const fs::path file = root / name;
+    const fs::path file = root / path_from_utf8(name);
     write_capture(file, har_text(entries, browser));
     return file;
   }
@@ -689,7 +689,8 @@ class import_fixture : public run_fixture {
 };
 
 TEST_F(import_fixture, an_import_takes_the_posts_that_carry_the_hashtag_and_asks_the_service_nothing) {
-  const fs::path file = capture("sunset.har", {listing_entry({item({.code = "A1", .caption = "evening #Sunset"}),
+  // A name beyond ASCII, as a person's Downloads folder holds it (and Windows passes it on).
+  const fs::path file = capture("Sonnenuntergang caf\u00E9 \u2600.har", {listing_entry({item({.code = "A1", .caption = "evening #Sunset"}),
                                                               item({.code = "B2", .caption = "a #beach"}),
                                                               item({.code = "C3", .media_type = 8, .children = {1, 2}})})});
   const run_result result = import({file});
@@ -706,7 +707,9 @@ TEST_F(import_fixture, an_import_takes_the_posts_that_carry_the_hashtag_and_asks
   EXPECT_EQ(posts[0].origin, "capture");
   const auto runs = record.runs();
   ASSERT_EQ(runs.size(), 1u);
-  EXPECT_NE(runs[0].source.find("capture sunset.har (SHA-256 " + *sha256_of_file(file)), std::string::npos) << runs[0].source;
+  EXPECT_NE(runs[0].source.find("capture Sonnenuntergang caf\u00E9 \u2600.har (SHA-256 " + *sha256_of_file(file)),
+            std::string::npos)
+      << runs[0].source;
   EXPECT_NE(runs[0].source.find("3 posts found; 2 posts taken, 0 passed over as held, 1 without the hashtag"),
             std::string::npos)
       << runs[0].source;
