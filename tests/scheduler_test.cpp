@@ -147,6 +147,22 @@ TEST_F(scheduler_fixture, a_redirect_is_followed_to_the_file) {
   EXPECT_EQ(file_bytes(folder.path() / "1.jpg.part"), "picture");
 }
 
+TEST_F(scheduler_fixture, a_refusal_of_an_expired_signature_is_told_from_other_refusals_and_not_tried_again) {
+  const struct {
+    const char* body;
+    bool expired;
+  } cases[] = {{"URL signature expired", true}, {"Bad URL hash", true}, {"Forbidden", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const std::string url = std::string(cdn) + c.body[0] + ".jpg";
+    transport.answer(url, {.status = 403, .body = c.body});
+    const auto report = fetch(*requests, url);
+    EXPECT_FALSE(report.arrived());
+    EXPECT_EQ(report.expired, c.expired);
+    EXPECT_EQ(transport.count(url), 1);
+  }
+}
+
 TEST_F(scheduler_fixture, only_the_content_network_over_https_or_the_service_itself_is_fetched) {
   struct {
     std::string address;

@@ -707,7 +707,8 @@ TEST_F(import_fixture, an_import_takes_the_posts_that_carry_the_hashtag_and_asks
   EXPECT_EQ(posts[0].origin, "capture");
   const auto runs = record.runs();
   ASSERT_EQ(runs.size(), 1u);
-  EXPECT_NE(runs[0].source.find("capture Sonnenuntergang caf\u00E9 \u2600.har (SHA-256 " + *sha256_of_file(file)),
+  EXPECT_NE(runs[0].source.find("capture Sonnenuntergang caf\u00E9 \u2600.har (SHA-256 " + *sha256_of_file(file) + ", " +
+                                std::to_string(fs::file_size(file)) + " bytes, WebInspector 537.36): 1 entries read"),
             std::string::npos)
       << runs[0].source;
   EXPECT_NE(runs[0].source.find("3 posts found; 2 posts taken, 0 passed over as held, 1 without the hashtag"),

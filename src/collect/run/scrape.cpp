@@ -290,7 +290,8 @@ std::string collection_run::capture_source_text() const {
   for (std::size_t i = 0; i < captures_.size(); ++i) {
     const capture_summary& read = captures_[i].summary();
     text += (text.empty() ? "" : "; ") + std::string("capture ") + utf8_from_path(options_.captures[i].filename()) +
-            " (SHA-256 " + read.sha256 + (read.browser.empty() ? "" : ", " + read.browser) + "): " +
+            " (SHA-256 " + read.sha256 + ", " + std::to_string(read.bytes) + " bytes" +
+            (read.browser.empty() ? "" : ", " + read.browser) + "): " +
             std::to_string(read.entries) + " entries read, " + posts_text(read.posts_found) + " found";
   }
   if (captured_) {
