@@ -23,13 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The largest body of the service's answers read: the browsers keep at most 20 MB of one.
-constexpr std::uint64_t max_answer_bytes = 64 << 20;
-/// Posts kept from one capture: a hashtag's page brings 30 to 50, a browser keeps a few
-/// thousand pages at most.
-constexpr std::size_t max_posts = 100000;
+// Together these bound a capture's memory, whatever its size, to about 150 MB: a post takes
+// 1 to 1.5 KB, a located media body about 350 bytes, and one answer's body is held at a time.
+
+/// The largest body of the service's answers read, as written in the capture: the browsers
+/// keep at most 20 MB of one.
+constexpr std::uint64_t max_answer_bytes = 32 << 20;
+/// Posts kept from one capture: a hashtag's page brings 30 to 50, so this is well over a
+/// thousand pages scrolled.
+constexpr std::size_t max_posts = 50000;
 /// Media bodies located in one capture.
-constexpr std::size_t max_media_bodies = 100000;
+constexpr std::size_t max_media_bodies = 50000;
 /// Answers named in the summary.
 constexpr std::size_t max_answers_seen = 48;
 /// Script elements of one page looked at.
@@ -212,7 +216,7 @@ class capture_reader {
                       "Could not read the browser capture " + full_path(capture_.file_) + ": " + reason_of(error) + ".",
                       capture_.file_);
     }
-    if (place.escaped && !unescape_json_text(body)) return std::nullopt;
+    if (!unescape_json_text(body)) return std::nullopt;
     if (base64 && !decode_base64(body)) return std::nullopt;
     return body;
   }
