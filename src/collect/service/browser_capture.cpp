@@ -97,11 +97,12 @@ std::size_t value_end(std::string_view text, std::size_t from) {
   for (std::size_t at = from; at < text.size(); ++at) {
     const char c = text[at];
     if (c == '"') {
-      for (++at;; at += 2) {
-        at = text.find_first_of("\"\\", at);
-        if (at == std::string_view::npos) return std::string_view::npos;
-        if (text[at] == '"') break;
+      // To the closing quote, past escaped ones (a loop of its own: find_first_of searches its
+      // set once for each byte).
+      for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
       }
+      if (at >= text.size()) return std::string_view::npos;
     } else if (c == '{' || c == '[') {
       ++depth;
     } else if (c == '}' || c == ']') {
