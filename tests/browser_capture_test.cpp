@@ -9,9 +9,11 @@
 #include <stop_token>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
@@ -421,6 +423,7 @@ TEST_F(capture_fixture, what_is_no_capture_or_cannot_be_read_ends_with_its_path_
   EXPECT_NE(std::string(folder_read->what()).find(folder.path().string()), std::string::npos) << folder_read->what();
 }
 
+#ifndef _WIN32
 // The message of the run_error that reading `file` raises as the unprivileged user "nobody"
 // (as setpriv --reuid=65534 --regid=65534 --clear-groups runs a program), for whom permissions
 // count; empty when it raised none.
@@ -458,6 +461,8 @@ TEST_F(capture_fixture, a_capture_the_person_may_not_read_is_named_with_the_syst
   fs::permissions(file, fs::perms::all);
   EXPECT_EQ(error_as_nobody(file), "");  // the same file, readable
 }
+
+#endif
 
 TEST_F(capture_fixture, a_stop_request_ends_the_reading_of_a_large_capture) {
   const std::string large = har_text({{.url = "https://example.com/big.jpg", .mime = "image/jpeg",
