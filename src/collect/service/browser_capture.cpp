@@ -290,6 +290,10 @@ class capture_reader {
       return;
     }
     answer_reading reading = read_answer_value(value);
+    if (reading.too_large) {
+      context_.log_detail("capture: an answer of " + shown_value(path) +
+                          " holds more at a time than is held of one; it was read up to there");
+    }
     if (reading.sign_in_refusal) summary_.sign_in_page = true;
     for (std::string& name : reading.data_names) {
       if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
