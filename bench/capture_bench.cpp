@@ -1,6 +1,9 @@
 // Reading a large browser capture: one written as Chromium writes it (a few hundred answers of
 // posts among thousands of base64 pictures), then read as an import reads it.
-//   capture_bench write FILE [MB]   writes a capture of about MB megabytes (700 unless given)
+//   capture_bench write FILE [MB [PICTURES]]
+//                                   writes a capture of about MB megabytes (700 unless given),
+//                                   PICTURES after each answer (9 unless given; 0: answers alone,
+//                                   the most posts a capture of that size can hold)
 //   capture_bench read FILE         reads it; prints the seconds, the peak memory in MiB, and
 //                                   what it found
 #include <sys/resource.h>
@@ -21,7 +24,6 @@ using nlohmann::json;
 
 constexpr std::size_t posts_per_answer = 30;
 constexpr std::size_t picture_bytes = 200 * 1024;
-constexpr std::size_t pictures_per_answer = 9;
 
 std::string base64_of(const std::string& bytes) {
   static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -119,7 +121,7 @@ void write_entry(std::ofstream& out, const std::string& url, const std::string& 
       << (last ? "\n" : ",\n");
 }
 
-int write_capture(const char* file, std::size_t megabytes) {
+int write_capture(const char* file, std::size_t megabytes, std::size_t pictures_per_answer) {
   std::mt19937_64 random(7);
   std::string picture(picture_bytes, '\0');
   for (char& byte : picture) byte = static_cast<char>(random());
@@ -131,7 +133,7 @@ int write_capture(const char* file, std::size_t megabytes) {
          "      \"version\": \"537.36\"\n    },\n    \"pages\": [],\n    \"entries\": [\n";
   for (std::size_t a = 0; a < answers; ++a) {
     write_entry(out, "https://www.instagram.com/api/v1/tags/sea/sections/", "application/json; charset=utf-8",
-                answer(a * posts_per_answer), false, false);
+                answer(a * posts_per_answer), false, a + 1 == answers && pictures_per_answer == 0);
     for (std::size_t p = 0; p < pictures_per_answer; ++p) {
       const bool last = a + 1 == answers && p + 1 == pictures_per_answer;
       write_entry(out, media_address(a * posts_per_answer + p, "jpg"), "image/jpeg", picture_text, true, last);
@@ -160,8 +162,10 @@ int read_capture(const char* file) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc >= 3 ? argv[1] : "";
-  if (mode == "write" && argc <= 4) return write_capture(argv[2], argc == 4 ? std::stoul(argv[3]) : 700);
+  if (mode == "write" && argc <= 5) {
+    return write_capture(argv[2], argc >= 4 ? std::stoul(argv[3]) : 700, argc == 5 ? std::stoul(argv[4]) : 9);
+  }
   if (mode == "read" && argc == 3) return read_capture(argv[2]);
-  std::fprintf(stderr, "usage: capture_bench write FILE [MB] | capture_bench read FILE\n");
+  std::fprintf(stderr, "usage: capture_bench write FILE [MB [PICTURES]] | capture_bench read FILE\n");
   return 2;
 }

@@ -9,13 +9,16 @@
 #include <stop_token>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
 #include "support/fake_service.hpp"
+#include "support/har_writer.hpp"
 #include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"
 
@@ -23,6 +26,11 @@ namespace {
 
 using namespace tagharvest;
 using tagharvest::testing::api_item;
+using tagharvest::testing::base64_of;
+using tagharvest::testing::har_entry;
+using tagharvest::testing::har_text;
+using tagharvest::testing::chromium_log;
+using tagharvest::testing::firefox_log;
 using tagharvest::testing::item_spec;
 using tagharvest::testing::look_up_answer;
 using tagharvest::testing::run_error_of;
@@ -35,77 +43,8 @@ namespace fs = std::filesystem;
 const std::string service = "https://www.instagram.com";
 const std::string cdn = "https://scontent-a.cdninstagram.com";
 
-std::string base64_of(std::string_view bytes) {
-  static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const auto byte = [&](std::size_t at) { return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0u; };
-    const unsigned value = (byte(i) << 16) | (byte(i + 1) << 8) | byte(i + 2);
-    text += alphabet[(value >> 18) & 63];
-    text += alphabet[(value >> 12) & 63];
-    text += i + 1 < bytes.size() ? alphabet[(value >> 6) & 63] : '=';
-    text += i + 2 < bytes.size() ? alphabet[value & 63] : '=';
-  }
-  return text;
-}
-
-// One entry of a capture, written as the browsers write it.
-struct har_entry {
-  std::string url;
-  int status = 200;
-  std::string mime = "application/json; charset=utf-8";
-  std::optional<std::string> body;  ///< the answer's bytes; nothing: the browser kept none
-  bool base64 = false;
-  std::optional<std::size_t> cut_at;  ///< the body kept only up to here, as Firefox cuts it
-  ordered request_extra = ordered::object();
-  ordered response_extra = ordered::object();
-  bool response_first = false;
-  std::optional<std::int64_t> size;  ///< content.size when not the body's
-};
-
-ordered entry_json(const har_entry& e) {
-  ordered request = {{"method", "GET"}, {"url", e.url}, {"httpVersion", "http/2.0"},
-                     {"headers", ordered::array()}, {"queryString", ordered::array()}, {"cookies", ordered::array()},
-                     {"headersSize", -1}, {"bodySize", 0}};
-  for (const auto& [key, value] : e.request_extra.items()) request[key] = value;
-  ordered content = {{"size", e.size.value_or(e.body ? static_cast<std::int64_t>(e.body->size()) : 1234)},
-                     {"mimeType", e.mime}};
-  if (e.body) {
-    const std::string kept = e.body->substr(0, e.cut_at.value_or(std::string::npos));
-    content["text"] = e.base64 ? base64_of(kept) : kept;
-    if (e.base64) content["encoding"] = "base64";
-    if (e.cut_at) content["comment"] = "Response bodies larger than 1048576 bytes are cut";
-  }
-  ordered response = {{"status", e.status}, {"statusText", ""}, {"httpVersion", "http/2.0"},
-                      {"headers", ordered::array()}, {"cookies", ordered::array()}, {"content", content},
-                      {"redirectURL", ""}, {"headersSize", -1}, {"bodySize", -1}};
-  for (const auto& [key, value] : e.response_extra.items()) response[key] = value;
-  ordered entry = {{"startedDateTime", "2026-12-17T09:00:00.000Z"}, {"time", 12.5}};
-  if (e.response_first) {
-    entry["response"] = response;
-    entry["request"] = request;
-  } else {
-    entry["request"] = request;
-    entry["response"] = response;
-  }
-  entry["cache"] = ordered::object();
-  entry["timings"] = {{"send", 0.1}, {"wait", 10}, {"receive", 2.4}};
-  return entry;
-}
-
-const ordered chromium = {{"creator", {{"name", "WebInspector"}, {"version", "537.36"}}}};
-const ordered firefox = {{"creator", {{"name", "Firefox"}, {"version", "133.0"}}},
-                         {"browser", {{"name", "Firefox"}, {"version", "133.0"}}}};
-
-// A whole capture: Chromium and Firefox both indent by two spaces.
-std::string har_text(const std::vector<har_entry>& entries, const ordered& browser = chromium) {
-  ordered log = {{"version", "1.2"}};
-  for (const auto& [key, value] : browser.items()) log[key] = value;
-  log["pages"] = ordered::array({{{"id", "page_1"}, {"title", "x"}}});
-  log["entries"] = ordered::array();
-  for (const auto& entry : entries) log["entries"].push_back(entry_json(entry));
-  return ordered{{"log", log}}.dump(2);
-}
+const ordered& chromium = chromium_log();
+const ordered& firefox = firefox_log();
 
 void write_file(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -207,6 +146,14 @@ TEST_F(capture_fixture, reads_the_service_answers_of_each_browser_s_capture) {
       {"the sign-in page in place of the hashtag",
        har_text({{.url = service + "/explore/tags/x/", .status = 302, .mime = "text/html", .body = "",
                   .response_extra = {{"headers", {{{"name", "location"}, {"value", service + "/accounts/login/?next=%2F"}}}}}}}),
+       {}, 0, 0, 0, 0, false, false, true},
+      {"the sign-in page itself",
+       har_text({{.url = service + "/accounts/login/?next=%2Fexplore%2Ftags%2Fx%2F", .mime = "text/html",
+                  .body = "<html></html>"}}),
+       {}, 1, 0, 0, 0, false, false, true},
+      {"a checkpoint by Chromium's redirectURL",
+       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .status = 302, .mime = "", .body = "",
+                  .response_extra = {{"redirectURL", service + "/challenge/?next=%2F"}}}}),
        {}, 0, 0, 0, 0, false, false, true},
       {"a refusal in JSON",
        har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .status = 401,
@@ -413,6 +360,7 @@ TEST_F(capture_fixture, what_is_no_capture_or_cannot_be_read_ends_with_its_path_
   EXPECT_NE(std::string(folder_read->what()).find(folder.path().string()), std::string::npos) << folder_read->what();
 }
 
+#ifndef _WIN32
 // The message of the run_error that reading `file` raises as the unprivileged user "nobody"
 // (as setpriv --reuid=65534 --regid=65534 --clear-groups runs a program), for whom permissions
 // count; empty when it raised none.
@@ -450,6 +398,8 @@ TEST_F(capture_fixture, a_capture_the_person_may_not_read_is_named_with_the_syst
   fs::permissions(file, fs::perms::all);
   EXPECT_EQ(error_as_nobody(file), "");  // the same file, readable
 }
+
+#endif
 
 TEST_F(capture_fixture, a_stop_request_ends_the_reading_of_a_large_capture) {
   const std::string large = har_text({{.url = "https://example.com/big.jpg", .mime = "image/jpeg",

@@ -33,28 +33,34 @@ TEST(scan_capture, body_places_are_exact_wherever_the_buffer_ends) {
   // on either side of it and on it, and a quote escaped right at it.
   constexpr std::size_t buffer = 1 << 20;
   const std::string head = R"({"log":{"entries":[{"response":{"content":{"text":")";
+  const std::string tail = std::string(5000, 'b') + R"(\\\\)";
   struct {
     const char* name;
-    std::size_t escape_at;  // from the buffer's end, in the body's bytes (before escaping)
+    std::size_t escape_at;  // how many of its bytes come before the buffer's end
     std::string escape;
+    std::string after;      // the string's last bytes
   } cases[] = {
-      {"quote on the edge", 0, R"(\")"},
-      {"backslash before the edge", 1, R"(\\)"},
-      {"unicode escape across the edge", 3, R"(\u0026)"},
-      {"quote after the edge", 0, R"(x\")"},
-      {"no escape", 0, "x"},
+      {"quote on the edge", 0, R"(\")", tail},
+      {"backslash before the edge", 1, R"(\\)", tail},
+      {"unicode escape across the edge", 3, R"(\u0026)", tail},
+      {"quote after the edge", 0, R"(x\")", tail},
+      {"an odd run of backslashes across the edge, then a quote", 1, R"(\\\")", tail},
+      {"an odd run of backslashes before the edge, the quote after it", 3, R"(\\\")", tail},
+      {"an even run across the edge, then the closing quote", 1, R"(\\\\)", ""},
+      {"an even run before the edge, the closing quote after it", 4, R"(\\\\)", ""},
+      {"the closing quote first in the next buffer", 0, "", ""},
+      {"no escape", 0, "x", tail},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t before = buffer - head.size() - c.escape_at;
-    const std::string raw = std::string(before, 'a') + c.escape + std::string(5000, 'b') + R"(\\\\)";
+    const std::string raw = std::string(before, 'a') + c.escape + c.after;
     const std::string text = head + raw + R"(","mimeType":"application/json"}},"request":{"url":"https://a.test/"}}]}})";
     const scanned result = scan_text(text);
     ASSERT_EQ(result.entries.size(), 1u);
     const auto& entry = result.entries[0];
     ASSERT_TRUE(entry.text);
     EXPECT_EQ(raw_of(text, *entry.text), raw);
-    EXPECT_TRUE(entry.text->escaped);
     EXPECT_EQ(entry.mime_type, "application/json");  // read after the body
     EXPECT_EQ(entry.url, "https://a.test/");          // the request after the response
     EXPECT_FALSE(result.scan.cut_short);

@@ -165,6 +165,28 @@ TEST(read_answer_value, a_value_cut_short_keeps_the_posts_that_closed_before_the
   EXPECT_EQ(shortcodes, (std::vector<std::string>{"W1", "W2"}));
 }
 
+TEST(read_answer_value, holds_little_of_an_answer_however_large_and_stops_at_its_bound) {
+  // Many records of no use to a post are dropped as they close: the answer is read whole.
+  json filler = json::array();
+  for (int i = 0; i < 200000; ++i) filler.push_back({{"id", i}, {"flags", {1, 2, 3}}});
+  json answer = {{"data", {{"xdt_big", {{"items", filler}}}}}};
+  answer["data"]["xdt_big"]["last"] = api_item(cdn, {.code = "LAST"});
+  answer_reading reading = read_answer_value(answer.dump());
+  EXPECT_FALSE(reading.too_large);
+  EXPECT_TRUE(reading.complete);
+  ASSERT_EQ(reading.posts.size(), 1u);
+  EXPECT_EQ(reading.data_names, std::vector<std::string>{"xdt_big"});
+
+  // A list that a post could use ("edges") is held while it is open, up to the bound.
+  answer = json::array({api_item(cdn, {.code = "B1"}), {{"edges", std::vector<int>(400000, 0)}},
+                        api_item(cdn, {.code = "B2"})});
+  reading = read_answer_value(answer.dump());
+  EXPECT_TRUE(reading.too_large);
+  EXPECT_FALSE(reading.complete);
+  ASSERT_EQ(reading.posts.size(), 1u);
+  EXPECT_EQ(reading.posts[0].shortcode, "B1");
+}
+
 TEST(read_answer_value, names_a_refusal_and_the_queries_under_data) {
   struct {
     std::string text;

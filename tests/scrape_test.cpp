@@ -660,7 +660,7 @@ class import_fixture : public run_fixture {
     return {.url = service.url() + "/api/v1/tags/web_info/?tag_name=sunset", .body = look_up_answer(items, "").dump()};
   }
 
-  fs::path capture(const std::string& name, const std::vector<har_entry>& entries, const ordered_json& browser = chromium_log) {
+  fs::path capture(const std::string& name, const std::vector<har_entry>& entries, const ordered_json& browser = chromium_log()) {
     const fs::path file = root / path_from_utf8(name);
     write_capture(file, har_text(entries, browser));
     return file;
@@ -802,7 +802,7 @@ TEST_F(import_fixture, nothing_of_the_persons_session_reaches_a_file_the_log_the
       {"headers", {{{"name", "set-cookie"}, {"value", "sessionid=" + secret("set-cookie")}},
                    {{"name", "x-ig-set-www-claim"}, {"value", secret("claim")}}}},
       {"cookies", {{{"name", "csrftoken"}, {"value", secret("answer-cookie")}}}}};
-  const fs::path file = capture("x.har", {answer}, firefox_log);
+  const fs::path file = capture("x.har", {answer}, firefox_log());
 
   const run_result result = import({file});
   EXPECT_EQ(result.posts, 1);

@@ -50,9 +50,16 @@ ordered_json entry_json(const har_entry& e) {
   return entry;
 }
 
-const ordered_json chromium_log = {{"creator", {{"name", "WebInspector"}, {"version", "537.36"}}}};
-const ordered_json firefox_log = {{"creator", {{"name", "Firefox"}, {"version", "133.0"}}},
-                                  {"browser", {{"name", "Firefox"}, {"version", "133.0"}}}};
+const ordered_json& chromium_log() {
+  static const ordered_json log = {{"creator", {{"name", "WebInspector"}, {"version", "537.36"}}}};
+  return log;
+}
+
+const ordered_json& firefox_log() {
+  static const ordered_json log = {{"creator", {{"name", "Firefox"}, {"version", "133.0"}}},
+                                   {"browser", {{"name", "Firefox"}, {"version", "133.0"}}}};
+  return log;
+}
 
 std::string har_text(const std::vector<har_entry>& entries, const ordered_json& browser) {
   ordered_json log = {{"version", "1.2"}};

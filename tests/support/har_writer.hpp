@@ -35,11 +35,11 @@ struct har_entry {
 ordered_json entry_json(const har_entry& entry);
 
 /// The "creator" (and "browser") members of each browser's log.
-extern const ordered_json chromium_log;
-extern const ordered_json firefox_log;
+const ordered_json& chromium_log();
+const ordered_json& firefox_log();
 
 /// A whole capture, indented by two spaces as both browsers write it.
-std::string har_text(const std::vector<har_entry>& entries, const ordered_json& browser = chromium_log);
+std::string har_text(const std::vector<har_entry>& entries, const ordered_json& browser = chromium_log());
 
 /// Writes `text` to `path` as it is.
 void write_capture(const std::filesystem::path& path, const std::string& text);

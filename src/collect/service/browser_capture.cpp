@@ -23,13 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The largest body of the service's answers read: the browsers keep at most 20 MB of one.
-constexpr std::uint64_t max_answer_bytes = 64 << 20;
-/// Posts kept from one capture: a hashtag's page brings 30 to 50, a browser keeps a few
-/// thousand pages at most.
-constexpr std::size_t max_posts = 100000;
+// Together these bound a capture's memory, whatever its size, to about 150 MB: a post takes
+// 1 to 1.5 KB, a located media body about 350 bytes, and one answer's body is held at a time.
+
+/// The largest body of the service's answers read, as written in the capture: the browsers
+/// keep at most 20 MB of one.
+constexpr std::uint64_t max_answer_bytes = 32 << 20;
+/// Posts kept from one capture: a hashtag's page brings 30 to 50, so this is well over a
+/// thousand pages scrolled.
+constexpr std::size_t max_posts = 50000;
 /// Media bodies located in one capture.
-constexpr std::size_t max_media_bodies = 100000;
+constexpr std::size_t max_media_bodies = 50000;
 /// Answers named in the summary.
 constexpr std::size_t max_answers_seen = 48;
 /// Script elements of one page looked at.
@@ -93,11 +97,12 @@ std::size_t value_end(std::string_view text, std::size_t from) {
   for (std::size_t at = from; at < text.size(); ++at) {
     const char c = text[at];
     if (c == '"') {
-      for (++at;; at += 2) {
-        at = text.find_first_of("\"\\", at);
-        if (at == std::string_view::npos) return std::string_view::npos;
-        if (text[at] == '"') break;
+      // To the closing quote, past escaped ones (a loop of its own: find_first_of searches its
+      // set once for each byte).
+      for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
       }
+      if (at >= text.size()) return std::string_view::npos;
     } else if (c == '{' || c == '[') {
       ++depth;
     } else if (c == '}' || c == ']') {
@@ -134,6 +139,8 @@ std::size_t richness(const post_record& post) {
 }
 
 }  // namespace
+
+bool richer_post(const post_record& candidate, const post_record& kept) { return richness(candidate) > richness(kept); }
 
 // The pass's state, behind browser_capture::read().
 class capture_reader {
@@ -212,7 +219,7 @@ class capture_reader {
                       "Could not read the browser capture " + full_path(capture_.file_) + ": " + reason_of(error) + ".",
                       capture_.file_);
     }
-    if (place.escaped && !unescape_json_text(body)) return std::nullopt;
+    if (!unescape_json_text(body)) return std::nullopt;
     if (base64 && !decode_base64(body)) return std::nullopt;
     return body;
   }
@@ -285,6 +292,10 @@ class capture_reader {
       return;
     }
     answer_reading reading = read_answer_value(value);
+    if (reading.too_large) {
+      context_.log_detail("capture: an answer of " + shown_value(path) +
+                          " holds more at a time than is held of one; it was read up to there");
+    }
     if (reading.sign_in_refusal) summary_.sign_in_page = true;
     for (std::string& name : reading.data_names) {
       if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
@@ -300,7 +311,7 @@ class capture_reader {
     const auto known = post_places_.find(post.shortcode);
     if (known != post_places_.end()) {
       post_record& kept = capture_.posts_[known->second];
-      if (richness(post) > richness(kept)) kept = std::move(post);
+      if (richer_post(post, kept)) kept = std::move(post);
       return;
     }
     if (capture_.posts_.size() >= max_posts) {

@@ -36,6 +36,10 @@ struct capture_summary {
   std::vector<std::string> answers_seen;
 };
 
+/// Whether `candidate` tells more of the same post than `kept` does (more of its fields, a
+/// carousel's items): the copy kept of a post that captures hold twice.
+bool richer_post(const post_record& candidate, const post_record& kept);
+
 /// One capture, read once from start to end; its posts are kept, its media bodies only located.
 ///
 ///     browser_capture capture = browser_capture::read(file, "https://www.instagram.com", context);

@@ -130,7 +130,6 @@ class scanner {
     current_ = 1 - current_;
     data_ = buffers_[current_].data();
     pos_ = end_ = data_;
-    next_quote_ = nullptr;
     in_.read(data_, static_cast<std::streamsize>(buffer_bytes));
     const auto got = static_cast<std::size_t>(in_.gcount());
     if (in_.bad()) throw capture_unreadable{std::error_code(errno != 0 ? errno : EIO, std::generic_category())};
@@ -175,12 +174,15 @@ class scanner {
 
   // --- strings ------------------------------------------------------------------------------
 
-  // Moves past a string whose opening quote is at pos_, to just after its closing quote. Its raw
-  // bytes go to `raw` (when given) until they pass `limit`; `over` says whether they did.
+  // Moves past a string whose opening quote is at pos_ (or was, when `opened`), to just after
+  // its closing quote. Its raw bytes go to `raw` (when given) until they pass `limit`; `over`
+  // says whether they did. The string ends at the first quote after an even run of backslashes,
+  // so that only its quotes are looked for: an answer's JSON written inside the capture's holds
+  // an escape every few bytes.
   capture_span pass_string(std::string* raw = nullptr, std::size_t limit = 0, bool* over = nullptr,
                            bool opened = false) {
     if (!opened) expect('"');
-    capture_span span{offset(), 0, false};
+    capture_span span{offset(), 0};
     const auto keep = [&](const char* from, const char* to) {
       if (!raw || from == to) return;
       if (raw->size() + static_cast<std::size_t>(to - from) > limit) {
@@ -190,38 +192,30 @@ class scanner {
       }
       raw->append(from, to);
     };
-    bool escape_pending = false;
+    bool odd_run_before = false;  // the bytes before pos_ end in an odd run of backslashes
     for (;;) {
       if (pos_ == end_ && !refill()) throw capture_ended{};
       const char* from = pos_;
-      if (escape_pending) {
-        ++pos_;
-        escape_pending = false;
-        keep(from, pos_);
+      const void* found = std::memchr(pos_, '"', static_cast<std::size_t>(end_ - pos_));
+      const char* quote = found ? static_cast<const char*>(found) : end_;
+      const char* run = quote;
+      while (run > from && run[-1] == '\\') --run;
+      bool odd = (quote - run) % 2 == 1;
+      if (run == from && odd_run_before) odd = !odd;
+      keep(from, quote);
+      if (!found) {
+        odd_run_before = odd;
+        pos_ = end_;
         continue;
       }
-      // The next quote of the buffer is found once and kept, so that a string of many escapes
-      // and no quote is not searched again from each escape.
-      if (!next_quote_ || next_quote_ < pos_) {
-        const void* quote = std::memchr(pos_, '"', static_cast<std::size_t>(end_ - pos_));
-        next_quote_ = quote ? static_cast<const char*>(quote) : end_;
-      }
-      const char* stop = next_quote_;
-      const void* backslash = std::memchr(pos_, '\\', static_cast<std::size_t>(stop - pos_));
-      if (backslash) {
-        span.escaped = true;
-        pos_ = static_cast<const char*>(backslash) + 1;
-        escape_pending = true;
-        keep(from, pos_);
-        continue;
-      }
-      keep(from, stop);
-      if (stop != end_) {
-        span.length = offset_of(stop) - span.offset;
-        pos_ = stop + 1;
+      if (!odd) {
+        span.length = offset_of(quote) - span.offset;
+        pos_ = quote + 1;
         return span;
       }
-      pos_ = end_;
+      keep(quote, quote + 1);  // an escaped quote, inside the string
+      pos_ = quote + 1;
+      odd_run_before = false;
     }
   }
 
@@ -233,9 +227,8 @@ class scanner {
     }
     std::string raw;
     bool over = false;
-    const capture_span span = pass_string(&raw, limit, &over);
-    if (over) return std::nullopt;
-    if (span.escaped && !unescape_json_text(raw)) return std::nullopt;
+    pass_string(&raw, limit, &over);
+    if (over || !unescape_json_text(raw)) return std::nullopt;
     return raw;
   }
 
@@ -254,8 +247,8 @@ class scanner {
     }
     std::string raw;
     bool over = false;
-    const capture_span span = pass_string(&raw, max_header_value_bytes, &over, true);
-    if (over || (span.escaped && !unescape_json_text(raw))) return std::nullopt;
+    pass_string(&raw, max_header_value_bytes, &over, true);
+    if (over || !unescape_json_text(raw)) return std::nullopt;
     return raw;
   }
 
@@ -263,9 +256,8 @@ class scanner {
     if (next_non_space() != '"') fail();
     std::string raw;
     bool over = false;
-    const capture_span span = pass_string(&raw, max_key_bytes, &over);
-    if (over) return {};
-    if (span.escaped && !unescape_json_text(raw)) return {};
+    pass_string(&raw, max_key_bytes, &over);
+    if (over || !unescape_json_text(raw)) return {};
     return raw;
   }
 
@@ -526,7 +518,6 @@ class scanner {
   char* data_;
   const char* pos_;
   const char* end_;
-  const char* next_quote_ = nullptr;
   std::uint64_t base_ = 0;
   std::uint64_t next_check_ = check_every;
   bool at_end_ = false;
@@ -583,20 +574,21 @@ capture_scan scan_capture(std::istream& in, const std::function<void(const captu
 
 bool unescape_json_text(std::string& text) {
   // Each escape is at least as long as the UTF-8 it stands for, so the text is rewritten from
-  // its start without ever overtaking what is still to be read.
+  // its first escape on without ever overtaking what is still to be read.
   std::size_t read = text.find('\\');
   if (read == std::string::npos) return true;
   std::size_t write = read;
-  while (read < text.size()) {
-    const std::size_t backslash = text.find('\\', read);
-    const std::size_t plain_end = backslash == std::string::npos ? text.size() : backslash;
-    if (write != read) std::memmove(text.data() + write, text.data() + read, plain_end - read);
-    write += plain_end - read;
-    read = plain_end;
-    if (backslash == std::string::npos) break;
-    if (backslash + 1 >= text.size()) return false;
-    const char kind = text[backslash + 1];
-    read = backslash + 2;
+  const std::size_t size = text.size();
+  while (read < size) {
+    const char c = text[read];
+    if (c != '\\') {
+      text[write++] = c;
+      ++read;
+      continue;
+    }
+    if (read + 1 >= size) return false;
+    const char kind = text[read + 1];
+    read += 2;
     char simple = 0;
     switch (kind) {
       case '"': simple = '"'; break;
@@ -619,7 +611,7 @@ bool unescape_json_text(std::string& text) {
     read += 4;
     char32_t point = static_cast<char32_t>(unit);
     if (unit >= 0xD800 && unit <= 0xDBFF) {
-      const bool pair = read + 1 < text.size() && text[read] == '\\' && text[read + 1] == 'u';
+      const bool pair = read + 1 < size && text[read] == '\\' && text[read + 1] == 'u';
       const long low = pair ? code_unit(text, read + 2) : -1;
       if (low >= 0xDC00 && low <= 0xDFFF) {
         point = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);

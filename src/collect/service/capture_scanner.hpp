@@ -17,7 +17,6 @@ namespace tagharvest {
 struct capture_span {
   std::uint64_t offset = 0;  ///< of the string's first byte after its opening quote
   std::uint64_t length = 0;  ///< of its bytes as written, escapes included, without the quotes
-  bool escaped = false;      ///< it holds a backslash, so it must be unescaped before use
 };
 
 /// The fields of one entry that the reader decides on. Values of request headers, cookies,

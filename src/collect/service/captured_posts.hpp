@@ -13,10 +13,6 @@
 
 namespace tagharvest {
 
-/// Whether `candidate` tells more of the same post than `kept` does: the copy a capture keeps
-/// when it holds a post twice (a grid's short form and the post's own answer, say).
-bool richer_post(const post_record& candidate, const post_record& kept);
-
 /// Usage, by a run that imports:
 ///
 ///     captured_posts posts(captures, held);

@@ -40,6 +40,20 @@ bool has_node_shape(const json& record) {
 // The lists that hold a carousel's items: a record in them is an item, never a post of its own.
 bool holds_items(std::string_view key) { return key == "carousel_media" || key == "edge_sidecar_to_children"; }
 
+// The members of a post that hold lists or records of its own fields, at any depth in it; any
+// other list or record is of no use to a post around it, once closed.
+bool is_post_part(std::string_view key) {
+  static constexpr std::array<std::string_view, 11> parts = {
+      "image_versions2", "candidates", "video_versions", "carousel_media", "user", "owner", "caption",
+      "edge_media_to_caption", "edge_sidecar_to_children", "edges", "node"};
+  return std::find(parts.begin(), parts.end(), key) != parts.end();
+}
+
+/// The most values of one answer held at a time, about 30 MB: what is held is the answer's top
+/// two levels, the open path and the post being read, a few thousand values in the service's
+/// answers; only an answer made to fill the memory holds more.
+constexpr std::size_t max_held_values = 300000;
+
 bool is_refusal(const json& root) {
   if (!root.is_object()) return false;
   if (const auto message = root.find("message"); message != root.end() && message->is_string()) {
@@ -81,14 +95,21 @@ class post_finder {
   bool end_object() {
     const level closed = open_.back();
     open_.pop_back();
-    if (items_depth_ == 0 && has_post_shape(*closed.value)) take_post(closed);
+    if (items_depth_ == 0 && has_post_shape(*closed.value)) {
+      take_post(closed);
+      held_ -= closed.values;
+    } else {
+      keep_or_drop(closed);
+    }
     if (holds_items(closed.key)) --items_depth_;
     return true;
   }
 
   bool end_array() {
-    if (holds_items(open_.back().key)) --items_depth_;
+    const level closed = open_.back();
     open_.pop_back();
+    keep_or_drop(closed);
+    if (holds_items(closed.key)) --items_depth_;
     return true;
   }
 
@@ -112,8 +133,9 @@ class post_finder {
  private:
   struct level {
     json* value;
-    std::string key;        // the member's name in its record; empty in a list
+    std::string key;        // the member's name in its record; in a list, the list's
     std::uint64_t serial;   // the order in which the records and lists began
+    std::size_t values;     // held in it, itself included
   };
 
   template <typename Value>
@@ -134,16 +156,38 @@ class post_finder {
   template <typename Value>
   bool add(Value&& value) {
     place(std::forward<Value>(value));
-    return true;
+    if (!open_.empty()) ++open_.back().values;
+    return held();
+  }
+
+  // Stops the reading of a value too large to hold, keeping the posts found in it so far.
+  bool held() {
+    if (++held_ <= max_held_values) return true;
+    reading_.complete = false;
+    reading_.too_large = true;
+    return false;
+  }
+
+  // A closed list or record that no post around it can use leaves the value, which keeps a null
+  // in its place: what is left of an answer is its top two levels and the open path. The top
+  // level's members stay, for the names under "data".
+  void keep_or_drop(const level& closed) {
+    if (open_.size() >= 2 && !is_post_part(closed.key)) {
+      *closed.value = nullptr;
+      held_ -= closed.values;
+    } else if (!open_.empty()) {
+      open_.back().values += closed.values;
+    }
   }
 
   bool open(json&& container) {
     const bool in_record = !open_.empty() && open_.back().value->is_object();
-    std::string key = in_record ? key_ : std::string{};
+    // An element of a list goes by the list's name: the items of "candidates" are a post's parts.
+    std::string key = in_record ? key_ : open_.empty() ? std::string{} : open_.back().key;
     if (holds_items(key)) ++items_depth_;
     json* value = place(std::move(container));
-    open_.push_back({value, std::move(key), serial_++});
-    return true;
+    open_.push_back({value, std::move(key), serial_++, 1});
+    return held();
   }
 
   // Reads the closed record as a post and drops it from the value, which then holds a null in
@@ -170,6 +214,7 @@ class post_finder {
   std::string key_;
   std::uint64_t serial_ = 0;
   int items_depth_ = 0;
+  std::size_t held_ = 0;  // values in the answer's value now
   std::vector<std::uint64_t> starts_;  // the serial of each post in reading_.posts
 };
 

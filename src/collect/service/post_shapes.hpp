@@ -30,6 +30,7 @@ struct answer_reading {
   /// Why each post-shaped record that is no post was passed over, its values escaped.
   std::vector<std::string> passed_over;
   bool complete = true;  ///< false: the text ended, or stopped being JSON, inside the value
+  bool too_large = false;  ///< it held more values at a time than are held of one; read up to there
   /// The names of the members of a top-level "data" record (GraphQL answers name their query
   /// there), at most max_data_names of them, as the answer wrote them (not escaped).
   std::vector<std::string> data_names;
@@ -42,8 +43,8 @@ struct answer_reading {
 inline constexpr std::size_t max_data_names = 8;
 
 /// Reads the one JSON value that `text` holds, keeping only its posts: each post is taken out
-/// as soon as its record closes, so an answer's memory is about one post and the rest of its
-/// skeleton. When the value is cut short, the posts whose records closed before the cut are
+/// as soon as its record closes, and every other closed list or record that no post can use is
+/// dropped, so an answer's memory is about one post and its top two levels. When the value is cut short, the posts whose records closed before the cut are
 /// kept. `text` must nest at most max_answer_depth deep (see nested_deeper_than).
 answer_reading read_answer_value(std::string_view text);
 
