@@ -175,6 +175,7 @@ TEST_F(run_fixture, csv_and_json_hold_the_rows_of_the_sheet_with_awkward_text_in
   EXPECT_EQ(objects[3]["shortcode"], "C4");
   EXPECT_EQ(objects[4]["shortcode"], "C4");
   EXPECT_EQ(objects[4]["taken_at"], "2026-01-01T00:00:00Z");
+  EXPECT_EQ(objects[4]["source"], "listing");  // an import's posts say "capture"
   EXPECT_TRUE(partial_files(at("images/#sunset")).empty());
 
   SKIP_REST_WITHOUT_SHEET_READER();

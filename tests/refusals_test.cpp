@@ -30,6 +30,10 @@ TEST(refuse, each_refusal_has_its_kind_and_sentence) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), c.kind);
     EXPECT_TRUE(std::string(error->what()).starts_with(c.begins)) << error->what();
+    // Where the service will not list the hashtag to anonymous callers, the person's own browser
+    // still can: the sentence points to the import.
+    const bool points_to_import = std::string(error->what()).find("--from-capture") != std::string::npos;
+    EXPECT_EQ(points_to_import, c.kind == error_kind::login_required || c.kind == error_kind::retired) << error->what();
   }
 }
 

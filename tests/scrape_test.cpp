@@ -693,8 +693,13 @@ TEST_F(import_fixture, an_import_takes_the_posts_that_carry_the_hashtag_and_asks
   const fs::path file = capture("Sonnenuntergang caf\u00E9 \u2600.har", {listing_entry({item({.code = "A1", .caption = "evening #Sunset"}),
                                                               item({.code = "B2", .caption = "a #beach"}),
                                                               item({.code = "C3", .media_type = 8, .children = {1, 2}})})});
-  const run_result result = import({file});
+  run_options with_json = options();
+  with_json.exports.json = true;
+  const run_result result = import({file}, "10", with_json);
   EXPECT_EQ(result.posts, 2);  // A1 and C3; B2 is of another hashtag
+  const json exported = json::parse(*file_bytes(at("images/#sunset/instagram_data.json")));
+  ASSERT_EQ(exported.size(), 3u);
+  EXPECT_EQ(exported[0]["source"], "capture");
   EXPECT_EQ(result.files, 4u);
   ASSERT_FALSE(result.notes.empty());
   EXPECT_EQ(result.notes[0], "1 post in the capture does not carry #sunset in the caption; the option \"any caption\" "
@@ -716,7 +721,7 @@ TEST_F(import_fixture, an_import_takes_the_posts_that_carry_the_hashtag_and_asks
       << runs[0].source;
 
   // "any caption" takes the other one too, as new; the two already saved are whole.
-  run_options o = options();
+  run_options o = with_json;
   o.any_caption = true;
   EXPECT_EQ(import({file}, "10", o).posts, 3);
 }
