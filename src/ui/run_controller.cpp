@@ -22,7 +22,12 @@ void run_controller::start(const std::string& hashtag_text, const std::string& l
   run_options options = options_;
   options.captures = std::move(captures);
 
-  if (log_) log_->write("tagharvest " TAGHARVEST_VERSION ": START with the limit \"" + limit_text + "\" and the hashtag \"" + hashtag_text + "\"");
+  if (log_) {
+    std::string started = "tagharvest " TAGHARVEST_VERSION ": START with the limit \"" + limit_text + "\" and the hashtag \"" +
+                          hashtag_text + "\"";
+    for (const auto& capture : options.captures) started += ", importing " + utf8_from_path(capture);
+    log_->write(started);
+  }
   run_context context;
   context.progress = [this, log = log_](const progress_event& event) {
     if (log) {
