@@ -161,6 +161,22 @@ std::string valid_utf8(std::string_view text) {
   return valid;
 }
 
+bool is_valid_utf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+    } else if (decode(text, pos) < 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t utf8_character_length(std::string_view text, std::size_t pos) {
+  const std::size_t start = pos;
+  return decode(text, pos) < 0 ? 0 : pos - start;
+}
+
 std::string ascii_lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
