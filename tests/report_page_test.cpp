@@ -81,6 +81,18 @@ TEST(json_in_script_within, bounds_the_escaped_form_and_cuts_between_characters_
       {"ab" + emoji, 5, "\"ab\"", false},  // the emoji's four bytes are not cut
       {"ab" + emoji, 6, "\"ab" + emoji + "\"", true},
       {std::string(3000, '<'), 2000, "", false},
+      // Cut inside a run of bytes that stand as they are, and at an escape or a character after one.
+      {"abcdef", 3, "\"abc\"", false},
+      {"abc<def", 8, "\"abc\"", false},
+      {"ab\xE2\x80\xA8" "cd", 8, "\"ab\\u2028\"", false},
+      {"h\xC3\xA9llo", 2, "\"h\"", false},
+      {"h\xC3\xA9llo", 6, "\"h\xC3\xA9llo\"", true},
+      {"<h\xC3\xA9llo", 8, "\"\\u003ch\"", false},
+      {"<" + emoji + emoji, 9, "\"\\u003c\"", false},
+      // Broken UTF-8 inside a run: each byte of it U+FFFD, which is never cut either.
+      {"a\xFF" "b", 3, "\"a\"", false},
+      {"a\xFF" "b", 5, "\"a\xEF\xBF\xBD" "b\"", true},
+      {"ab\xE2\x82", 8, "\"ab\xEF\xBF\xBD\xEF\xBF\xBD\"", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 20) + " within " + std::to_string(c.max_bytes));
@@ -95,6 +107,9 @@ TEST(json_in_script_within, bounds_the_escaped_form_and_cuts_between_characters_
   const escaped_text html = html_text_within("a<b&c", 8);
   EXPECT_EQ(html.text, "a&lt;b");
   EXPECT_FALSE(html.whole);
+  const escaped_text cafe = html_text_within("caf\xC3\xA9 & co", 6);
+  EXPECT_EQ(cafe.text, "caf\xC3\xA9 ");
+  EXPECT_FALSE(cafe.whole);
 }
 
 TEST(html_text, escapes_what_markup_would_read) {
@@ -169,6 +184,7 @@ TEST(report_page_html, links_in_its_lists_only_the_plain_files_that_are_in_the_f
   fs::create_directories(folder);
   std::ofstream(folder / "alice_A1.jpg", std::ios::binary) << "same bytes";
   std::ofstream(root.path() / "outside.jpg", std::ios::binary) << "private";
+  fs::create_directory(folder / "folder.jpg");
   struct {
     std::string name;
     bool linked;
@@ -362,12 +378,14 @@ TEST(report_files, looks_only_at_plain_files_of_the_folder_whatever_the_record_n
   fs::create_directories(folder);
   std::ofstream(folder / "alice_A1.jpg", std::ios::binary) << "0123456789";
   std::ofstream(root.path() / "outside.jpg", std::ios::binary) << "private";
+  fs::create_directory(folder / "folder.jpg");
   struct {
     std::string name;
     bool present;
   } cases[] = {
       {"alice_A1.jpg", true},
       {"gone.jpg", false},
+      {"folder.jpg", false},
       {"../../outside.jpg", false},
       {(root.path() / "outside.jpg").string(), false},
 #ifndef _WIN32
