@@ -419,6 +419,43 @@ TEST(report_files, looks_only_at_plain_files_of_the_folder_whatever_the_record_n
   }
 }
 
+TEST(report_files, looks_at_every_file_of_a_large_collection_and_its_videos_alike) {
+  // Enough files that they are looked at on two threads, each kind of file in both halves.
+  temp_folder folder;
+  std::vector<collected_post> posts;
+  std::vector<saved_file> recorded;
+  const auto kind = [](int i) { return i % 7 == 0 ? "missing" : i % 11 == 0 ? "link" : "plain"; };
+  for (int i = 0; i < 1500; ++i) {
+    const std::string code = "P" + std::to_string(i);
+    const std::string picture = "alice_" + code + ".jpg", video = "alice_" + code + ".mp4";
+    const std::string k = kind(i);
+#ifdef _WIN32
+    if (k == "link") continue;
+#endif
+    if (k == "plain") std::ofstream(folder.path() / picture, std::ios::binary) << std::string(static_cast<std::size_t>(i), 'x');
+    if (k == "link") fs::create_symlink(folder.path() / "alice_P1.jpg", folder.path() / picture);
+    std::ofstream(folder.path() / video, std::ios::binary) << std::string(static_cast<std::size_t>(i + 1), 'v');
+    posts.push_back({code, "1", std::nullopt, {row_of(picture, "alice", "", "")}});
+    recorded.push_back({picture, {code, 1, "media"}, std::nullopt, std::string(64, 'a')});
+    recorded.push_back({video, {code, 1, "video"}, std::nullopt, std::string(64, 'b')});
+  }
+  const auto files = report_files(folder.path(), posts, recorded);
+  ASSERT_EQ(files.size(), 2 * posts.size());
+  for (const auto& post : posts) {
+    const int i = std::stoi(post.shortcode.substr(1));
+    SCOPED_TRACE(post.shortcode);
+    const report_file& picture = files.at(post.rows[0].file_name);
+    EXPECT_EQ(picture.present, std::string(kind(i)) == "plain");
+    EXPECT_EQ(picture.size, picture.present ? std::optional<std::uint64_t>(i) : std::nullopt);
+    EXPECT_EQ(picture.sha256, std::string(64, 'a'));
+    ASSERT_EQ(picture.video, "alice_" + post.shortcode + ".mp4");
+    const report_file& video = files.at(picture.video);
+    EXPECT_TRUE(video.present);
+    EXPECT_EQ(video.size, std::optional<std::uint64_t>(i + 1));
+    EXPECT_EQ(video.sha256, std::string(64, 'b'));
+  }
+}
+
 TEST(write_report_page, a_page_that_cannot_be_written_leaves_what_stood_there_whole) {
   temp_folder folder;
   const fs::path page = folder.path() / "tagharvest-report.html";

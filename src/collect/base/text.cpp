@@ -1,6 +1,7 @@
 // Unicode helpers over UTF-8 text, through utf8proc.
 #include "collect/base/text.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +118,10 @@ std::string shown_value(std::string_view value, std::size_t max_bytes) {
 }
 
 std::string fold_case(std::string_view text) {
+  // ASCII is its own normal form, and folds to its lower case: most names and hashtags are
+  // ASCII, and a report folds a hundred thousand of them.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return ascii_lower(text);
   return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
 }
 

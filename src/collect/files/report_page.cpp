@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <future>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -614,35 +615,63 @@ std::map<std::string, report_file> report_files(const fs::path& folder, const st
     by_name[file.file_name] = &file;
     if (file.slot.part == "video") videos[{file.slot.shortcode, file.slot.item}] = &file;
   }
-  std::map<std::string, report_file> files;
-  const folder_files on_disk(folder);
-  const auto look_at = [&](const std::string& name) {
-    // The record comes with the folder: a name that is not one plain file of it is never
-    // looked at, nor a link, and the page loads nothing by either.
-    report_file file;
-    if (is_plain_file_name(name)) {
-      const plain_file_status status = on_disk.look_at(name);
-      file.present = status.present;
-      file.size = status.size;
-      if (const auto it = by_name.find(name); it != by_name.end()) file.sha256 = it->second->sha256;
-    }
-    return file;
+  // Each row's file and, for a video of a multi-media post, the video saved beside its item's
+  // picture, which the row names.
+  struct named_file {
+    const std::string* name;
+    const std::string* video = nullptr;
   };
+  std::vector<named_file> named;
   for (const auto& post : posts) {
     for (const auto& row : post.rows) {
-      report_file file = look_at(row.file_name);
-      // A video of a multi-media post is saved beside its item's picture, which the row names.
+      named.push_back({&row.file_name});
       const auto picture = by_name.find(row.file_name);
       if (picture != by_name.end() && picture->second->slot.shortcode == post.shortcode &&
           picture->second->slot.part == "media") {
         const auto video = videos.find({post.shortcode, picture->second->slot.item});
-        if (video != videos.end() && video->second->file_name != row.file_name) {
-          file.video = video->second->file_name;
-          files.emplace(file.video, look_at(file.video));
-        }
+        if (video != videos.end() && video->second->file_name != row.file_name) named.back().video = &video->second->file_name;
       }
-      files.insert_or_assign(row.file_name, std::move(file));
     }
+  }
+  // The record comes with the folder: a name that is not one plain file of it is never looked
+  // at, nor a link, and the page loads nothing by either.
+  const folder_files on_disk(folder);
+  const auto look_at = [&](const std::string& name) {
+    return is_plain_file_name(name) ? on_disk.look_at(name) : plain_file_status{};
+  };
+  std::vector<plain_file_status> on_disk_now(named.size()), videos_now(named.size());
+  const auto look_at_some = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      on_disk_now[i] = look_at(*named[i].name);
+      if (named[i].video) videos_now[i] = look_at(*named[i].video);
+    }
+  };
+  // Each look is a call into the system, which costs far more than what it finds out: a second
+  // thread looks at half of a large collection's files meanwhile.
+  if (named.size() >= 1000) {
+    auto second_half = std::async(std::launch::async, look_at_some, named.size() / 2, named.size());
+    look_at_some(0, named.size() / 2);
+    second_half.get();
+  } else {
+    look_at_some(0, named.size());
+  }
+  const auto file_of = [&](const std::string& name, const plain_file_status& status) {
+    report_file file;
+    file.present = status.present;
+    file.size = status.size;
+    if (is_plain_file_name(name)) {
+      if (const auto it = by_name.find(name); it != by_name.end()) file.sha256 = it->second->sha256;
+    }
+    return file;
+  };
+  std::map<std::string, report_file> files;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    report_file file = file_of(*named[i].name, on_disk_now[i]);
+    if (named[i].video) {
+      file.video = *named[i].video;
+      files.emplace(file.video, file_of(file.video, videos_now[i]));
+    }
+    files.insert_or_assign(*named[i].name, std::move(file));
   }
   return files;
 }
