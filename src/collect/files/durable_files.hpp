@@ -41,9 +41,8 @@ struct plain_file_status {
 };
 
 /// A folder whose files are looked at one name after another, each in one look-up where the
-/// system allows (through the folder opened once, on POSIX): a hundred thousand files are
-/// looked at in a fraction of a second, where a path to each, its link looked for, its type
-/// and its size each asked for alone, cost seconds.
+/// system allows (through the folder opened once, on POSIX): whether it is a link, whether a
+/// plain file and its size, which asked for one after another cost three.
 ///
 ///     const folder_files folder(hashtag_folder);
 ///     if (folder.look_at("alice_Cx9.jpg").present) ...
