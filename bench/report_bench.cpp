@@ -125,10 +125,12 @@ int main(int argc, char** argv) {
     // What a run does once its sheet is written: the record read back, each file looked at on
     // the disk, the page and the manifest written.
     collection_record record(folder, "bench");
-    const auto posts = record.collected_posts();
+    auto posts = record.collected_posts();
     const auto recorded = record.saved_files();
     write_checksums(folder, posts, recorded);
-    write_report_page(folder, {"bench", posts, report_files(folder, posts, recorded), record.runs(), 1700007200});
+    auto files = report_files(folder, posts, recorded);
+    // As the run does, the page takes the posts over (write_manifest_and_report).
+    write_report_page(folder, {"bench", std::move(posts), std::move(files), record.runs(), 1700007200});
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::printf("%.3f\n", seconds.count());

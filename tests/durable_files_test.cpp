@@ -58,4 +58,40 @@ TEST(is_link, tells_a_link_from_a_file_a_folder_and_nothing) {
 }
 #endif
 
+TEST(folder_files, finds_each_plain_file_with_its_size_and_no_link_folder_or_missing_name) {
+  temp_folder root;
+  const fs::path folder = root.path() / "#sunset";
+  fs::create_directory(folder);
+  std::ofstream(folder / "ten.jpg", std::ios::binary) << "0123456789";
+  std::ofstream(folder / "empty.jpg", std::ios::binary);
+  fs::create_directory(folder / "folder.jpg");
+  struct {
+    std::string name;
+    bool present;
+    std::optional<std::uint64_t> size;
+  } cases[] = {
+      {"ten.jpg", true, 10},
+      {"empty.jpg", true, 0},
+      {"folder.jpg", false, std::nullopt},
+      {"missing.jpg", false, std::nullopt},
+#ifndef _WIN32
+      {"link.jpg", false, std::nullopt},
+      {"dangling.jpg", false, std::nullopt},
+#endif
+  };
+#ifndef _WIN32
+  fs::create_symlink(folder / "ten.jpg", folder / "link.jpg");
+  fs::create_symlink(folder / "gone.jpg", folder / "dangling.jpg");
+#endif
+  const folder_files files(folder);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const plain_file_status status = files.look_at(c.name);
+    EXPECT_EQ(status.present, c.present);
+    EXPECT_EQ(status.size, c.size);
+  }
+  // A folder that is not there holds nothing.
+  EXPECT_FALSE(folder_files(root.path() / "gone").look_at("ten.jpg").present);
+}
+
 }  // namespace

@@ -81,6 +81,18 @@ TEST(json_in_script_within, bounds_the_escaped_form_and_cuts_between_characters_
       {"ab" + emoji, 5, "\"ab\"", false},  // the emoji's four bytes are not cut
       {"ab" + emoji, 6, "\"ab" + emoji + "\"", true},
       {std::string(3000, '<'), 2000, "", false},
+      // Cut inside a run of bytes that stand as they are, and at an escape or a character after one.
+      {"abcdef", 3, "\"abc\"", false},
+      {"abc<def", 8, "\"abc\"", false},
+      {"ab\xE2\x80\xA8" "cd", 8, "\"ab\\u2028\"", false},
+      {"h\xC3\xA9llo", 2, "\"h\"", false},
+      {"h\xC3\xA9llo", 6, "\"h\xC3\xA9llo\"", true},
+      {"<h\xC3\xA9llo", 8, "\"\\u003ch\"", false},
+      {"<" + emoji + emoji, 9, "\"\\u003c\"", false},
+      // Broken UTF-8 inside a run: each byte of it U+FFFD, which is never cut either.
+      {"a\xFF" "b", 3, "\"a\"", false},
+      {"a\xFF" "b", 5, "\"a\xEF\xBF\xBD" "b\"", true},
+      {"ab\xE2\x82", 8, "\"ab\xEF\xBF\xBD\xEF\xBF\xBD\"", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 20) + " within " + std::to_string(c.max_bytes));
@@ -95,6 +107,9 @@ TEST(json_in_script_within, bounds_the_escaped_form_and_cuts_between_characters_
   const escaped_text html = html_text_within("a<b&c", 8);
   EXPECT_EQ(html.text, "a&lt;b");
   EXPECT_FALSE(html.whole);
+  const escaped_text cafe = html_text_within("caf\xC3\xA9 & co", 6);
+  EXPECT_EQ(cafe.text, "caf\xC3\xA9 ");
+  EXPECT_FALSE(cafe.whole);
 }
 
 TEST(html_text, escapes_what_markup_would_read) {
@@ -169,6 +184,7 @@ TEST(report_page_html, links_in_its_lists_only_the_plain_files_that_are_in_the_f
   fs::create_directories(folder);
   std::ofstream(folder / "alice_A1.jpg", std::ios::binary) << "same bytes";
   std::ofstream(root.path() / "outside.jpg", std::ios::binary) << "private";
+  fs::create_directory(folder / "folder.jpg");
   struct {
     std::string name;
     bool linked;
@@ -362,12 +378,14 @@ TEST(report_files, looks_only_at_plain_files_of_the_folder_whatever_the_record_n
   fs::create_directories(folder);
   std::ofstream(folder / "alice_A1.jpg", std::ios::binary) << "0123456789";
   std::ofstream(root.path() / "outside.jpg", std::ios::binary) << "private";
+  fs::create_directory(folder / "folder.jpg");
   struct {
     std::string name;
     bool present;
   } cases[] = {
       {"alice_A1.jpg", true},
       {"gone.jpg", false},
+      {"folder.jpg", false},
       {"../../outside.jpg", false},
       {(root.path() / "outside.jpg").string(), false},
 #ifndef _WIN32
@@ -398,6 +416,43 @@ TEST(report_files, looks_only_at_plain_files_of_the_folder_whatever_the_record_n
     EXPECT_EQ(file.size, c.present ? std::optional<std::uint64_t>(10) : std::nullopt);
     // A name that is no plain file of the folder takes no digest, so it joins no group of copies.
     EXPECT_EQ(file.sha256.empty(), c.name.find_first_of("/\\") != std::string::npos);
+  }
+}
+
+TEST(report_files, looks_at_every_file_of_a_large_collection_and_its_videos_alike) {
+  // Enough files that they are looked at on two threads, each kind of file in both halves.
+  temp_folder folder;
+  std::vector<collected_post> posts;
+  std::vector<saved_file> recorded;
+  const auto kind = [](int i) { return i % 7 == 0 ? "missing" : i % 11 == 0 ? "link" : "plain"; };
+  for (int i = 0; i < 1500; ++i) {
+    const std::string code = "P" + std::to_string(i);
+    const std::string picture = "alice_" + code + ".jpg", video = "alice_" + code + ".mp4";
+    const std::string k = kind(i);
+#ifdef _WIN32
+    if (k == "link") continue;
+#endif
+    if (k == "plain") std::ofstream(folder.path() / picture, std::ios::binary) << std::string(static_cast<std::size_t>(i), 'x');
+    if (k == "link") fs::create_symlink(folder.path() / "alice_P1.jpg", folder.path() / picture);
+    std::ofstream(folder.path() / video, std::ios::binary) << std::string(static_cast<std::size_t>(i + 1), 'v');
+    posts.push_back({code, "1", std::nullopt, {row_of(picture, "alice", "", "")}});
+    recorded.push_back({picture, {code, 1, "media"}, std::nullopt, std::string(64, 'a')});
+    recorded.push_back({video, {code, 1, "video"}, std::nullopt, std::string(64, 'b')});
+  }
+  const auto files = report_files(folder.path(), posts, recorded);
+  ASSERT_EQ(files.size(), 2 * posts.size());
+  for (const auto& post : posts) {
+    const int i = std::stoi(post.shortcode.substr(1));
+    SCOPED_TRACE(post.shortcode);
+    const report_file& picture = files.at(post.rows[0].file_name);
+    EXPECT_EQ(picture.present, std::string(kind(i)) == "plain");
+    EXPECT_EQ(picture.size, picture.present ? std::optional<std::uint64_t>(i) : std::nullopt);
+    EXPECT_EQ(picture.sha256, std::string(64, 'a'));
+    ASSERT_EQ(picture.video, "alice_" + post.shortcode + ".mp4");
+    const report_file& video = files.at(picture.video);
+    EXPECT_TRUE(video.present);
+    EXPECT_EQ(video.size, std::optional<std::uint64_t>(i + 1));
+    EXPECT_EQ(video.sha256, std::string(64, 'b'));
   }
 }
 

@@ -1,6 +1,7 @@
 // Unicode helpers over UTF-8 text, through utf8proc.
 #include "collect/base/text.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +118,10 @@ std::string shown_value(std::string_view value, std::size_t max_bytes) {
 }
 
 std::string fold_case(std::string_view text) {
+  // ASCII is its own normal form, and folds to its lower case: most names and hashtags are
+  // ASCII, and a report folds a hundred thousand of them.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return ascii_lower(text);
   return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
 }
 
@@ -159,6 +164,22 @@ std::string valid_utf8(std::string_view text) {
     }
   }
   return valid;
+}
+
+bool is_valid_utf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+    } else if (decode(text, pos) < 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t utf8_character_length(std::string_view text, std::size_t pos) {
+  const std::size_t start = pos;
+  return decode(text, pos) < 0 ? 0 : pos - start;
 }
 
 std::string ascii_lower(std::string_view text) {

@@ -34,6 +34,13 @@ std::string shown_value(std::string_view value, std::size_t max_bytes = 80);
 /// `text` with every byte of broken UTF-8 replaced by U+FFFD, the rest as it stands.
 std::string valid_utf8(std::string_view text);
 
+/// Whether `text` is valid UTF-8 throughout, so that valid_utf8() leaves it as it is.
+bool is_valid_utf8(std::string_view text);
+
+/// The length in bytes of the character at `pos` in `text` (1 to 4), or 0 when the byte there
+/// starts no valid character: the byte that valid_utf8() replaces by U+FFFD.
+std::size_t utf8_character_length(std::string_view text, std::size_t pos);
+
 /// A time in seconds since 1970, within 1970 to 9999, as ISO 8601 in UTC: "2026-01-31T07:28:00Z".
 std::string iso_utc_time(std::int64_t seconds);
 

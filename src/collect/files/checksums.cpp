@@ -2,7 +2,9 @@
 #include "collect/files/checksums.hpp"
 
 #include <algorithm>
-#include <map>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/file_names.hpp"
@@ -11,17 +13,30 @@
 namespace tagharvest {
 
 std::string checksums_text(const std::vector<collected_post>& posts, const std::vector<saved_file>& recorded) {
-  std::map<std::string, std::vector<const saved_file*>> by_post;
+  // Views of the shortcodes in `recorded`, which outlives these.
+  std::unordered_map<std::string_view, std::vector<const saved_file*>> by_post;
+  std::size_t bytes = 0;
   for (const auto& file : recorded) {
-    if (!file.sha256.empty() && is_plain_file_name(file.file_name)) by_post[file.slot.shortcode].push_back(&file);
+    if (!file.sha256.empty() && is_plain_file_name(file.file_name)) {
+      by_post[file.slot.shortcode].push_back(&file);
+      bytes += file.sha256.size() + file.file_name.size() + 3;
+    }
   }
   std::string text;
+  text.reserve(bytes);
   for (const auto& post : posts) {
-    auto files = by_post[post.shortcode];
+    const auto found = by_post.find(post.shortcode);
+    if (found == by_post.end()) continue;
+    auto files = found->second;
     std::sort(files.begin(), files.end(), [](const saved_file* a, const saved_file* b) {
       return std::tie(a->slot.item, a->slot.part) < std::tie(b->slot.item, b->slot.part);
     });
-    for (const saved_file* file : files) text += file->sha256 + "  " + file->file_name + "\n";
+    for (const saved_file* file : files) {
+      text += file->sha256;
+      text += "  ";
+      text += file->file_name;
+      text += '\n';
+    }
   }
   return text;
 }

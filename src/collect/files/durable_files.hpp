@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -32,6 +33,33 @@ std::error_code set_modification_time(const std::filesystem::path& file, std::in
 /// cloud placeholder (OneDrive's files on demand) is a reparse point too, but not a link. A
 /// missing path is none.
 bool is_link(const std::filesystem::path& path);
+
+/// What one look at a name in a folder found.
+struct plain_file_status {
+  bool present = false;               ///< a plain file: no link (is_link), no folder, not missing
+  std::optional<std::uint64_t> size;  ///< when present, unless it could not be read
+};
+
+/// A folder whose files are looked at one name after another, each in one look-up where the
+/// system allows (through the folder opened once, on POSIX): whether it is a link, whether a
+/// plain file and its size, which asked for one after another cost three.
+///
+///     const folder_files folder(hashtag_folder);
+///     if (folder.look_at("alice_Cx9.jpg").present) ...
+class folder_files {
+ public:
+  explicit folder_files(std::filesystem::path folder);
+  ~folder_files();
+  folder_files(const folder_files&) = delete;
+  folder_files& operator=(const folder_files&) = delete;
+
+  /// What the folder holds under `name`, one plain file name (is_plain_file_name).
+  plain_file_status look_at(std::string_view name) const;
+
+ private:
+  std::filesystem::path folder_;
+  int descriptor_ = -1;  ///< the folder opened, on POSIX; -1 when it could not be, or elsewhere
+};
 
 /// What a failed file-system call means for the person, whatever system said it.
 enum class file_failure { permission_denied, path_too_long, disk_full, in_use, other };

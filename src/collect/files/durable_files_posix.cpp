@@ -2,6 +2,8 @@
 #include "collect/files/durable_files.hpp"
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,6 +47,26 @@ std::error_code set_modification_time(const fs::path& file, std::int64_t seconds
   const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), 0}};
   if (::utimensat(AT_FDCWD, file.c_str(), times, 0) != 0) return last_error();
   return {};
+}
+
+folder_files::folder_files(fs::path folder)
+    : folder_(std::move(folder)), descriptor_(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+folder_files::~folder_files() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+plain_file_status folder_files::look_at(std::string_view name) const {
+  char terminated[NAME_MAX + 1];
+  if (name.empty() || name.size() > NAME_MAX) return {};
+  std::memcpy(terminated, name.data(), name.size());
+  terminated[name.size()] = '\0';
+  // Not following a link: its own status says whether it is one, what it is and its size.
+  struct stat status {};
+  const bool found = descriptor_ >= 0 ? ::fstatat(descriptor_, terminated, &status, AT_SYMLINK_NOFOLLOW) == 0
+                                      : ::lstat((folder_ / terminated).c_str(), &status) == 0;
+  if (!found || !S_ISREG(status.st_mode)) return {};
+  return {true, static_cast<std::uint64_t>(status.st_size)};
 }
 
 bool is_link(const fs::path& path) {

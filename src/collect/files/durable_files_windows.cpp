@@ -2,6 +2,8 @@
 // hold a file without sharing it.
 #include "collect/files/durable_files.hpp"
 
+#include "collect/base/utf8_path.hpp"
+
 #include <memory>
 
 #include <windows.h>
@@ -69,6 +71,22 @@ std::error_code set_modification_time(const fs::path& file, std::int64_t seconds
   if (!handle) return last_error();
   if (!SetFileTime(handle.get(), nullptr, nullptr, &time)) return last_error();
   return {};
+}
+
+folder_files::folder_files(fs::path folder) : folder_(std::move(folder)) {}
+
+folder_files::~folder_files() = default;
+
+// Each name looked at alone: a junction is no link to the standard library's status, so
+// is_link asks first.
+plain_file_status folder_files::look_at(std::string_view name) const {
+  const fs::path path = folder_ / path_from_utf8(name);
+  std::error_code error;
+  if (is_link(path) || !fs::is_regular_file(path, error)) return {};
+  plain_file_status status{true, {}};
+  const auto size = fs::file_size(path, error);
+  if (!error) status.size = size;
+  return status;
 }
 
 bool is_link(const fs::path& path) {

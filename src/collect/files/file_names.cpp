@@ -46,7 +46,7 @@ bool is_plain_file_name(std::string_view name) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F || std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos;
   });
-  return !forbidden && !is_device_name(name) && valid_utf8(name) == name;
+  return !forbidden && !is_device_name(name) && is_valid_utf8(name);
 }
 
 std::string clash_name(std::string_view name, const file_slot& slot, int attempt) {

@@ -3,9 +3,12 @@
 #include "collect/files/report_page.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <future>
 #include <set>
-#include <unordered_set>
+#include <span>
+#include <unordered_map>
 
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
@@ -46,6 +49,115 @@ constexpr std::size_t max_names_per_line = 20;
 // The tiles of one page of the contact sheet, as page.js shows them: the page carries the data of
 // that many first files a second time, ahead of the rest, for its first tiles.
 constexpr std::size_t tiles_per_page = 48;
+// Where the page's data goes on from its posts to its files, and its end.
+constexpr std::string_view collection_between = "],\"files\":[", collection_end = "]}";
+
+// How a value is escaped for HTML text and attribute values: & < > " ' as character references.
+// The bytes that stand as they are in a kind of escaping, as a table: a caption's bytes are
+// looked at one by one, a hundred million of them in a large collection.
+template <typename Stands>
+constexpr std::array<bool, 256> standing_bytes(Stands stands) {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 0x80; ++byte) table[byte] = stands(static_cast<unsigned char>(byte));
+  return table;
+}
+
+struct html_escaping {
+  static constexpr std::array<bool, 256> stands = standing_bytes([](unsigned char byte) {
+    return byte != '&' && byte != '<' && byte != '>' && byte != '"' && byte != '\'';
+  });
+  static std::string_view ascii(unsigned char byte, char (&)[6]) {
+    switch (byte) {
+      case '&': return "&amp;";
+      case '<': return "&lt;";
+      case '>': return "&gt;";
+      case '"': return "&quot;";
+      default: return "&#39;";
+    }
+  }
+  /// A character of more than one byte stands as it is: empty.
+  static std::string_view multibyte(std::string_view) { return {}; }
+};
+
+// How a value is escaped for a JSON string inside a script element: quotes, backslashes and
+// control characters as JSON escapes them, and < > & U+2028 U+2029 as \u escapes.
+struct json_escaping {
+  static constexpr std::array<bool, 256> stands = standing_bytes([](unsigned char byte) {
+    return byte >= 0x20 && byte != 0x7F && byte != '"' && byte != '\\' && byte != '<' && byte != '>' && byte != '&';
+  });
+  static std::string_view ascii(unsigned char byte, char (&escape)[6]) {
+    if (byte == '"') return "\\\"";
+    if (byte == '\\') return "\\\\";
+    // By hand: a caption of '<' alone is this escape two thousand times, and printf's cost
+    // was a quarter of the page's.
+    const char* digits = "0123456789abcdef";
+    escape[0] = '\\';
+    escape[1] = 'u';
+    escape[2] = '0';
+    escape[3] = '0';
+    escape[4] = digits[byte >> 4];
+    escape[5] = digits[byte & 15];
+    return {escape, 6};
+  }
+  static std::string_view multibyte(std::string_view character) {
+    if (character == "\u2028") return "\\u2028";
+    if (character == "\u2029") return "\\u2029";
+    return {};
+  }
+};
+
+// Appends to `out` the escaped form of the longest start of `text` that takes at most
+// `max_bytes` escaped, looking at no more of the text than its first `window` bytes (cut between
+// characters); gives whether that is the whole text. Broken UTF-8 becomes U+FFFD. A value is
+// mostly bytes that stand as they are: each run of them is appended at once, and a character is
+// looked at alone only where it is escaped or starts a sequence of more than one byte. The
+// escaped form is never shorter than the text, so no more of the text than `max_bytes` needs
+// a look.
+template <typename Escaping>
+bool escape_onto(std::string& out, std::string_view text, std::size_t window, std::size_t max_bytes) {
+  const std::string_view looked_at = utf8_prefix(text, window);
+  std::size_t room = max_bytes;
+  for (std::size_t start = 0; start < looked_at.size();) {
+    std::size_t end = start;
+    std::size_t length = 0;  // of the character at `end` that is escaped
+    std::string_view escape;
+    char buffer[6];
+    while (end < looked_at.size()) {
+      while (end < looked_at.size() && Escaping::stands[static_cast<unsigned char>(looked_at[end])]) ++end;
+      if (end == looked_at.size()) break;
+      const auto byte = static_cast<unsigned char>(looked_at[end]);
+      if (byte < 0x80) {
+        escape = Escaping::ascii(byte, buffer);
+        length = 1;
+        break;
+      }
+      length = utf8_character_length(looked_at, end);
+      if (length == 0) {
+        escape = "\uFFFD";
+        length = 1;
+        break;
+      }
+      escape = Escaping::multibyte(looked_at.substr(end, length));
+      if (!escape.empty()) break;
+      end += length;
+      length = 0;
+    }
+    // The run holds whole valid characters, so a cut of it between characters is a cut of the text.
+    const std::string_view run = looked_at.substr(start, end - start);
+    if (run.size() > room) {
+      out += utf8_prefix(run, room);
+      return false;
+    }
+    out += run;
+    room -= run.size();
+    if (length == 0) break;
+    if (escape.size() > room) return false;
+    out += escape;
+    room -= escape.size();
+    start = end + length;
+  }
+  return looked_at.size() == text.size();
+}
 
 bool is_video(std::string_view file_name) { return file_name.ends_with(".mp4"); }
 
@@ -60,19 +172,27 @@ std::string shown(std::string_view value, std::size_t max_bytes = max_value_byte
   return "<bdi>" + text.text + (text.whole ? "" : "\u2026") + "</bdi>";
 }
 
-// A value for the page's data, cut as shown() cuts it.
-std::string json_value(std::string_view value, std::size_t max_bytes = max_value_bytes_in_page) {
-  escaped_text text = json_in_script_within(value, max_bytes);
-  if (!text.whole) text.text.insert(text.text.size() - 1, "\u2026");
-  return text.text;
+// A value for the page's data onto `out`, cut as shown() cuts it.
+void append_json_value(std::string& out, std::string_view value, std::size_t max_bytes = max_value_bytes_in_page) {
+  out += '"';
+  if (!escape_onto<json_escaping>(out, value, max_bytes, max_bytes)) out += "\u2026";
+  out += '"';
 }
 
-std::vector<std::string> hashtags_of(const media_row& row) {
-  std::vector<std::string> tags;
+// A value for the page's data onto `out`, whole.
+void append_json_whole(std::string& out, std::string_view value) {
+  out += '"';
+  escape_onto<json_escaping>(out, value, std::string_view::npos, std::string_view::npos);
+  out += '"';
+}
+
+// The hashtags that a row's description joins, as views of it.
+std::vector<std::string_view> hashtags_of(const media_row& row) {
+  std::vector<std::string_view> tags;
   const std::string_view joined = text_of(row.description);
   for (std::size_t start = 0; start < joined.size();) {
     const std::size_t comma = std::min(joined.find(", ", start), joined.size());
-    if (comma > start) tags.emplace_back(joined.substr(start, comma - start));
+    if (comma > start) tags.push_back(joined.substr(start, comma - start));
     start = comma + 2;
   }
   return tags;
@@ -109,17 +229,28 @@ std::string count_list(const std::map<std::string, std::size_t>& counts, std::st
   return html + "</ol>";
 }
 
+// The contents, with their files found by name in one step: every section of the page looks
+// each row's files up, four times a hundred thousand look-ups in a large collection.
+struct page_contents {
+  explicit page_contents(const report_contents& of) : contents(of) {
+    files.reserve(of.files.size());
+    for (const auto& [name, file] : of.files) files.emplace(name, &file);
+  }
+  const report_file* find(std::string_view name) const {
+    const auto it = files.find(name);
+    return it == files.end() ? nullptr : it->second;
+  }
+  const report_contents& contents;
+  std::unordered_map<std::string_view, const report_file*> files;
+};
+
 // The files of one row: the file it names and, for a video of a multi-media post, its video
 // saved beside that picture.
 template <typename Each>
-void for_each_file(const report_contents& contents, const media_row& row, Each each) {
-  const auto it = contents.files.find(row.file_name);
-  const report_file* file = it == contents.files.end() ? nullptr : &it->second;
+void for_each_file(const page_contents& page, const media_row& row, Each each) {
+  const report_file* file = page.find(row.file_name);
   each(row.file_name, file);
-  if (file && !file->video.empty()) {
-    const auto video = contents.files.find(file->video);
-    each(file->video, video == contents.files.end() ? nullptr : &video->second);
-  }
+  if (file && !file->video.empty()) each(file->video, page.find(file->video));
 }
 
 struct figures {
@@ -129,7 +260,8 @@ struct figures {
   std::map<std::string, std::size_t> tags, owners;
 };
 
-figures figures_of(const report_contents& contents) {
+figures figures_of(const page_contents& page) {
+  const report_contents& contents = page.contents;
   figures f;
   const std::string own = fold_case(contents.hashtag.starts_with('#') ? contents.hashtag.substr(1) : contents.hashtag);
   for (const auto& post : contents.posts) {
@@ -140,11 +272,12 @@ figures figures_of(const report_contents& contents) {
     if (post.rows.empty()) continue;
     if (post.rows.front().username) ++f.owners[*post.rows.front().username];
     std::set<std::string> seen;
-    for (const auto& tag : hashtags_of(post.rows.front())) {
-      if (fold_case(tag) != own && seen.insert(fold_case(tag)).second) ++f.tags[tag];
+    for (const std::string_view tag : hashtags_of(post.rows.front())) {
+      std::string folded = fold_case(tag);
+      if (folded != own && seen.insert(std::move(folded)).second) ++f.tags[std::string(tag)];
     }
     for (const auto& row : post.rows) {
-      for_each_file(contents, row, [&](const std::string& name, const report_file* file) {
+      for_each_file(page, row, [&](const std::string& name, const report_file* file) {
         ++f.files;
         ++(is_video(name) ? f.videos : f.pictures);
         if (file && file->size) f.bytes += *file->size;
@@ -185,26 +318,40 @@ std::string more_html(std::size_t more, std::string_view one, std::string_view m
 }
 
 // Files that are the same bytes, under more than one post.
-std::string duplicates_html(const report_contents& contents) {
-  std::map<std::string, std::vector<std::pair<std::string, const collected_post*>>> by_digest;
+std::string duplicates_html(const page_contents& page) {
+  const report_contents& contents = page.contents;
+  // Every file with a digest, as views of the contents; sorted by digest, each group keeps the
+  // posts' order.
+  struct digested_file {
+    std::string_view digest;
+    const std::string* name;
+    const report_file* file;
+    const collected_post* post;
+  };
+  std::vector<digested_file> digested;
   for (const auto& post : contents.posts) {
     for (const auto& row : post.rows) {
-      for_each_file(contents, row, [&](const std::string& name, const report_file* file) {
-        if (file && !file->sha256.empty()) by_digest[file->sha256].emplace_back(name, &post);
+      for_each_file(page, row, [&](const std::string& name, const report_file* file) {
+        if (file && !file->sha256.empty()) digested.push_back({file->sha256, &name, file, &post});
       });
     }
   }
+  std::stable_sort(digested.begin(), digested.end(), [](const auto& a, const auto& b) { return a.digest < b.digest; });
   std::string html;
   std::size_t groups = 0;
-  for (const auto& [digest, group] : by_digest) {
-    std::set<std::string> posts;
-    for (const auto& [name, post] : group) posts.insert(post->shortcode);
+  for (std::size_t begin = 0, end = 0; begin < digested.size(); begin = end) {
+    while (end < digested.size() && digested[end].digest == digested[begin].digest) ++end;
+    const std::span<const digested_file> group(digested.data() + begin, end - begin);
+    if (group.size() < 2) continue;  // one file is under one post
+    std::set<std::string_view> posts;
+    for (const auto& file : group) posts.insert(file.post->shortcode);
     if (posts.size() < 2 || ++groups > max_lines_shown) continue;
-    html += "<li class=\"group\"><span class=\"digest\">" + html_text(utf8_prefix(digest, 12)) + "…</span><ul>";
+    html += "<li class=\"group\"><span class=\"digest\">" + html_text(utf8_prefix(group.front().digest, 12)) + "…</span><ul>";
     for (std::size_t i = 0; i < group.size() && i < max_names_per_line; ++i) {
-      const auto& [name, post] = group[i];
-      html += "<li>" + file_html(name, &contents.files.at(name)) + " — " + shown(text_of(post->rows.front().username)) +
-              ", " + shown(post->shortcode) + "</li>";
+      const std::string& name = *group[i].name;
+      const collected_post& post = *group[i].post;
+      html += "<li>" + file_html(name, group[i].file) + " — " + shown(text_of(post.rows.front().username)) +
+              ", " + shown(post.shortcode) + "</li>";
     }
     html += more_html(group.size() - std::min(group.size(), max_names_per_line), "file", "files") + "</ul></li>";
   }
@@ -213,13 +360,14 @@ std::string duplicates_html(const report_contents& contents) {
          more_html(groups - std::min(groups, max_lines_shown), "group of files", "groups of files") + "</ul>";
 }
 
-std::string missing_html(const report_contents& contents) {
+std::string missing_html(const page_contents& page) {
+  const report_contents& contents = page.contents;
   std::string html;
   std::size_t posts = 0;
   for (const auto& post : contents.posts) {
     std::vector<std::string> gone;
     for (const auto& row : post.rows) {
-      for_each_file(contents, row, [&](const std::string& name, const report_file* file) {
+      for_each_file(page, row, [&](const std::string& name, const report_file* file) {
         if (!file || !file->present) gone.push_back(name);
       });
     }
@@ -263,55 +411,61 @@ std::string runs_html(const std::vector<run_line>& runs) {
 struct post_data {
   std::string head, tail, files;
   std::string_view caption;
+  std::size_t caption_bytes = 0;  ///< escaped, within max_caption_bytes_in_page
+  bool caption_whole = true;      ///< within max_caption_bytes_in_page
   std::size_t file_count = 0;
 };
 
-post_data post_data_of(const report_contents& contents, std::size_t index) {
+post_data post_data_of(const page_contents& page, std::size_t index) {
+  const report_contents& contents = page.contents;
   const collected_post& post = contents.posts[index];
   static const media_row no_row;
   const media_row& first = post.rows.empty() ? no_row : post.rows.front();
-  std::string link = first.embed_url;
-  if (link.ends_with("embed/")) link.resize(link.size() - 6);
-  if (link.size() > max_link_bytes) link.clear();
-  std::string tags;
-  const auto all_tags = hashtags_of(first);
-  for (std::size_t i = 0; i < all_tags.size() && i < top_entries; ++i) tags += (i ? "," : "") + json_value(all_tags[i]);
+  std::string_view link = first.embed_url;
+  if (link.ends_with("embed/")) link.remove_suffix(6);
+  if (link.size() > max_link_bytes) link = {};
   post_data data;
-  data.head = "{\"c\":" + json_value(post.shortcode) + ",\"o\":" + (first.username ? json_value(*first.username) : "null") +
-              ",\"t\":" + (post.taken_at ? std::to_string(*post.taken_at) : "null") +
-              (post.origin == "capture" ? ",\"src\":\"capture\"" : "") + ",\"cap\":";
-  data.tail = ",\"tags\":[" + tags + "],\"link\":" + json_in_script(link) + "}";
+  data.head = "{\"c\":";
+  append_json_value(data.head, post.shortcode);
+  data.head += ",\"o\":";
+  if (first.username) {
+    append_json_value(data.head, *first.username);
+  } else {
+    data.head += "null";
+  }
+  data.head += ",\"t\":";
+  data.head += post.taken_at ? std::to_string(*post.taken_at) : "null";
+  if (post.origin == "capture") data.head += ",\"src\":\"capture\"";
+  data.head += ",\"cap\":";
+  data.tail = ",\"tags\":[";
+  const auto all_tags = hashtags_of(first);
+  for (std::size_t i = 0; i < all_tags.size() && i < top_entries; ++i) {
+    if (i) data.tail += ',';
+    append_json_value(data.tail, all_tags[i]);
+  }
+  data.tail += "],\"link\":";
+  append_json_whole(data.tail, link);
+  data.tail += '}';
   data.caption = text_of(first.caption);
+  const std::string place = std::to_string(index);
   for (const auto& row : post.rows) {
-    for_each_file(contents, row, [&](const std::string& name, const report_file* file) {
+    for_each_file(page, row, [&](const std::string& name, const report_file* file) {
       const bool present = file && file->present;
       ++data.file_count;
+      data.files += data.files.empty() ? "{\"n\":" : ",{\"n\":";
       // A name that links nothing is only shown, so it may be cut.
-      data.files += (data.files.empty() ? "{\"n\":" : ",{\"n\":") + (present ? json_in_script(name) : json_value(name, max_name_bytes_in_page)) +
-                    ",\"p\":" + std::to_string(index) + ",\"v\":" + (is_video(name) ? "1" : "0") +
-                    ",\"m\":" + (present ? "0" : "1") + "}";
+      if (present) {
+        append_json_whole(data.files, name);
+      } else {
+        append_json_value(data.files, name, max_name_bytes_in_page);
+      }
+      data.files += ",\"p\":";
+      data.files += place;
+      data.files += is_video(name) ? ",\"v\":1" : ",\"v\":0";
+      data.files += present ? ",\"m\":0}" : ",\"m\":1}";
     });
   }
   return data;
-}
-
-// `escaped`, a json_in_script_within() of a value, cut as json_in_script_within() of the value would
-// cut it at `max_bytes`, which is no more than it was escaped within: a character or an escape
-// at a time, none of them split.
-escaped_text json_cut_within(escaped_text escaped, std::size_t max_bytes) {
-  std::string& text = escaped.text;
-  if (text.size() - 2 <= max_bytes) return escaped;
-  std::size_t end = 1;  // after the opening quote
-  while (end < text.size() - 1) {
-    const auto lead = static_cast<unsigned char>(text[end]);
-    const std::size_t length = lead == '\\' ? (text[end + 1] == 'u' ? 6 : 2) : lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (end - 1 + length > max_bytes) break;
-    end += length;
-  }
-  text.resize(end);
-  text += '"';
-  escaped.whole = false;
-  return escaped;
 }
 
 // The most bytes that each caption may take so that all of them take at most `budget`: short
@@ -326,27 +480,31 @@ std::size_t caption_limit(std::vector<std::size_t> lengths, std::size_t budget) 
   return max_caption_bytes_in_page;
 }
 
-// The collection for the page's script, within `budget` bytes: posts, and files each with its
-// post; and what it left out, said in the page.
+// The collection for the page's script, within `budget` bytes: which posts it carries and how
+// much of their captions, and what it left out, said in the page. It is written straight onto
+// the page (append_first_tiles, append_collection), each caption escaped there as it is cut,
+// so that neither the captions nor the data are held apart from the page.
 struct page_data {
-  std::string json;
-  std::string first_tiles;          ///< the posts of the first page's files, and their files
-  std::size_t posts = 0;            ///< the first posts carried; the rest are left out
+  std::string head;                 ///< the data's start, up to its first post
+  std::vector<post_data> posts;     ///< the first posts carried; the rest are left out
   std::size_t captions_cut = 0;
   std::size_t caption_bytes = 0;    ///< the most of a caption carried
+  std::size_t bytes = 0;            ///< room enough for the data and the first tiles
 };
 
-page_data data_of(const report_contents& contents, std::size_t budget) {
-  std::string head = "{\"hashtag\":" + json_value(contents.hashtag) + ",\"posts\":[";
-  const std::string between = "],\"files\":[", end = "]}";
-  std::size_t used = head.size() + between.size() + end.size();
+page_data data_of(const page_contents& page, std::size_t budget) {
+  const report_contents& contents = page.contents;
+  page_data data;
+  data.head = "{\"hashtag\":";
+  append_json_value(data.head, contents.hashtag);
+  data.head += ",\"posts\":[";
+  std::size_t used = data.head.size() + collection_between.size() + collection_end.size();
   budget = std::max(budget, used);
-  std::vector<post_data> posts;
   std::vector<std::size_t> lengths;
-  std::vector<escaped_text> captions;
+  std::string caption;  // each caption escaped in turn, for its length
   std::size_t first_files = 0;
   for (std::size_t index = 0; index < contents.posts.size(); ++index) {
-    post_data post = post_data_of(contents, index);
+    post_data post = post_data_of(page, index);
     // The quotes and a few bytes of each caption, and the commas.
     std::size_t cost = post.head.size() + post.tail.size() + post.files.size() + 2 + 16 + 2;
     // A post of the first page stands twice, the second time with a caption of at most the most.
@@ -354,45 +512,83 @@ page_data data_of(const report_contents& contents, std::size_t budget) {
     if (used + cost > budget) break;
     used += cost;
     first_files += post.file_count;
-    captions.push_back(json_in_script_within(post.caption, max_caption_bytes_in_page));
-    lengths.push_back(captions.back().text.size() - 2);
-    posts.push_back(std::move(post));
+    caption.clear();
+    post.caption_whole = escape_onto<json_escaping>(caption, post.caption, max_caption_bytes_in_page, max_caption_bytes_in_page);
+    post.caption_bytes = caption.size();
+    lengths.push_back(caption.size());
+    data.posts.push_back(std::move(post));
   }
-  page_data data;
-  data.posts = posts.size();
-  data.caption_bytes = std::max<std::size_t>(caption_limit(lengths, budget - used + 16 * posts.size()), 16);
-  std::string files;
-  data.json = std::move(head);
-  // The first page's posts keep their places, so that each file names its post alike in both;
-  // a post without files there is null.
-  std::string first_posts, first_page_files;
-  first_files = 0;
-  for (std::size_t i = 0; i < posts.size(); ++i) {
-    const escaped_text caption = json_cut_within(std::move(captions[i]), data.caption_bytes);
-    if (!caption.whole) ++data.captions_cut;
-    std::string post = posts[i].head + caption.text + posts[i].tail;
-    if (first_files < tiles_per_page) {
-      first_posts += (i ? "," : "") + (posts[i].files.empty() ? std::string("null") : post);
-      if (!posts[i].files.empty()) first_page_files += (first_page_files.empty() ? "" : ",") + posts[i].files;
-      first_files += posts[i].file_count;
-    }
-    data.json += (i ? "," : "") + post;
-    if (!posts[i].files.empty()) files += (files.empty() ? "" : ",") + posts[i].files;
+  data.caption_bytes = std::max<std::size_t>(caption_limit(lengths, budget - used + 16 * data.posts.size()), 16);
+  data.bytes = used;
+  for (const auto& post : data.posts) {
+    if (!post.caption_whole || post.caption_bytes > data.caption_bytes) ++data.captions_cut;
+    data.bytes += std::min(post.caption_bytes, data.caption_bytes);
   }
-  data.json += between + files + end;
-  std::size_t total_files = 0;
-  for (const auto& post : posts) total_files += post.file_count;
-  data.first_tiles = "{\"total\":" + std::to_string(total_files) + ",\"posts\":[" + first_posts + "],\"files\":[" +
-                     first_page_files + "]}";
   return data;
+}
+
+// A post of the page's data onto `out`, its caption cut as the page's data cuts it.
+void append_post(std::string& out, const post_data& post, const page_data& data) {
+  out += post.head;
+  out += '"';
+  escape_onto<json_escaping>(out, post.caption, max_caption_bytes_in_page, data.caption_bytes);
+  out += '"';
+  out += post.tail;
+}
+
+// The posts of the first page's files and those files onto `out`. The posts keep their places,
+// so that each file names its post alike here and in the whole data; a post without files
+// there is null.
+void append_first_tiles(std::string& out, const page_data& data) {
+  std::size_t total_files = 0;
+  for (const auto& post : data.posts) total_files += post.file_count;
+  out += "{\"total\":" + std::to_string(total_files) + ",\"posts\":[";
+  std::size_t first_files = 0, first_posts = 0;
+  for (; first_posts < data.posts.size() && first_files < tiles_per_page; ++first_posts) {
+    const post_data& post = data.posts[first_posts];
+    if (first_posts) out += ',';
+    if (post.files.empty()) {
+      out += "null";
+    } else {
+      append_post(out, post, data);
+    }
+    first_files += post.file_count;
+  }
+  out += "],\"files\":[";
+  bool any = false;
+  for (std::size_t i = 0; i < first_posts; ++i) {
+    if (data.posts[i].files.empty()) continue;
+    if (any) out += ',';
+    out += data.posts[i].files;
+    any = true;
+  }
+  out += "]}";
+}
+
+// The collection's posts, then its files each with its post, onto `out`.
+void append_collection(std::string& out, const page_data& data) {
+  out += data.head;
+  for (std::size_t i = 0; i < data.posts.size(); ++i) {
+    if (i) out += ',';
+    append_post(out, data.posts[i], data);
+  }
+  out += collection_between;
+  bool any = false;
+  for (const auto& post : data.posts) {
+    if (post.files.empty()) continue;
+    if (any) out += ',';
+    out += post.files;
+    any = true;
+  }
+  out += collection_end;
 }
 
 // What the contact sheet leaves out, said above it.
 std::string left_out_html(const report_contents& contents, const page_data& data) {
   std::string html;
-  if (data.posts < contents.posts.size()) {
+  if (data.posts.size() < contents.posts.size()) {
     html += "<p class=\"left-out\" id=\"posts-left-out\">The contact sheet shows the first " +
-            std::to_string(data.posts) + " posts of " + std::to_string(contents.posts.size()) +
+            std::to_string(data.posts.size()) + " posts of " + std::to_string(contents.posts.size()) +
             ", as many as a page a browser can open holds; the spreadsheet lists them all.</p>";
   }
   if (data.captions_cut > 0) {
@@ -402,24 +598,6 @@ std::string left_out_html(const report_contents& contents, const page_data& data
             "caption filter searches those, and the spreadsheet has every caption whole.</p>";
   }
   return html;
-}
-
-// The names of the plain files in `folder`, links left out, from one listing: each entry's type
-// comes with it, where asking of each file alone costs two look-ups, a second for a collection
-// of a hundred thousand files. Empty on Windows, where a junction is no link to the listing's
-// type, and when the folder cannot be listed: each file is then looked at alone.
-std::unordered_set<fs::path::string_type> plain_files_listed(const fs::path& folder) {
-  std::unordered_set<fs::path::string_type> names;
-#ifndef _WIN32
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_symlink(error) && it->is_regular_file(error)) names.insert(it->path().filename().native());
-  }
-  if (error) names.clear();
-#else
-  (void)folder;
-#endif
-  return names;
 }
 
 std::string digest_source(std::string_view text) {
@@ -432,52 +610,77 @@ std::string digest_source(std::string_view text) {
 
 std::map<std::string, report_file> report_files(const fs::path& folder, const std::vector<collected_post>& posts,
                                                 const std::vector<saved_file>& recorded) {
-  std::map<std::string, const saved_file*> by_name;
-  std::map<std::pair<std::string, int>, const saved_file*> videos;
+  // Views of the names in `recorded`, which outlives these.
+  std::unordered_map<std::string_view, const saved_file*> by_name;
+  std::map<std::pair<std::string_view, int>, const saved_file*> videos;
   for (const auto& file : recorded) {
     by_name[file.file_name] = &file;
     if (file.slot.part == "video") videos[{file.slot.shortcode, file.slot.item}] = &file;
   }
-  std::map<std::string, report_file> files;
-  const auto listed = plain_files_listed(folder);
-  const auto look_at = [&](const std::string& name) {
-    // The record comes with the folder: a name that is not one plain file of it is never
-    // looked at, nor a link, and the page loads nothing by either.
-    report_file file;
-    if (is_plain_file_name(name)) {
-      std::error_code error;
-      const fs::path path = folder / path_from_utf8(name);
-      // A name the listing lacks may still name a file on a folder that ignores case.
-      file.present = listed.contains(path.filename().native()) || (!is_link(path) && fs::is_regular_file(path, error));
-      if (file.present) {
-        const auto size = fs::file_size(path, error);
-        if (!error) file.size = size;
-      }
-      if (const auto it = by_name.find(name); it != by_name.end()) file.sha256 = it->second->sha256;
-    }
-    return file;
+  // Each row's file and, for a video of a multi-media post, the video saved beside its item's
+  // picture, which the row names.
+  struct named_file {
+    const std::string* name;
+    const std::string* video = nullptr;
   };
+  std::vector<named_file> named;
   for (const auto& post : posts) {
     for (const auto& row : post.rows) {
-      report_file file = look_at(row.file_name);
-      // A video of a multi-media post is saved beside its item's picture, which the row names.
+      named.push_back({&row.file_name});
       const auto picture = by_name.find(row.file_name);
       if (picture != by_name.end() && picture->second->slot.shortcode == post.shortcode &&
           picture->second->slot.part == "media") {
         const auto video = videos.find({post.shortcode, picture->second->slot.item});
-        if (video != videos.end() && video->second->file_name != row.file_name) {
-          file.video = video->second->file_name;
-          files.emplace(file.video, look_at(file.video));
-        }
+        if (video != videos.end() && video->second->file_name != row.file_name) named.back().video = &video->second->file_name;
       }
-      files.insert_or_assign(row.file_name, std::move(file));
     }
+  }
+  // The record comes with the folder: a name that is not one plain file of it is never looked
+  // at, nor a link, and the page loads nothing by either.
+  const folder_files on_disk(folder);
+  const auto look_at = [&](const std::string& name) {
+    return is_plain_file_name(name) ? on_disk.look_at(name) : plain_file_status{};
+  };
+  std::vector<plain_file_status> on_disk_now(named.size()), videos_now(named.size());
+  const auto look_at_some = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      on_disk_now[i] = look_at(*named[i].name);
+      if (named[i].video) videos_now[i] = look_at(*named[i].video);
+    }
+  };
+  // Each look is a call into the system, which costs far more than what it finds out: a second
+  // thread looks at half of a large collection's files meanwhile.
+  if (named.size() >= 1000) {
+    auto second_half = std::async(std::launch::async, look_at_some, named.size() / 2, named.size());
+    look_at_some(0, named.size() / 2);
+    second_half.get();
+  } else {
+    look_at_some(0, named.size());
+  }
+  const auto file_of = [&](const std::string& name, const plain_file_status& status) {
+    report_file file;
+    file.present = status.present;
+    file.size = status.size;
+    if (is_plain_file_name(name)) {
+      if (const auto it = by_name.find(name); it != by_name.end()) file.sha256 = it->second->sha256;
+    }
+    return file;
+  };
+  std::map<std::string, report_file> files;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    report_file file = file_of(*named[i].name, on_disk_now[i]);
+    if (named[i].video) {
+      file.video = *named[i].video;
+      files.emplace(file.video, file_of(file.video, videos_now[i]));
+    }
+    files.insert_or_assign(*named[i].name, std::move(file));
   }
   return files;
 }
 
 std::string report_page_html(const report_contents& contents) {
-  const figures f = figures_of(contents);
+  const page_contents page(contents);
+  const figures f = figures_of(page);
   // The title element holds text alone: the hashtag is isolated there by the isolate characters.
   const std::string title = "#\u2068" + html_text_within(contents.hashtag, max_value_bytes_in_page).text +
                             "\u2069 — Tagharvest report";
@@ -498,8 +701,8 @@ std::string report_page_html(const report_contents& contents) {
   html += "<section class=\"lists\"><div><h2>Hashtags that come with #" + shown(contents.hashtag) + "</h2>" +
           count_list(f.tags, "tag", "#") + "</div><div><h2>Owners who post most</h2>" + count_list(f.owners, "owner", "") +
           "</div></section>";
-  std::string after_sheet = "<section><h2>Files that are the same file</h2>" + duplicates_html(contents) + "</section>";
-  after_sheet += "<section><h2>Posts whose files are no longer in the folder</h2>" + missing_html(contents) + "</section>";
+  std::string after_sheet = "<section><h2>Files that are the same file</h2>" + duplicates_html(page) + "</section>";
+  after_sheet += "<section><h2>Posts whose files are no longer in the folder</h2>" + missing_html(page) + "</section>";
   after_sheet += "<section><h2>Runs</h2>" + runs_html(contents.runs) + "</section></main>";
   // The page's script stands ahead of the collection's data, with the data of the first page of
   // tiles: the browser reads a large collection's data for seconds, and shows those tiles
@@ -512,18 +715,18 @@ std::string report_page_html(const report_contents& contents) {
   // left out.
   const std::size_t rest = html.size() + report_sheet_section.size() + after_sheet.size() + first_open.size() +
                            data_open.size() + end.size() + 1000;
-  const page_data data = data_of(contents, max_report_page_bytes - std::min(rest, max_report_page_bytes));
+  const page_data data = data_of(page, max_report_page_bytes - std::min(rest, max_report_page_bytes));
   std::string sheet(report_sheet_section);
   const std::size_t heading_end = sheet.find("</h2>");
   if (heading_end != std::string::npos) sheet.insert(heading_end + 5, left_out_html(contents, data));
-  html.reserve(html.size() + sheet.size() + after_sheet.size() + first_open.size() + data.first_tiles.size() +
-               data_open.size() + data.json.size() + end.size());
+  html.reserve(html.size() + sheet.size() + after_sheet.size() + first_open.size() + data_open.size() + end.size() +
+               data.bytes);
   html += sheet;
   html += after_sheet;
   html += first_open;
-  html += data.first_tiles;
+  append_first_tiles(html, data);
   html += data_open;
-  html += data.json;
+  append_collection(html, data);
   html += end;
   return html;
 }
@@ -536,73 +739,20 @@ void remove_report_page_leftovers(const fs::path& folder) {
   remove_write_leftovers(folder / path_from_utf8(report_page_name));
 }
 
-namespace {
-
-// Escapes the longest start of `text` that fits `max_bytes` once escaped, a character at a time:
-// `escape` appends one character's escaped form. The escaped form is never shorter than the
-// text, so no more of the text than `max_bytes` is ever looked at.
-template <typename Escape>
-escaped_text escaped_within(std::string_view text, std::size_t max_bytes, Escape escape) {
-  const std::string_view looked_at = utf8_prefix(text, max_bytes);
-  const std::string valid = valid_utf8(looked_at);
+escaped_text html_text_within(std::string_view text, std::size_t max_bytes) {
   escaped_text out;
-  out.text.reserve(std::min(valid.size() + 16, max_bytes));
-  // Each character escaped straight onto the end, and taken back if it went past the bound.
-  for (std::size_t i = 0; i < valid.size();) {
-    const auto lead = static_cast<unsigned char>(valid[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const std::size_t before = out.text.size();
-    escape(std::string_view(valid).substr(i, length), out.text);
-    if (out.text.size() > max_bytes) {
-      out.text.resize(before);
-      out.whole = false;
-      return out;
-    }
-    i += length;
-  }
-  out.whole = looked_at.size() == text.size();
+  out.text.reserve(std::min(text.size(), max_bytes) + 16);
+  out.whole = escape_onto<html_escaping>(out.text, text, max_bytes, max_bytes);
   return out;
 }
 
-void html_escape(std::string_view character, std::string& out) {
-  switch (character.front()) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    case '\'': out += "&#39;"; break;
-    default: out += character;
-  }
-}
-
-void json_escape(std::string_view character, std::string& out) {
-  const auto byte = static_cast<unsigned char>(character.front());
-  if (character == "\u2028" || character == "\u2029") {
-    out += character == "\u2028" ? "\\u2028" : "\\u2029";
-  } else if (byte == '"' || byte == '\\') {
-    out += '\\';
-    out += character;
-  } else if (byte < 0x20 || byte == 0x7F || byte == '<' || byte == '>' || byte == '&') {
-    // By hand: a caption of '<' alone is this escape two thousand times, and printf's cost
-    // was a quarter of the page's.
-    const char* digits = "0123456789abcdef";
-    const char escape[] = {'\\', 'u', '0', '0', digits[byte >> 4], digits[byte & 15]};
-    out.append(escape, sizeof escape);
-  } else {
-    out += character;
-  }
-}
-
-}  // namespace
-
-escaped_text html_text_within(std::string_view text, std::size_t max_bytes) {
-  return escaped_within(text, max_bytes, html_escape);
-}
-
 escaped_text json_in_script_within(std::string_view text, std::size_t max_bytes) {
-  escaped_text escaped = escaped_within(text, max_bytes, json_escape);
-  escaped.text = "\"" + escaped.text + "\"";
-  return escaped;
+  escaped_text out;
+  out.text.reserve(std::min(text.size(), max_bytes) + 18);
+  out.text += '"';
+  out.whole = escape_onto<json_escaping>(out.text, text, max_bytes, max_bytes);
+  out.text += '"';
+  return out;
 }
 
 std::string html_text(std::string_view text) { return html_text_within(text, std::string_view::npos).text; }

@@ -451,18 +451,21 @@ run_result collection_run::write_files() {
   record_run(result_.stopped ? stopped_sentence(result_) : std::string(success_message));
   if (captured_) result_.notes = what_the_import_left();
   if (result_.stopped && result_.posts == 0) return result_;
-  const std::vector<collected_post> listed = options_.only_new && record_ ? record_->collected_posts() : taken_.saved();
-  const std::vector<media_row> rows = rows_of(listed);
-  write_sheet(sheet_, rows, context_);
+  std::vector<collected_post> listed = options_.only_new && record_ ? record_->collected_posts() : taken_.saved();
+  {
+    // The rows are the posts' values again, row by row: gone before the page is made.
+    const std::vector<media_row> rows = rows_of(listed);
+    write_sheet(sheet_, rows, context_);
+    result_.rows = rows.size();
+  }
   result_.sheet = sheet_;  // set only once a sheet is written
-  result_.rows = rows.size();
   context_.report({progress_event::type::sheet_written, utf8_from_path(result_.sheet), 0, 0, {}});
   std::error_code ignored;
   context_.log_detail("wrote " + utf8_from_path(fs::absolute(result_.sheet, ignored)) + ": " +
                       std::to_string(result_.rows) + " rows for " + std::to_string(result_.files) + " files in its folder");
   write_exports(result_.folder, listed, options_.exports);
   result_.report = write_manifest_and_report(
-      {result_.folder, hashtag_, listed, record_ ? &*record_ : nullptr, options_.report}, context_);
+      {result_.folder, hashtag_, std::move(listed), record_ ? &*record_ : nullptr, options_.report}, context_);
   return result_;
 }
 

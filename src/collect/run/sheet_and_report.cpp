@@ -43,12 +43,14 @@ void remove_end_of_run_leftovers(const fs::path& folder, const fs::path& sheet) 
   remove_checksums_leftovers(folder);
 }
 
-fs::path write_manifest_and_report(const collection_pages& pages, const run_context& context) {
+fs::path write_manifest_and_report(collection_pages pages, const run_context& context) {
   const std::vector<saved_file> recorded = pages.record ? pages.record->saved_files() : std::vector<saved_file>{};
   write_checksums(pages.folder, pages.listed, recorded);
   if (!pages.with_report) return {};
   const std::int64_t now = std::chrono::floor<std::chrono::seconds>(context.now()).time_since_epoch().count();
-  write_report_page(pages.folder, {pages.hashtag, pages.listed, report_files(pages.folder, pages.listed, recorded),
+  auto files = report_files(pages.folder, pages.listed, recorded);
+  // The page takes the posts over: a copy of a large collection's posts costs a tenth of a second.
+  write_report_page(pages.folder, {pages.hashtag, std::move(pages.listed), std::move(files),
                                    pages.record ? pages.record->runs() : std::vector<run_line>{}, now});
   const fs::path page = pages.folder / path_from_utf8(report_page_name);
   context.log_detail("wrote " + utf8_from_path(page));

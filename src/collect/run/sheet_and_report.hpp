@@ -28,7 +28,7 @@ void remove_end_of_run_leftovers(const std::filesystem::path& folder, const std:
 struct collection_pages {
   std::filesystem::path folder;
   std::string hashtag;
-  const std::vector<collected_post>& listed;  ///< the posts the sheet lists
+  std::vector<collected_post> listed;         ///< the posts the sheet lists, which the page takes over
   const collection_record* record = nullptr;  ///< none for a run without one
   bool with_report = true;
 };
@@ -36,6 +36,6 @@ struct collection_pages {
 /// Writes the folder's manifest of the listed posts' files and, when asked, its report page,
 /// which shows them with what the record and the folder say of each file. Gives the page's
 /// path, or an empty one when no page was asked for. Throws run_error.
-std::filesystem::path write_manifest_and_report(const collection_pages& pages, const run_context& context);
+std::filesystem::path write_manifest_and_report(collection_pages pages, const run_context& context);
 
 }  // namespace tagharvest
