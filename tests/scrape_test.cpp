@@ -842,7 +842,7 @@ TEST_F(import_fixture, a_capture_without_a_post_to_take_names_its_path_and_what_
       {"another tab", {{.url = "https://example.org/api/v1/tags/web_info/", .body = look_up}}, "holds no answer of the service"},
       {"bodies not kept", {{.url = service.url() + "/api/v1/tags/web_info/?tag_name=sunset"}}, "did not keep the bodies"},
       {"answers without posts", {{.url = service.url() + "/api/graphql", .body = R"({"data":{"xdt_viewer":{"id":"1"}}})"}},
-       "but no post in them"},
+       "holds 1 answers of the service (/api/graphql: xdt_viewer) but no post in them"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -240,12 +240,19 @@ void collection_run::check_captures_hold_posts() const {
                     "page, scroll, and save the capture again.", options_.captures.front());
   }
   std::string seen;
-  for (const std::string& answer : read.answers_seen) seen += (seen.empty() ? "" : ", ") + shown_value(answer);
+  std::string first_seen;  // the first few, for the sentence; the log has them all
+  for (std::size_t i = 0; i < read.answers_seen.size(); ++i) {
+    const std::string shown = shown_value(read.answers_seen[i], 120);
+    seen += (i ? "; " : "") + shown;
+    if (i < 3) first_seen += (i ? "; " : "") + shown;
+  }
   context_.log_detail("answers of the service in the capture, none with posts: " + seen);
   throw run_error(error_kind::capture_unusable,
-                  "The capture " + path + " holds " + std::to_string(read.service_answers) + " answers of the service "
-                  "but no post in them: the service may have changed the form of its answers. The log names the "
-                  "answers seen; please report them.", options_.captures.front());
+                  "The capture " + path + " holds " + std::to_string(read.service_answers) + " answers of the service (" +
+                      first_seen + (read.answers_seen.size() > 3 ? "; \u2026" : "") +
+                      ") but no post in them: the service may have changed the form of its answers. The log names "
+                      "every answer seen; please report them.",
+                  options_.captures.front());
 }
 
 // An address the service signed for a time now past is not asked for: the post waits for a
