@@ -1,8 +1,8 @@
 // Reading a large browser capture: one written as Chromium writes it (a few hundred answers of
 // posts among thousands of base64 pictures), then read as an import reads it.
 //   capture_bench write FILE [MB]   writes a capture of about MB megabytes (700 unless given)
-//   capture_bench read FILE         reads it; prints the seconds, the peak memory in MiB, and
-//                                   what it found
+//   capture_bench read FILE [URL]   reads it; prints the seconds, the peak memory in MiB, and
+//                                   what it found (URL: the service's address, as --service-url)
 #include <sys/resource.h>
 
 #include <chrono>
@@ -142,9 +142,9 @@ int write_capture(const char* file, std::size_t megabytes) {
   return out ? 0 : 1;
 }
 
-int read_capture(const char* file) {
+int read_capture(const char* file, const char* service_url) {
   const auto start = std::chrono::steady_clock::now();
-  const auto capture = tagharvest::browser_capture::read(file, "https://www.instagram.com");
+  const auto capture = tagharvest::browser_capture::read(file, service_url);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -161,7 +161,7 @@ int read_capture(const char* file) {
 int main(int argc, char** argv) {
   const std::string mode = argc >= 3 ? argv[1] : "";
   if (mode == "write" && argc <= 4) return write_capture(argv[2], argc == 4 ? std::stoul(argv[3]) : 700);
-  if (mode == "read" && argc == 3) return read_capture(argv[2]);
-  std::fprintf(stderr, "usage: capture_bench write FILE [MB] | capture_bench read FILE\n");
+  if (mode == "read" && argc <= 4) return read_capture(argv[2], argc == 4 ? argv[3] : "https://www.instagram.com");
+  std::fprintf(stderr, "usage: capture_bench write FILE [MB] | capture_bench read FILE [URL]\n");
   return 2;
 }
