@@ -12,7 +12,6 @@ READY is a script expression that is true once the page has asked for all it wil
 import binascii
 import datetime
 import json
-import os
 import shutil
 import sys
 import tempfile
