@@ -4,8 +4,8 @@
 //                                   writes a capture of about MB megabytes (700 unless given),
 //                                   PICTURES after each answer (9 unless given; 0: answers alone,
 //                                   the most posts a capture of that size can hold)
-//   capture_bench read FILE         reads it; prints the seconds, the peak memory in MiB, and
-//                                   what it found
+//   capture_bench read FILE [URL]   reads it; prints the seconds, the peak memory in MiB, and
+//                                   what it found (URL: the service's address, as --service-url)
 #include <sys/resource.h>
 
 #include <chrono>
@@ -144,9 +144,9 @@ int write_capture(const char* file, std::size_t megabytes, std::size_t pictures_
   return out ? 0 : 1;
 }
 
-int read_capture(const char* file) {
+int read_capture(const char* file, const char* service_url) {
   const auto start = std::chrono::steady_clock::now();
-  const auto capture = tagharvest::browser_capture::read(file, "https://www.instagram.com");
+  const auto capture = tagharvest::browser_capture::read(file, service_url);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
   if (mode == "write" && argc <= 5) {
     return write_capture(argv[2], argc >= 4 ? std::stoul(argv[3]) : 700, argc == 5 ? std::stoul(argv[4]) : 9);
   }
-  if (mode == "read" && argc == 3) return read_capture(argv[2]);
-  std::fprintf(stderr, "usage: capture_bench write FILE [MB [PICTURES]] | capture_bench read FILE\n");
+  if (mode == "read" && argc <= 4) return read_capture(argv[2], argc == 4 ? argv[3] : "https://www.instagram.com");
+  std::fprintf(stderr, "usage: capture_bench write FILE [MB [PICTURES]] | capture_bench read FILE [URL]\n");
   return 2;
 }

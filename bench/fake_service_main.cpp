@@ -4,6 +4,7 @@
 //   fake-service [--posts N] [--delay-ms D] [--image-bytes B] [--video-bytes B]
 //                [--carousel N] [--big-video BYTES] [--curl-config FILE OUTDIR]
 //                [--page-size N] [--caption-bytes B] [--carousels-only] [--showcase]
+//                [--capture FILE]
 //
 // The listing of hashtag "bench" repeats photo, photo, photo, video, carousel (N items) and
 // comes in pages of 30 (--page-size); --carousels-only makes every post a carousel, and
@@ -11,12 +12,17 @@
 // curl config that makes the requests of a run, in its order, one after another. --showcase
 // makes the listing look like a person's: eight owners, two weeks of days, captions with several
 // hashtags, and every 40th post a repost of an earlier one's picture (the same bytes).
+// --capture writes a browser capture (HAR) of the listing, as Chromium saves one after a person
+// scrolled the hashtag's page to its end: the look-up answer and each further page, with their
+// posts' media on this fake; it holds no media body, so an import of it fetches every file as a
+// run does.
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "support/fake_service.hpp"
+#include "support/har_writer.hpp"
 
 namespace {
 
@@ -35,6 +41,7 @@ struct settings {
   std::size_t caption_bytes = 0;
   bool carousels_only = false;
   bool showcase = false;
+  std::string capture;
 };
 
 // A post of the showcase listing: its owner, day and caption vary as a real hashtag's do.
@@ -114,6 +121,19 @@ void write_curl_config(const settings& s, const fake_service& service, int pages
   for (const auto& url : media) entry(url, "", false);
 }
 
+// The listing's pages as the browser received them: the first one answering the look-up, each
+// further one the sections request that asked for it.
+void write_listing_capture(const settings& s, const fake_service& service, const std::vector<json>& answers) {
+  std::vector<har_entry> entries;
+  for (std::size_t page = 0; page < answers.size(); ++page) {
+    har_entry entry{.url = service.url() + (page == 0 ? "/api/v1/tags/web_info/?tag_name=bench" : "/api/v1/tags/bench/sections/"),
+                    .body = answers[page].dump()};
+    if (page > 0) entry.request_extra = {{"method", "POST"}};
+    entries.push_back(std::move(entry));
+  }
+  tagharvest::testing::write_capture(s.capture, har_text(entries));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +153,7 @@ int main(int argc, char** argv) {
     else if (a == "--caption-bytes") s.caption_bytes = std::stoull(value());
     else if (a == "--carousels-only") s.carousels_only = true;
     else if (a == "--showcase") s.showcase = true;
+    else if (a == "--capture") s.capture = value();
     else { std::cerr << "fake-service: unknown argument " << a << '\n'; return 2; }
   }
 
@@ -140,14 +161,17 @@ int main(int argc, char** argv) {
   std::vector<std::string> media;
   const std::vector<json> items = listing(service, s, media);
   int pages = 0;
+  std::vector<json> answers;
   for (std::size_t start = 0; start < items.size(); start += s.page_size, ++pages) {
     const std::vector<json> page(items.begin() + static_cast<long>(start),
                                  items.begin() + static_cast<long>(std::min(items.size(), start + s.page_size)));
     const std::string next = start + s.page_size < items.size() ? "p" + std::to_string(pages + 1) : "";
-    if (pages == 0) service.set_look_up(look_up_answer(page, next));
-    else service.set_sections_page("p" + std::to_string(pages), sections_block(page, next));
+    answers.push_back(pages == 0 ? look_up_answer(page, next) : sections_block(page, next));
+    if (pages == 0) service.set_look_up(answers.back());
+    else service.set_sections_page("p" + std::to_string(pages), answers.back());
   }
   if (items.empty()) service.set_look_up(look_up_answer({}, ""));
+  if (!s.capture.empty()) write_listing_capture(s, service, answers);
   service.set_request_delay(std::chrono::milliseconds(s.delay_ms));
   if (!s.curl_config.empty()) write_curl_config(s, service, pages, media);
 

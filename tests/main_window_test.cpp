@@ -401,14 +401,19 @@ TEST(window, a_capture_chosen_with_the_link_or_dropped_on_the_window_is_imported
   const QString expected = "All images scraped and saved to images folder\n\n"
                            "1 post in the capture does not carry #sunset in the caption; the option \"any caption\" "
                            "(--any-caption) takes them too.";
-  // The link's file dialog, answered with the capture.
-  QTimer::singleShot(200, [&] {
+  // The link's file dialog, answered with the capture as soon as it shows.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    // Tried again on every tick until the dialog closes: it may refuse a choice while it still
+    // reads the folder.
     auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!chooser) return;
+    if (!chooser || !chooser->isVisible()) return;
     chooser->selectFile(QString::fromStdU16String(capture.u16string()));
-    chooser->accept();
+    static_cast<QDialog*>(chooser)->accept();  // QFileDialog keeps its own accept() protected
   });
+  answer.start(20);
   auto dialog = next_dialog([&] { window.import_button()->click(); });
+  answer.stop();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->text, expected);
   EXPECT_TRUE(fs::exists(folder.path() / "images/#sunset/alice_A1.jpg"));

@@ -776,13 +776,25 @@ TEST_F(import_fixture, an_expired_address_is_never_requested_and_a_refused_signa
 
 TEST_F(import_fixture, a_file_whose_bytes_the_capture_holds_is_saved_from_them_without_a_request) {
   const std::string bytes = "\xFF\xD8\xFF\xE0 a picture the browser loaded \x00\x01"s;
-  const fs::path file = capture("x.har", {listing_entry({item({.code = "A1"}), item({.code = "B2"})}),
-                                          {.url = service.media_url("A1.jpg"), .mime = "image/jpeg", .body = bytes,
-                                           .base64 = true}});
-  EXPECT_EQ(import({file}).posts, 2);
-  EXPECT_EQ(service.count("/media/A1.jpg"), 0);
-  EXPECT_EQ(service.count("/media/B2.jpg"), 1);
-  EXPECT_EQ(file_bytes(at("images/#sunset/alice_A1.jpg")), bytes);
+  const auto held = [&](const std::string& name) {
+    return har_entry{.url = service.media_url(name), .mime = "image/jpeg", .body = bytes + name, .base64 = true};
+  };
+  // The grid shows a carousel's first picture: C3's first file is held, its others are not; all
+  // of D4's are.
+  const fs::path file = capture("x.har", {listing_entry({item({.code = "A1"}), item({.code = "B2"}),
+                                                         item({.code = "C3", .media_type = 8, .children = {1, 1, 1}}),
+                                                         item({.code = "D4", .media_type = 8, .children = {1, 1}})}),
+                                          held("A1.jpg"), held("C3_child1.jpg"), held("D4_child1.jpg"),
+                                          held("D4_child2.jpg")});
+  EXPECT_EQ(import({file}).posts, 4);
+  for (const char* name : {"A1.jpg", "C3_child1.jpg", "D4_child1.jpg", "D4_child2.jpg"}) {
+    EXPECT_EQ(service.count("/media/"s + name), 0) << name;
+  }
+  for (const char* name : {"B2.jpg", "C3_child2.jpg", "C3_child3.jpg"}) EXPECT_EQ(service.count("/media/"s + name), 1) << name;
+  EXPECT_EQ(file_bytes(at("images/#sunset/alice_A1.jpg")), bytes + "A1.jpg");
+  EXPECT_EQ(file_bytes(at("images/#sunset/alice_C3_1.jpg")), bytes + "C3_child1.jpg");
+  EXPECT_EQ(file_bytes(at("images/#sunset/alice_C3_2.jpg")), fake_service::media_bytes("/media/C3_child2.jpg"));
+  EXPECT_EQ(file_bytes(at("images/#sunset/alice_D4_2.jpg")), bytes + "D4_child2.jpg");
 }
 
 TEST_F(import_fixture, nothing_of_the_persons_session_reaches_a_file_the_log_the_record_or_a_request) {

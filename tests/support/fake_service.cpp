@@ -68,6 +68,77 @@ void fill_media(const std::string& pattern, std::size_t offset, char* out, std::
   }
 }
 
+// The page of a hashtag: its script fetches the look-up answer and adds an <img> for each post's
+// largest picture; window.pictures_shown says the pictures have loaded (or failed to).
+constexpr const char* tag_page = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>hashtag</title></head>
+<body><main id="grid"></main>
+<script>
+const tag = decodeURIComponent(location.pathname.split("/")[3]);
+const largest = (versions) => versions.candidates.reduce((a, b) => (b.width > a.width ? b : a)).url;
+fetch("/api/v1/tags/web_info/?tag_name=" + encodeURIComponent(tag))
+  .then((answer) => answer.json())
+  .then((answer) => {
+    const medias = answer.data.recent.sections.flatMap((s) => s.layout_content.medias.map((m) => m.media));
+    const loads = medias.map((media) => new Promise((done) => {
+      const shown = media.carousel_media ? media.carousel_media[0] : media;
+      const picture = document.createElement("img");
+      picture.onload = picture.onerror = done;
+      picture.src = largest(shown.image_versions2);
+      document.getElementById("grid").appendChild(picture);
+    }));
+    return Promise.all(loads);
+  })
+  .finally(() => { window.pictures_shown = true; });
+</script></body></html>
+)";
+
+std::uint32_t crc32_of(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void append_be32(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+void append_png_chunk(std::string& out, std::string_view type, std::string_view data) {
+  append_be32(out, static_cast<std::uint32_t>(data.size()));
+  const std::string typed = std::string(type) + std::string(data);
+  out += typed;
+  append_be32(out, crc32_of(typed));
+}
+
+// A picture that a browser decodes: a PNG of one pixel that carries `payload` in an ancillary
+// chunk of its own, which decoders pass over. A browser keeps no bytes of a picture it could not
+// decode, so pictures that a browser's capture must hold are served so.
+std::string png_around(std::string_view payload) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  append_be32(header, 1);                          // width
+  append_be32(header, 1);                          // height
+  header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, no interlace
+  append_png_chunk(png, "IHDR", header);
+  append_png_chunk(png, "tgHv", payload);
+  // One row: filter 0 and an orange pixel, in one stored deflate block, and its Adler-32.
+  const std::string row("\x00\xF0\x80\x20", 4);
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : row) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  std::string image_data("\x78\x01\x01\x04\x00\xFB\xFF", 7);
+  image_data += row;
+  append_be32(image_data, (b << 16) | a);
+  append_png_chunk(png, "IDAT", image_data);
+  append_png_chunk(png, "IEND", "");
+  return png;
+}
+
 }  // namespace
 
 // A plain server, or one that speaks TLS with the given certificate where cpp-httplib can.
@@ -162,6 +233,14 @@ struct fake_service::impl {
       if (home_cookie) response.set_header("Set-Cookie", "csrftoken=fakecsrf123; Path=/");
       response.set_content("<!DOCTYPE html><html><body>home</body></html>", "text/html");
     });
+    // The hashtag's page as a browser shows it: it asks for the look-up answer and shows each
+    // post's picture (a carousel's first, a video's cover), so a browser capture of it holds the
+    // answer and the bytes of those pictures, while a carousel's other files and the videos were
+    // never loaded.
+    server.Get(R"(/explore/tags/([^/]+)/)", [this](const httplib::Request& request, httplib::Response& response) {
+      if (before(request, response)) return;
+      response.set_content(tag_page, "text/html; charset=utf-8");
+    });
     server.Get("/api/v1/tags/web_info/", [this](const httplib::Request& request, httplib::Response& response) {
       if (before(request, response)) return;
       std::lock_guard lock(mutex);
@@ -197,7 +276,7 @@ struct fake_service::impl {
       if (before(request, response)) return;
       const std::uint64_t seed = fnv1a(request.path);
       const std::size_t size = media_size(request.path, seed);
-      if (size <= (1u << 20)) {
+      if (size <= (1u << 20) || request.path.ends_with(".png")) {
         response.set_content(media_bytes(request.path), "application/octet-stream");
         return;
       }
@@ -303,7 +382,7 @@ std::string fake_service::media_bytes(std::string_view path) {
   const std::uint64_t seed = fnv1a(path);
   std::string bytes(media_size(path, seed), '\0');
   fill_media(media_pattern(seed), 0, bytes.data(), bytes.size());
-  return bytes;
+  return path.ends_with(".png") ? png_around(bytes) : bytes;
 }
 
 std::string fake_service::media_url(const std::string& name) const { return url() + "/media/" + name; }
@@ -346,6 +425,7 @@ json api_item(const std::string& base_url, const item_spec& wanted) {
     const std::string sized = bytes ? "~" + std::to_string(bytes) : "";
     // The larger version comes second, so the client must pick by size, not by position.
     const std::string media = base_url + "/media/";
+    if (std::string_view(ext) == ".jpg") ext = wanted.picture_extension.c_str();
     return json::array({{{"width", 320}, {"height", 400}, {"url", media + name + "_small" + ext}},
                         {{"width", 1080}, {"height", 1350}, {"url", media + name + sized + ext}}});
   };

@@ -87,6 +87,7 @@ class fake_service {
 
   /// The bytes the fake serves for a media path: the same path always gives the same bytes.
   /// "/media/<name>~<n>.<ext>" serves n bytes (large ones are streamed); other paths 2 to 8 KB.
+  /// A ".png" path serves those bytes inside a picture of one pixel that a browser decodes.
   static std::string media_bytes(std::string_view path);
   /// A media address on this fake, "<url>/media/<name>".
   std::string media_url(const std::string& name) const;
@@ -120,6 +121,8 @@ struct item_spec {
   std::size_t image_bytes = 0;  ///< size of each picture; 0: 2 to 8 KB
   std::size_t video_bytes = 0;  ///< size of each video; 0: 2 to 8 KB
   std::string media_code;       ///< the name its media are served under, so equal bytes; empty: `code`
+  /// ".png": its pictures are pictures a browser decodes, as a capture made by a browser needs
+  std::string picture_extension = ".jpg";
 };
 
 /// An API item whose media addresses point at `service`.

@@ -34,4 +34,21 @@ nlohmann::json drive_page(const std::filesystem::path& page, const nlohmann::jso
 #endif
 }
 
+nlohmann::json capture_page(const std::string& address, const std::filesystem::path& capture, const std::string& ready) {
+#ifdef _WIN32
+  ADD_FAILURE() << "no browser to drive here; check can_drive_a_browser first";
+  (void)address;
+  (void)capture;
+  (void)ready;
+  return nlohmann::json::value_t::discarded;
+#else
+  // The arguments are the test's own (a loopback address, a temporary path, a script without
+  // quotes), so quoting them for the shell is enough.
+  const python_output seen = run_python(std::string("'") + TAGHARVEST_CAPTURE_BROWSER + "' '" + address + "' '" +
+                                        capture.string() + "' '" + ready + "'");
+  if (seen.value.is_discarded()) ADD_FAILURE() << "the capturing browser's driver said: " << seen.printed;
+  return seen.value;
+#endif
+}
+
 }  // namespace tagharvest::testing

@@ -50,6 +50,7 @@ queued_post media_downloads::add_post(const post_record& post, std::size_t numbe
   queued_post queued;
   queued.files = files.size();
   std::vector<saved_file> found;  // complete files that the record does not hold yet
+  std::vector<std::pair<std::uint64_t, std::string>> to_fetch;  // keys and addresses
   for (const auto& file : files) {
     const chosen_name chosen = naming_.pick(file.name, file.slot, post.taken_at);
     naming_.reserve(chosen.name, file.slot);
@@ -62,9 +63,17 @@ queued_post media_downloads::add_post(const post_record& post, std::size_t numbe
     if (queued.to_fetch++ == 0) to_come_[number] = {key, 0};
     ++to_come_[number].left;
     const fs::path target = folder_ / path_from_utf8(chosen.name);
-    job& added = jobs_[key] = {chosen.name, file.slot, target, partial_path(target, run_id_), post.taken_at, number,
-                               job_state::fetching, 0, {}};
-    if (!save_held_body(key, file.url)) requests_.add_transfer({key, file.url, added.partial, added.name});
+    jobs_[key] = {chosen.name, file.slot, target, partial_path(target, run_id_), post.taken_at, number,
+                  job_state::fetching, 0, {}};
+    to_fetch.emplace_back(key, file.url);
+  }
+  // Only once the post's files are all counted: a file saved from a capture's bytes arrives at
+  // once, and the last of a post's files to arrive hands them all over. Counted one by one, a
+  // carousel whose first picture the browser had loaded would hand that one over alone and
+  // leave the post's other files waiting for ever.
+  for (const auto& [key, url] : to_fetch) {
+    const job& added = jobs_.at(key);
+    if (!save_held_body(key, url)) requests_.add_transfer({key, url, added.partial, added.name});
   }
   record_.add(found);
   report_saving();
