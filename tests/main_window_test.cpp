@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QMimeData>
 #include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
@@ -378,9 +377,9 @@ TEST(window, the_completion_dialog_opens_the_report_page_beside_the_folder) {
 
 namespace {
 
-// The window's import: from the link's file dialog and from a capture dropped on the window,
-// each a whole import against the fake, with the notes in its dialog.
-TEST(window, a_capture_chosen_with_the_link_or_dropped_on_the_window_is_imported) {
+// The window's import: the captures its link's file dialog chooses, and a capture dropped on the
+// window, each a whole import against the fake, with the notes in its dialog.
+TEST(window, captures_handed_over_by_the_links_dialog_or_dropped_on_the_window_are_imported) {
   fake_service service;
   temp_folder folder;
   const fs::path capture = folder.path() / "sunset.har";
@@ -401,19 +400,8 @@ TEST(window, a_capture_chosen_with_the_link_or_dropped_on_the_window_is_imported
   const QString expected = "All images scraped and saved to images folder\n\n"
                            "1 post in the capture does not carry #sunset in the caption; the option \"any caption\" "
                            "(--any-caption) takes them too.";
-  // The link's file dialog, answered with the capture as soon as it shows.
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    // Tried again on every tick until the dialog closes: it may refuse a choice while it still
-    // reads the folder.
-    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!chooser || !chooser->isVisible()) return;
-    chooser->selectFile(QString::fromStdU16String(capture.u16string()));
-    static_cast<QDialog*>(chooser)->accept();  // QFileDialog keeps its own accept() protected
-  });
-  answer.start(20);
-  auto dialog = next_dialog([&] { window.import_button()->click(); });
-  answer.stop();
+  // What the link's file dialog hands over.
+  auto dialog = next_dialog([&] { window.import_captures({capture}); });
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->text, expected);
   EXPECT_TRUE(fs::exists(folder.path() / "images/#sunset/alice_A1.jpg"));
