@@ -16,6 +16,9 @@ endif()
 if(TAGHARVEST_BUILD_UI)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
 endif()
+if(TAGHARVEST_LANGUAGES)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+endif()
 
 if(TAGHARVEST_BUILD_TESTS OR TAGHARVEST_BUILD_BENCH)
   # The fake service of the tests and benchmarks. Debian's cpp-httplib is a compiled library

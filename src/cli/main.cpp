@@ -13,6 +13,11 @@
 #include "cli/console.hpp"
 #include "collect/run/outcome.hpp"
 #include "collect/run/run_log.hpp"
+#if TAGHARVEST_LANGUAGES
+#include <QLocale>
+
+#include "languages/languages.hpp"
+#endif
 
 namespace {
 
@@ -40,6 +45,11 @@ void watch_stop_requests(std::stop_token done, std::stop_source& run) {
 
 int main(int argc, char** argv) {
   tagharvest::use_utf8_console();
+#if TAGHARVEST_LANGUAGES
+  // The system's language: LANGUAGE, LC_ALL, LC_MESSAGES or LANG here, the display language on
+  // Windows; English when we do not have it.
+  const tagharvest::person_language language(tagharvest::language_to_use("", QLocale::system().uiLanguages()));
+#endif
   tagharvest::catch_stop_requests();
   std::stop_source run;
   std::jthread watcher([&run](std::stop_token done) { watch_stop_requests(done, run); });

@@ -13,12 +13,16 @@
 #endif
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "collect/base/run_error.hpp"
 #include "collect/run/run_log.hpp"
 #include "collect/run/scrape.hpp"
+#include "languages/languages.hpp"
 #include "ui/main_window.hpp"
+#include "ui/options_dialog.hpp"
 
 namespace {
 
@@ -65,6 +69,12 @@ int main(int argc, char** argv) {
   // ~/.config/Sorvane/Tagharvest.conf elsewhere.
   QCoreApplication::setOrganizationName(QStringLiteral("Sorvane"));
   QCoreApplication::setApplicationName(QStringLiteral("Tagharvest"));
+  // The language chosen in Options, else the system's; a right-to-left one mirrors the window.
+  const std::string language_code =
+      tagharvest::language_to_use(tagharvest::remembered_language(QSettings()).toStdString(), QLocale::system().uiLanguages());
+  tagharvest::person_language language(language_code);
+  language.use_in_application();
+  QGuiApplication::setLayoutDirection(language.right_to_left() ? Qt::RightToLeft : Qt::LeftToRight);
   // The runs' output root: the user's own folder, or (empty) the working directory.
   tagharvest::run_options options;
   if (argc == 2 && std::string_view(argv[1]) == "--start-in-documents") {

@@ -247,10 +247,12 @@ void main_window::apply_options(const collection_options& options) {
 void main_window::edit_options() {
   if (runs_->running()) return;
   const run_options& current = runs_->options();
-  options_dialog dialog({current.only_new, current.filters, current.exports, current.report, current.any_caption}, this);
-  if (dialog.exec() != QDialog::Accepted) return;
   QSettings settings;
+  options_dialog dialog({current.only_new, current.filters, current.exports, current.report, current.any_caption},
+                        remembered_language(settings), this);
+  if (dialog.exec() != QDialog::Accepted) return;
   save_collection_options(settings, dialog.chosen());
+  remember_language(settings, dialog.chosen_language());
   apply_options(dialog.chosen());
 }
 

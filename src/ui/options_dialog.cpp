@@ -1,6 +1,8 @@
 // The options dialog and the options' place in the user's settings.
 #include "ui/options_dialog.hpp"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -9,16 +11,27 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSettings>
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "languages/languages.hpp"
 #include "ui/qt_text.hpp"
 
 namespace tagharvest {
 namespace {
 
+// The remembered days' form in the settings; the fields show them as the language writes a date.
 const QString date_format = QStringLiteral("yyyy-MM-dd");
+const QString language_key = QStringLiteral("language");
+
+// The language's short form of a date, with the year in full: "17.12.2026", "2026/12/17".
+QString shown_date_format() {
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  return format;
+}
 
 // The days a date filter takes, as the run says them.
 QDate earliest_day() { return QDate::fromString(qt_text(first_day), date_format); }
@@ -35,7 +48,7 @@ std::string remembered_day(const QSettings& settings, const QString& key) {
 QDateEdit* date_field(const std::string& day) {
   const QDate date = QDate::fromString(qt_text(day), date_format);
   auto* field = new QDateEdit(date.isValid() ? date : QDate::currentDate());
-  field->setDisplayFormat(date_format);
+  field->setDisplayFormat(shown_date_format());
   field->setDateRange(earliest_day(), latest_day());
   field->setCalendarPopup(true);
   field->setEnabled(date.isValid());
@@ -74,6 +87,23 @@ void save_collection_options(QSettings& settings, const collection_options& opti
   settings.sync();
 }
 
+QString remembered_language(const QSettings& settings) {
+  const QString code = settings.value(language_key).toString();
+  for (const auto& language : shipped_languages()) {
+    if (code == QLatin1String(language.code)) return code;
+  }
+  return {};
+}
+
+void remember_language(QSettings& settings, const QString& code) {
+  if (code.isEmpty()) {
+    settings.remove(language_key);
+  } else {
+    settings.setValue(language_key, code);
+  }
+  settings.sync();
+}
+
 // The same words as the run's line in the report page and the log.
 QString options_summary(const collection_options& options) {
   QStringList parts;
@@ -86,7 +116,8 @@ QString options_summary(const collection_options& options) {
   return parts.join(QStringLiteral(" \u00B7 "));
 }
 
-options_dialog::options_dialog(const collection_options& options, QWidget* parent) : QDialog(parent) {
+options_dialog::options_dialog(const collection_options& options, const QString& language, QWidget* parent)
+    : QDialog(parent) {
   setWindowTitle(tr("Options"));
   only_new_ = new QCheckBox(tr("Only posts that this hashtag's folder does not hold yet"));
   only_new_->setChecked(options.only_new);
@@ -132,12 +163,27 @@ options_dialog::options_dialog(const collection_options& options, QWidget* paren
   any_caption_->setToolTip(tr("A browser capture holds whatever the page showed; without this, an import takes only "
                               "the posts whose caption carries the hashtag"));
 
+  // Each language by its own name, so that a person finds theirs whatever the window speaks now.
+  language_ = new QComboBox;
+  language_->addItem(tr("The system's language"), QString());
+  for (const auto& shipped : shipped_languages()) {
+    language_->addItem(QString::fromUtf8(shipped.native_name), QString::fromLatin1(shipped.code));
+  }
+  language_->setCurrentIndex(std::max(0, language_->findData(language)));
+  auto* language_note = new QLabel(tr("Tagharvest speaks the chosen language from its next start."));
+  language_note->setWordWrap(true);
+  auto* languages = new QVBoxLayout;
+  languages->addWidget(language_);
+  languages->addWidget(language_note);
+
   auto* form = new QFormLayout;
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   form->addRow(only_new_);
   form->addRow(tr("Kind:"), kind_);
   form->addRow(tr("Days (UTC):"), days);
   form->addRow(tr("Also write:"), files);
   form->addRow(tr("Imports:"), any_caption_);
+  form->addRow(tr("Language:"), languages);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -146,6 +192,8 @@ options_dialog::options_dialog(const collection_options& options, QWidget* paren
   layout->addLayout(form);
   layout->addWidget(buttons);
 }
+
+QString options_dialog::chosen_language() const { return language_->currentData().toString(); }
 
 collection_options options_dialog::chosen() const {
   collection_options options;

@@ -30,6 +30,11 @@ collection_options load_collection_options(QSettings& settings);
 /// Remembers `options` in `settings`.
 void save_collection_options(QSettings& settings, const collection_options& options);
 
+/// The language chosen in Options: a code of shipped_languages(), or empty for the system's.
+QString remembered_language(const QSettings& settings);
+/// Remembers `code` (empty: the system's language).
+void remember_language(QSettings& settings, const QString& code);
+
 /// The one line under START that says which options are set ("Only new posts · only videos ·
 /// from 2026-01-01 · also CSV"), or an empty text when none is.
 QString options_summary(const collection_options& options);
@@ -40,10 +45,13 @@ class options_dialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit options_dialog(const collection_options& options, QWidget* parent = nullptr);
+  /// `language`: the code chosen so far, empty for the system's language.
+  explicit options_dialog(const collection_options& options, const QString& language = {}, QWidget* parent = nullptr);
 
   /// The options as the dialog shows them now.
   collection_options chosen() const;
+  /// The language as the dialog shows it now: a code, or empty for the system's.
+  QString chosen_language() const;
 
   QCheckBox* only_new_box() const { return only_new_; }
   QCheckBox* report_box() const { return report_; }
@@ -55,6 +63,7 @@ class options_dialog : public QDialog {
   QCheckBox* csv_box() const { return csv_; }
   QCheckBox* json_box() const { return json_; }
   QCheckBox* any_caption_box() const { return any_caption_; }
+  QComboBox* language_box() const { return language_; }
 
  private:
   QCheckBox* only_new_ = nullptr;
@@ -67,6 +76,7 @@ class options_dialog : public QDialog {
   QDateEdit* until_ = nullptr;
   QCheckBox* csv_ = nullptr;
   QCheckBox* json_ = nullptr;
+  QComboBox* language_ = nullptr;
 };
 
 }  // namespace tagharvest
