@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "collect/run/run_log.hpp"
+#include "languages/languages.hpp"
 #include "support/fake_service.hpp"
 #include "support/sheet_reader.hpp"
 #include "support/window_helpers.hpp"
@@ -119,6 +120,51 @@ TEST(window, options_chosen_in_their_dialog_reach_the_run_are_summed_up_and_reme
   EXPECT_FALSE(later.options_summary_label()->graphicsProxyWidget()->isVisible());
   QSettings settings;
   EXPECT_EQ(load_collection_options(settings), collection_options{});
+}
+
+TEST(window, the_language_chosen_in_options_is_remembered_for_the_next_start) {
+  {
+    QSettings settings;
+    settings.clear();
+  }
+  main_window window([](std::string_view, std::string_view, const run_options&, const run_context&) { return run_result{}; });
+  window.show();
+  QString shown_first;
+  QStringList offered;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<options_dialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    shown_first = dialog->language_box()->currentText();
+    for (int i = 0; i < dialog->language_box()->count(); ++i) offered << dialog->language_box()->itemText(i);
+    dialog->language_box()->setCurrentIndex(dialog->language_box()->findData(QStringLiteral("fa")));
+    dialog->accept();
+  });
+  click(window, window.options_button());
+  // The system's language until a person chooses; each language by its own name.
+  EXPECT_EQ(shown_first, QStringLiteral("The system's language"));
+  EXPECT_TRUE(offered.contains(QStringLiteral("Deutsch")));
+  EXPECT_TRUE(offered.contains(QString::fromUtf8("\u0641\u0627\u0631\u0633\u06CC")));  // Persian
+  EXPECT_EQ(offered.size(), static_cast<int>(shipped_languages().size()) + 1);
+  EXPECT_EQ(remembered_language(QSettings()), QStringLiteral("fa"));
+
+  // The dialog opens on the remembered choice; the system's language again forgets it.
+  QString shown_again;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<options_dialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    shown_again = dialog->chosen_language();
+    dialog->language_box()->setCurrentIndex(0);
+    dialog->accept();
+  });
+  click(window, window.options_button());
+  EXPECT_EQ(shown_again, QStringLiteral("fa"));
+  QSettings settings;
+  EXPECT_FALSE(settings.contains(QStringLiteral("language")));
+
+  // A settings file edited by hand, or from a later version: a language we do not ship is none.
+  settings.setValue(QStringLiteral("language"), QStringLiteral("../../etc"));
+  EXPECT_EQ(remembered_language(settings), QString());
+  settings.clear();
 }
 
 TEST(options_dialog, offers_only_the_days_that_a_run_takes) {
