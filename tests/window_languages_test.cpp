@@ -127,7 +127,16 @@ class text_audit {
         for (QWidget* inner : proxy->widget()->findChildren<QWidget*>()) {
           if (inner->isVisibleTo(proxy->widget())) widget(*inner, "canvas");
         }
-        widgets.push_back(proxy->sceneBoundingRect());
+        // A widget whose text needs more than its place grows to its minimum size: past the
+        // canvas's edge, or over its neighbour (a unit of overlap is the layout's own rounding).
+        const QRectF placed = proxy->sceneBoundingRect();
+        if (!QRectF(0, 0, canvas_width, canvas_height).contains(placed)) {
+          add("canvas", text_shown(*proxy->widget()), "its widget reaches beyond the canvas");
+        }
+        for (const QRectF& other : widgets) {
+          if (placed.adjusted(1, 1, -1, -1).intersects(other)) add("canvas", text_shown(*proxy->widget()), "its widget runs into another");
+        }
+        widgets.push_back(placed);
       } else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
         canvas_text(*item, simple->text(), simple->font());
         texts.push_back(item);
@@ -148,6 +157,12 @@ class text_audit {
   }
 
  private:
+  static QString text_shown(const QWidget& widget) {
+    if (auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+    return QString::fromLatin1(widget.metaObject()->className());
+  }
+
   static QString text_of(const QGraphicsItem& item) {
     if (auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(&item)) return simple->text();
     return static_cast<const QGraphicsTextItem&>(item).toPlainText();
@@ -163,7 +178,11 @@ class text_audit {
     if (text.isEmpty() || untranslated_.contains(text)) return;
     static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
     QString rest = text;
-    rest.remove(bracketed);
+    // Inside out: a translated text may hold another ("[[reason] (42 s)]").
+    for (qsizetype before = -1; before != rest.size();) {
+      before = rest.size();
+      rest.remove(bracketed);
+    }
     for (const QString& value : data_) rest.remove(value);
     if (std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); })) {
       add(where, text, "not in the language: it skipped tr() or translated(), or lupdate does not see it");
