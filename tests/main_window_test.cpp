@@ -283,7 +283,12 @@ TEST_F(window_fixture, the_progress_lines_show_markup_as_text) {
     line->setText("<b>bold</b><img src=\"x.png\">");
     EXPECT_EQ(line->textFormat(), Qt::PlainText);
     // Plain text takes the room of every character; rendered, only "bold" and an image would show.
-    EXPECT_GE(line->sizeHint().width(), line->fontMetrics().horizontalAdvance(line->text()));
+    // A line that wraps (the step's) takes several lines at the width of "bold" instead.
+    if (line->wordWrap()) {
+      EXPECT_GE(line->heightForWidth(line->fontMetrics().horizontalAdvance("bold") + 4), 3 * line->fontMetrics().lineSpacing());
+    } else {
+      EXPECT_GE(line->sizeHint().width(), line->fontMetrics().horizontalAdvance(line->text()));
+    }
   }
 }
 

@@ -166,6 +166,22 @@ Close the spreadsheet in the other program, then press Retry. Cancel keeps the e
         <source>Imports:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>any caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tagharvest speaks the chosen language from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tagharvest::progress_view</name>
@@ -178,15 +194,7 @@ Close the spreadsheet in the other program, then press Retry. Cancel keeps the e
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Looking up #</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Stopping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Found #</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -203,6 +211,19 @@ Close the spreadsheet in the other program, then press Retry. Cancel keeps the e
     </message>
     <message>
         <source>Spreadsheet written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking up #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 s)</source>
+        <extracomment>a wait&apos;s reason, then the seconds left: &quot;The service asks us to slow down (42 s)&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

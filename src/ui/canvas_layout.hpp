@@ -1,5 +1,7 @@
 // Placing the canvas's items from tables: texts centred on a point in a font fitted to their
 // room, and widgets centred on a point with their size and the names screen readers give them.
+// A point's x is counted from the side where the language starts reading: from the left, and in
+// a right-to-left language from the right, so that the whole canvas mirrors.
 #pragma once
 
 #include <QColor>

@@ -42,6 +42,7 @@ namespace {
 
 constexpr int column_width = 240;   // room for a text centred in one of the two columns
 constexpr int centred_width = 560;  // room for a text centred on the window
+constexpr int summary_line = 20;    // the height of one line of the options' summary
 const QString window_title = QStringLiteral("Tagharvest");
 
 }  // namespace
@@ -211,11 +212,17 @@ QString with_notes(const run_outcome& outcome) {
 void main_window::place_options() {
   options_button_ = link_button(tr("Options\u2026"));
   connect(options_button_, &QPushButton::clicked, this, &main_window::edit_options);
-  place_widget(*scene_, {options_button_, 205, 580, 150, 20, tr("Options"),
-                         tr("Only new posts, pictures or videos, a range of days, CSV and JSON files")});
   import_button_ = link_button(tr("Import browser capture\u2026"));
   connect(import_button_, &QPushButton::clicked, this, &main_window::choose_captures);
-  place_widget(*scene_, {import_button_, 395, 580, 230, 20, tr("Import browser capture"),
+  // The two links meet at 280, each at least as wide as in English and as wide as its text
+  // needs in a longer language, growing away from the other; the pair stays on the canvas.
+  const int options_width = std::max(150, options_button_->sizeHint().width());
+  const int import_width = std::max(230, import_button_->sizeHint().width());
+  const int margin = (canvas_width - centred_width) / 2;
+  const int meeting = std::clamp(280, margin + options_width, std::max(margin + options_width, canvas_width - margin - import_width));
+  place_widget(*scene_, {options_button_, meeting - options_width / 2.0, 580, options_width, 20, tr("Options"),
+                         tr("Only new posts, pictures or videos, a range of days, CSV and JSON files")});
+  place_widget(*scene_, {import_button_, meeting + import_width / 2.0, 580, import_width, 20, tr("Import browser capture"),
                          tr("Collects the hashtag from what your own browser received, saved as a HAR file; "
                             "you can also drop the file on this window")});
   setAcceptDrops(true);
@@ -225,9 +232,10 @@ void main_window::place_options() {
   options_summary_ = new QLabel;
   options_summary_->setTextFormat(Qt::PlainText);
   options_summary_->setAlignment(Qt::AlignCenter);
+  options_summary_->setWordWrap(true);
   options_summary_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
   options_summary_->setAttribute(Qt::WA_TranslucentBackground);
-  place_widget(*scene_, {options_summary_, 300, 602, 460, 20, tr("Options set"), {}});
+  place_widget(*scene_, {options_summary_, 300, 602, centred_width, summary_line, tr("Options set"), {}});
 
   QSettings settings;
   apply_options(load_collection_options(settings));
@@ -241,6 +249,11 @@ void main_window::apply_options(const collection_options& options) {
   runs_->options().any_caption = options.any_caption;
   const QString summary = options_summary(options);
   options_summary_->setText(summary);
+  // Many options, or a longer language, take more lines: they go below the first, which stays
+  // where a one-line summary stands.
+  QGraphicsProxyWidget* line = options_summary_->graphicsProxyWidget();
+  line->setGeometry(QRectF(line->geometry().topLeft(),
+                           QSizeF(centred_width, std::max(summary_line, options_summary_->heightForWidth(centred_width)))));
   options_summary_->graphicsProxyWidget()->setVisible(!summary.isEmpty() && !runs_->running());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -110,7 +111,7 @@ QString options_summary(const collection_options& options) {
   for (const auto& part : chosen_options(options.only_new, options.filters, options.exports, options.report)) {
     parts << qt_text(part);
   }
-  if (options.any_caption) parts << qt_text("any caption");
+  if (options.any_caption) parts << QCoreApplication::translate("tagharvest::options_dialog", "any caption");
   if (parts.isEmpty()) return {};
   parts.front()[0] = parts.front()[0].toUpper();
   return parts.join(QStringLiteral(" \u00B7 "));

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include <QObject>
 #include <QString>
 
 #include "collect/base/run_context.hpp"
 
+class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QLabel;
 class QProgressBar;
@@ -41,6 +44,7 @@ class progress_view : public QObject {
 
  private:
   void set_visible(bool visible);
+  void set_step(const QString& text);
   void show_wait();
   void end_wait();
 
@@ -50,6 +54,7 @@ class progress_view : public QObject {
   QLabel* wait_label_ = nullptr;
   QPushButton* stop_button_ = nullptr;
   QTimer* wait_timer_ = nullptr;
+  std::vector<std::pair<QGraphicsProxyWidget*, double>> below_step_;  ///< each item under the step, at its own height
   QString wait_reason_;
   std::chrono::steady_clock::time_point wait_end_;
 };
