@@ -19,6 +19,7 @@
 #include "collect/run/run_log.hpp"
 #include "collect/run/scrape.hpp"
 #include "ui/main_window.hpp"
+#include "ui/portable_settings.hpp"
 
 namespace {
 
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
     std::cout.flush();
     return 0;
   }
+  // Portable mode (tagharvest.portable beside the program) keeps the options below, Qt's own
+  // settings and the log in the program's folder instead: decided before Qt reads any setting.
+  if (!tagharvest::use_portable_settings_if_marked(argc, argv)) return 1;
   QApplication app(argc, argv);
   // Where the window's options are remembered: HKCU\Software\Sorvane\Tagharvest on Windows,
   // ~/.config/Sorvane/Tagharvest.conf elsewhere.
