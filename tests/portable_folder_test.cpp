@@ -76,7 +76,8 @@ TEST(portable_folder, a_file_in_the_settings_folder_s_place_is_refused_with_the_
   const auto error = run_error_of([&] { prepare_portable_folder(program.path()); });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->kind(), error_kind::file_system);
-  EXPECT_NE(std::string(error->what()).find(utf8_from_path(program.path())), std::string::npos) << error->what();
+  EXPECT_NE(std::string(error->what()).find(utf8_from_path(program.path().lexically_normal())), std::string::npos)
+      << error->what();
 }
 
 #ifndef _WIN32
