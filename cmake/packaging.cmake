@@ -1,5 +1,6 @@
 # Installation and packages, all through CPack (scripts/package builds them):
-#   Windows: an NSIS installer (cmake/nsis) and a portable zip of the two programs;
+#   Windows: an NSIS installer (cmake/nsis) and a portable zip of the two programs, with the
+#            marker of portable mode beside them (packaging/portable);
 #   Debian:  a .deb with both programs, their manual pages, a desktop entry, AppStream
 #            metadata, icons, and the copyright and changelog that Debian asks for.
 
@@ -74,6 +75,8 @@ if(WIN32)
   # programs here, the uninstaller and the installer from the installer's script.
   set(CPACK_TAGHARVEST_SIGN "${PROJECT_SOURCE_DIR}/scripts/windows/sign")
   set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-staged.cmake")
+  # The zip alone carries portable mode's marker beside the programs (cmake/cpack-per-generator.cmake).
+  set(CPACK_TAGHARVEST_PORTABLE_MARKER "${PROJECT_SOURCE_DIR}/packaging/portable")
   # The uninstall entry's icon: the window's program, or the command line's where it is alone.
   if(TARGET tagharvest)
     set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\tagharvest.exe")

@@ -327,6 +327,50 @@ TEST_F(cli_program_fixture, a_run_leaves_its_lines_and_details_in_the_log_and_no
   EXPECT_EQ(log->substr(0, 2), "20");  // each line starts with its time
 }
 
+// Portable mode: the program copied into a folder of its own beside tagharvest.portable, as the
+// zip unpacks it, with the user's state elsewhere.
+TEST_F(cli_program_fixture, with_the_marker_beside_it_keeps_its_log_there_and_names_a_folder_it_cannot_write) {
+  if (geteuid() == 0 && !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is missing: cannot drop root";
+  const fs::path program = fs::canonical(folder.path()) / "Tagharvest";
+  const fs::path state = folder.path() / "state";
+  fs::create_directories(program);
+  fs::copy_file(cli_program, program / "tagharvest-cli");
+  std::ofstream(program / "tagharvest.portable") << "";
+  setenv("XDG_STATE_HOME", state.c_str(), 1);
+  auto portable_command = [&](const std::string& limit) {
+    auto argv = command("sunset", limit);
+    argv[0] = (program / "tagharvest-cli").string();
+    return argv;
+  };
+  service.set_look_up(look_up_answer({api_item(service, {.code = "A1"}), api_item(service, {.code = "A2"})}, ""));
+  child_process portable(portable_command("1"));
+  EXPECT_EQ(portable.wait(), 0) << portable.err();
+  const auto log = file_bytes(program / "tagharvest.log");
+  ASSERT_TRUE(log);
+  EXPECT_NE(log->find("found #sunset"), std::string::npos) << *log;
+  EXPECT_FALSE(fs::exists(state)) << "the log went to the user's state folder";
+
+  // Where it may not write: the folder named, the status of a file failure, nothing fetched and
+  // no log anywhere else.
+  fs::permissions(folder.path(), fs::perms::all);
+  fs::permissions(".", fs::perms::all);
+  fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int media_before = service.count_starting_with("/media/");
+  child_process refused(as_unprivileged(portable_command("2")));
+  const int status = refused.wait();
+  fs::permissions(program, fs::perms::all);
+  unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(status, 7) << refused.err();  // files
+  EXPECT_NE(refused.err().find("tagharvest-cli: Tagharvest is in portable mode"), std::string::npos) << refused.err();
+  EXPECT_NE(refused.err().find("cannot write to " + program.string() + ": it is read-only, or you may not write there."),
+            std::string::npos)
+      << refused.err();
+  EXPECT_NE(refused.err().find("delete tagharvest.portable from " + program.string()), std::string::npos) << refused.err();
+  EXPECT_EQ(service.count_starting_with("/media/"), media_before);
+  EXPECT_FALSE(fs::exists(state));
+}
+
 TEST(cli_program, answers_its_version) {
   temp_folder folder;
   working_directory cwd(folder.path());

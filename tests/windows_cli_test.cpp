@@ -349,6 +349,29 @@ TEST_F(windows_cli, a_run_leaves_its_lines_in_the_log_under_local_app_data) {
   EXPECT_EQ(lines.find("fakecsrf123"), std::string::npos);
 }
 
+// Portable mode: the program copied into a folder of its own beside tagharvest.portable, as the
+// zip unpacks it, keeps its log there and writes nothing under %LOCALAPPDATA%.
+TEST_F(windows_cli, with_the_marker_beside_it_keeps_its_log_there_and_nothing_under_local_app_data) {
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (!prefix) GTEST_SKIP() << "WINEPREFIX names the user's log; scripts/test sets it";
+  const char* user = getpwuid(getuid())->pw_name;
+  const fs::path profile_log = fs::path(prefix) / "drive_c/users" / user / "AppData/Local/Tagharvest/tagharvest.log";
+  const auto profile_before = file_bytes(profile_log);
+  const fs::path program = folder.path() / "Tagharvest" / "bin";
+  fs::create_directories(program);
+  fs::copy_file(cli_exe, program / "tagharvest-cli.exe");
+  std::ofstream(program / "tagharvest.portable") << "";
+  service.set_look_up(look_up_answer({api_item(service, {.code = "P1"})}, ""));
+  wine_process cli({(program / "tagharvest-cli.exe").string(), "--service-url", service.url(), "--pause", "0",
+                    "portable", "1"});
+  ASSERT_EQ(cli.wait(), 0) << cli.err();
+  const auto log = file_bytes(program / "tagharvest.log");
+  ASSERT_TRUE(log);
+  EXPECT_NE(log->find("found #portable"), std::string::npos) << *log;
+  EXPECT_TRUE(fs::is_directory(program / "settings"));
+  EXPECT_EQ(file_bytes(profile_log), profile_before) << "the run wrote into %LOCALAPPDATA%";
+}
+
 TEST(windows_program, carries_its_manifest_long_paths_and_no_elevation) {
   const auto program = file_bytes(cli_exe);
   ASSERT_TRUE(program);

@@ -11,7 +11,10 @@
 
 #include "cli/cli.hpp"
 #include "cli/console.hpp"
+#include "collect/base/run_error.hpp"
+#include "collect/base/text.hpp"
 #include "collect/run/outcome.hpp"
+#include "collect/run/portable_mode.hpp"
 #include "collect/run/run_log.hpp"
 #if TAGHARVEST_LANGUAGES
 #include <QLocale>
@@ -63,6 +66,14 @@ int main(int argc, char** argv) {
                  "Or start Tagharvest from the Start menu for its window.\n\n";
     tagharvest::wait_for_enter(std::cout, "Press Enter to close this window.");
     return 0;  // the help was what a double-click could ask for, as with --help
+  }
+  // In portable mode the log goes beside the program: a folder that cannot take it is said at
+  // once, as a file failure of a run is, rather than the log moving to the user's profile.
+  try {
+    tagharvest::running_portable_mode();
+  } catch (const tagharvest::run_error& error) {
+    std::cerr << tagharvest::one_line(std::string("tagharvest-cli: ") + error.what()) << std::endl;
+    return tagharvest::exit_files;
   }
   tagharvest::run_log log(tagharvest::default_log_path());
   int status = tagharvest::run_cli(args, std::cout, std::cerr, run.get_token(), &log);

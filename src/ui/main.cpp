@@ -23,6 +23,7 @@
 #include "languages/languages.hpp"
 #include "ui/main_window.hpp"
 #include "ui/options_dialog.hpp"
+#include "ui/portable_settings.hpp"
 
 namespace {
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
     std::cout.flush();
     return 0;
   }
+  // Portable mode (tagharvest.portable beside the program) keeps the options below, Qt's own
+  // settings and the log in the program's folder instead: decided before Qt reads any setting.
+  if (!tagharvest::use_portable_settings_if_marked(argc, argv)) return 1;
   QApplication app(argc, argv);
   // Where the window's options are remembered: HKCU\Software\Sorvane\Tagharvest on Windows,
   // ~/.config/Sorvane/Tagharvest.conf elsewhere.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "collect/files/durable_files.hpp"
+#include "collect/files/portable_folder.hpp"
 #include "collect/files/user_folders.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
@@ -32,7 +33,13 @@ std::string utc_now() {
 
 }  // namespace
 
-fs::path default_log_path() { return user_state_folder() / path_from_utf8("tagharvest.log"); }
+fs::path default_log_path() {
+  // In portable mode the log stays beside the program, with its settings.
+  if (const fs::path portable = portable_folder_of(running_program_folder()); !portable.empty()) {
+    return portable_log_path(portable);
+  }
+  return user_state_folder() / path_from_utf8("tagharvest.log");
+}
 
 run_log::run_log(fs::path path, std::uintmax_t max_bytes) : path_(std::move(path)), max_bytes_(max_bytes) {
   std::error_code ignored;

@@ -11,7 +11,8 @@
 namespace tagharvest {
 
 /// The log's usual place: %LOCALAPPDATA%\Tagharvest\tagharvest.log on Windows,
-/// $XDG_STATE_HOME/tagharvest/tagharvest.log (by default ~/.local/state/tagharvest/) elsewhere.
+/// $XDG_STATE_HOME/tagharvest/tagharvest.log (by default ~/.local/state/tagharvest/) elsewhere;
+/// in portable mode (running_portable_mode()), tagharvest.log beside the program.
 std::filesystem::path default_log_path();
 
 /// Appends lines to a log file, from any thread:
