@@ -270,12 +270,12 @@ TEST_F(report_in_browser, in_a_language_the_scripts_words_and_numbers_are_the_la
   // Each text the page shows that is neither a value (an owner, a caption, a file's name, a UTC
   // time or a digest) nor between the language's « and », with letters in it.
   const std::string english_left =
-      "(() => { const values = 'bdi, time, .owner, .caption, .time, .digest, script, style'; const left = [];"
-      " const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT); for (let n; (n = walker.nextNode());) {"
-      " if (n.parentElement.closest(values)) continue; const text = n.data.replace(/\u00AB[^\u00BB]*\u00BB/g, '');"
-      " if (/[A-Za-z]/.test(text)) left.push(n.data); }"
+      "(() => { const body = document.body.cloneNode(true);"
+      " for (const e of body.querySelectorAll('bdi, time, .owner, .caption, .time, .digest, script, style')) e.remove();"
+      " let depth = 0, left = ''; for (const c of body.textContent) { if (c === '\u00AB') depth++; else if (c === '\u00BB') depth--;"
+      " else if (depth === 0) left += c; } const words = left.match(/\\S*[A-Za-z]\\S*/g) || [];"
       " for (const e of document.querySelectorAll('[aria-label]')) if (!e.getAttribute('aria-label').startsWith('\u00AB'))"
-      " left.push(e.getAttribute('aria-label')); return left; })()";
+      " words.push(e.getAttribute('aria-label')); return words; })()";
   const std::string status = "[document.getElementById('sheet-status').textContent, document.getElementById('page-number').textContent]";
   const json seen = drive_page(page_folder / "tagharvest-report.html", json::array({
       {{"wait_for", "document.querySelectorAll('#tiles li').length > 0 && document.querySelector('.local')"}},

@@ -287,8 +287,12 @@ TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_
   struct {
     std::size_t runs;
     std::size_t rows;
+    const char* count;
     const char* left_out;
-  } cases[] = {{1, 1, nullptr}, {100, 100, nullptr}, {3650, 100, "The latest 100 runs of 3,650; the 3,550 earlier runs are"}};
+  } cases[] = {{1, 1, "1", nullptr},
+               {100, 100, "100", nullptr},
+               {101, 100, "101", "The latest 100 runs of 101; the 1 earlier run is in the folder&#39;s record."},
+               {3650, 100, "3,650", "The latest 100 runs of 3,650; the 3,550 earlier runs are in the folder&#39;s record."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.runs);
     report_contents contents = contents_with("x");
@@ -299,7 +303,7 @@ TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_
     std::size_t rows = 0;
     for (std::size_t at = page.find("<tr><td><time"); at != std::string::npos; at = page.find("<tr><td><time", at + 1)) ++rows;
     EXPECT_EQ(rows, c.rows);
-    EXPECT_NE(page.find("<dd id=\"count-runs\">" + std::to_string(c.runs) + "</dd>"), std::string::npos);
+    EXPECT_NE(page.find("<dd id=\"count-runs\">" + std::string(c.count) + "</dd>"), std::string::npos);
     EXPECT_NE(page.find("<bdi>run " + std::to_string(c.runs - 1) + "</bdi>"), std::string::npos) << "the latest is listed";
     EXPECT_EQ(page.find("runs-left-out") != std::string::npos, c.left_out != nullptr);
     if (c.left_out) {
@@ -381,8 +385,8 @@ TEST(report_page_html, writes_a_size_in_its_largest_unit_rounded_as_before) {
     const char* shown;
   } cases[] = {
       {0, "0 bytes"},       {1, "1 byte"},        {999, "999 bytes"},   {1000, "1.0 KB"},
-      {1250, "1.2 KB"},     {1350, "1.4 KB"},     {18800, "18.8 KB"},   {999999, "1000.0 KB"},
-      {1500000, "1.5 MB"},  {3210000000, "3.2 GB"}, {7000000000000, "7.0 TB"},
+      {1250, "1.2 KB"},     {1350, "1.4 KB"},     {18800, "18.8 KB"},   {999999, "1.0 MB"},
+      {1500000, "1.5 MB"},  {3210000000, "3.2 GB"}, {7000000000000, "7.0 TB"}, {1234567890123456, "1,234.6 TB"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);

@@ -213,11 +213,18 @@ std::string size_text(std::uint64_t bytes) {
     ++unit;
   }
   if (unit == 0) return translated("report_page", "%Ln byte(s)", nullptr, count_of(bytes));
-  // Rounded as printf rounds, but whatever the C library's locale says of the decimal mark.
+  // Rounded as printf rounds, but whatever the C library's locale says of the decimal mark; a
+  // size that rounds up to a thousand is one of the next unit.
   char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
   std::int64_t whole = 0;
-  std::from_chars(digits, end - 2, whole);
+  const char* end = nullptr;
+  for (;;) {
+    end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
+    std::from_chars(digits, end - 2, whole);
+    if (whole < 1000 || unit == 4) break;
+    value /= 1000;
+    ++unit;
+  }
   const std::string parts[] = {number_text(whole), number_text(end[-1] - '0')};
   switch (unit) {
     case 1: return filled(translated("report_page", "%1.%2 KB", "a size: %1 its whole kilobytes, %2 its tenths"), {parts[0], parts[1]});
