@@ -117,6 +117,8 @@ TEST(json_in_script_within, bounds_the_escaped_form_and_cuts_between_characters_
 
 TEST(html_text, escapes_what_markup_would_read) {
   EXPECT_EQ(html_text("<img src=x onerror=\"a('b')\"> & co"), "&lt;img src=x onerror=&quot;a(&#39;b&#39;)&quot;&gt; &amp; co");
+  // The page's own sentences, as the text of an element: their quotes stand as written.
+  EXPECT_EQ(html_content("<b> & the folder's \"record\""), "&lt;b&gt; &amp; the folder's \"record\"");
 }
 
 TEST(report_page_html, a_hostile_caption_is_only_ever_text_and_only_the_pages_own_script_may_run) {
@@ -291,8 +293,8 @@ TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_
     const char* left_out;
   } cases[] = {{1, 1, "1", nullptr},
                {100, 100, "100", nullptr},
-               {101, 100, "101", "The latest 100 runs of 101; the 1 earlier run is in the folder&#39;s record."},
-               {3650, 100, "3,650", "The latest 100 runs of 3,650; the 3,550 earlier runs are in the folder&#39;s record."}};
+               {101, 100, "101", "The latest 100 runs of 101; the 1 earlier run is in the folder's record."},
+               {3650, 100, "3,650", "The latest 100 runs of 3,650; the 3,550 earlier runs are in the folder's record."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.runs);
     report_contents contents = contents_with("x");

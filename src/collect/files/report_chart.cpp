@@ -34,7 +34,7 @@ std::string bars(const std::map<std::int64_t, std::size_t>& per_day, std::size_t
     char rect[160];
     std::snprintf(rect, sizeof rect, "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" data-day=\"",
                   width * static_cast<double>(day - first), chart_height - height, std::max(width * 0.85, 0.5), height);
-    const std::string title = filled(html_text(translated("report_chart", "%1: %Ln post(s)", nullptr, count_of(count))), {day_of(day)});
+    const std::string title = filled(html_content(translated("report_chart", "%1: %Ln post(s)", nullptr, count_of(count))), {day_of(day)});
     svg += rect + day_of(day) + "\" data-count=\"" + std::to_string(count) + "\"><title>" + title + "</title></rect>";
   }
   return svg;
@@ -56,11 +56,11 @@ std::string days_chart(const std::vector<collected_post>& posts) {
   std::string apart;
   if (without_time == 1) {
     //: Said of exactly one post.
-    apart = "<p>" + html_text(translated("report_chart", "%Ln post has no time.", nullptr, 1)) + "</p>";
+    apart = "<p>" + html_content(translated("report_chart", "%Ln post has no time.", nullptr, 1)) + "</p>";
   } else if (without_time > 1) {
-    apart = "<p>" + html_text(translated("report_chart", "%Ln posts have no time.", nullptr, count_of(without_time))) + "</p>";
+    apart = "<p>" + html_content(translated("report_chart", "%Ln posts have no time.", nullptr, count_of(without_time))) + "</p>";
   }
-  if (per_day.empty()) return "<p class=\"none\">" + html_text(translated("report_chart", "No post has a time.")) + "</p>" + apart;
+  if (per_day.empty()) return "<p class=\"none\">" + html_content(translated("report_chart", "No post has a time.")) + "</p>" + apart;
   std::size_t most = 0;
   for (const auto& [day, count] : per_day) most = std::max(most, count);
   const std::string first = day_of(per_day.begin()->first);
@@ -73,19 +73,19 @@ std::string days_chart(const std::vector<collected_post>& posts) {
   std::string html = "<div class=\"days\"><figure><svg id=\"days-chart\" role=\"img\" aria-labelledby=\"days-chart-title "
                      "days-chart-desc\" viewBox=\"0 0 " + std::to_string(chart_width) + " " + std::to_string(chart_height) +
                      "\" preserveAspectRatio=\"none\"><title id=\"days-chart-title\">" +
-                     filled(html_text(translated("report_chart", "Posts per day, %1 to %2")), {first, last}) +
+                     filled(html_content(translated("report_chart", "Posts per day, %1 to %2")), {first, last}) +
                      "</title><desc id=\"days-chart-desc\">" +
-                     filled(html_text(days_with_posts), {number_text(static_cast<std::int64_t>(most))}) + " " +
-                     html_text(translated("report_chart", "The table beside the chart gives each day's number.")) + "</desc>" +
+                     filled(html_content(days_with_posts), {number_text(static_cast<std::int64_t>(most))}) + " " +
+                     html_content(translated("report_chart", "The table beside the chart gives each day's number.")) + "</desc>" +
                      bars(per_day, most) + "</svg><figcaption>" +
-                     filled(html_text(translated("report_chart", "%1 to %2, at most %Ln post(s) a day (UTC)", nullptr,
+                     filled(html_content(translated("report_chart", "%1 to %2, at most %Ln post(s) a day (UTC)", nullptr,
                                                  count_of(most))),
                             {first, last}) +
                      "</figcaption></figure>";
   html += "<div class=\"day-table\"><table id=\"days-table\"><caption>" +
-          html_text(translated("report_chart", "Posts per day (UTC)")) + "</caption><thead><tr><th scope=\"col\">" +
-          html_text(translated("report_chart", "Day")) + "</th><th scope=\"col\">" +
-          html_text(translated("report_chart", "Posts")) + "</th></tr></thead><tbody>";
+          html_content(translated("report_chart", "Posts per day (UTC)")) + "</caption><thead><tr><th scope=\"col\">" +
+          html_content(translated("report_chart", "Day")) + "</th><th scope=\"col\">" +
+          html_content(translated("report_chart", "Posts")) + "</th></tr></thead><tbody>";
   for (const auto& [day, count] : per_day) {
     html += "<tr><td>" + day_of(day) + "</td><td>" + number_text(static_cast<std::int64_t>(count)) + "</td></tr>";
   }

@@ -240,7 +240,7 @@ std::string count_list(const std::map<std::string, std::size_t>& counts, std::st
   std::vector<std::pair<std::string, std::size_t>> sorted(counts.begin(), counts.end());
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   if (sorted.size() > top_entries) sorted.resize(top_entries);
-  if (sorted.empty()) return "<p class=\"none\">" + html_text(translated("report_page", "None.")) + "</p>";
+  if (sorted.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "None.")) + "</p>";
   std::string html = "<ol class=\"counts\">";
   for (const auto& [name, count] : sorted) {
     // The filter compares the value as the page's data carries it, cut alike.
@@ -316,17 +316,17 @@ std::string summary_html(const report_contents& contents, const figures& f) {
   };
   std::string html = "<dl class=\"summary\">";
   const auto item = [&](const std::string& term, const std::string& value, std::string_view id) {
-    html += "<div><dt>" + html_text(term) + "</dt><dd id=\"" + std::string(id) + "\">" + value + "</dd></div>";
+    html += "<div><dt>" + html_content(term) + "</dt><dd id=\"" + std::string(id) + "\">" + value + "</dd></div>";
   };
   item(translated("report_page", "Posts"), number_of(contents.posts.size()), "count-posts");
   item(translated("report_page", "Files"), number_of(f.files), "count-files");
   item(translated("report_page", "Pictures"), number_of(f.pictures), "count-pictures");
   item(translated("report_page", "Videos"), number_of(f.videos), "count-videos");
-  item(translated("report_page", "Size"), html_text(size_text(f.bytes)), "count-size");
+  item(translated("report_page", "Size"), html_content(size_text(f.bytes)), "count-size");
   item(translated("report_page", "Posted"),
-       f.first ? filled(html_text(translated("report_page", "%1 to %2", "from the first post's time to the last's")),
+       f.first ? filled(html_content(translated("report_page", "%1 to %2", "from the first post's time to the last's")),
                         {span(*f.first), span(*f.last)})
-               : html_text(translated("report_page", "no times known")),
+               : html_content(translated("report_page", "no times known")),
        "span");
   item(translated("report_page", "Runs"), number_of(contents.runs.size()), "count-runs");
   return html + "</dl>";
@@ -338,12 +338,12 @@ std::string summary_html(const report_contents& contents, const figures& f) {
 std::string file_html(const std::string& name, const report_file* file) {
   if (file && file->present) return "<a data-file=\"" + html_text(name) + "\">" + shown(name, max_name_bytes_in_page) + "</a>";
   return shown(name, max_name_bytes_in_page) + " <span class=\"gone\">" +
-         html_text(translated("report_page", "(not in the folder)")) + "</span>";
+         html_content(translated("report_page", "(not in the folder)")) + "</span>";
 }
 
 // The last line of a list that shows only its first entries: `more` says how many it leaves out.
 std::string more_html(std::size_t left_out, const std::string& more) {
-  return left_out ? "<li class=\"more\">" + html_text(more) + "</li>" : std::string();
+  return left_out ? "<li class=\"more\">" + html_content(more) + "</li>" : std::string();
 }
 
 // Files that are the same bytes, under more than one post.
@@ -367,7 +367,7 @@ std::string duplicates_html(const page_contents& page) {
   }
   std::stable_sort(digested.begin(), digested.end(), [](const auto& a, const auto& b) { return a.digest < b.digest; });
   const std::string line =
-      html_text(translated("report_page", "%1 — %2, %3", "a file that is the same as others, its post's owner and shortcode"));
+      html_content(translated("report_page", "%1 — %2, %3", "a file that is the same as others, its post's owner and shortcode"));
   std::string html;
   std::size_t groups = 0;
   for (std::size_t begin = 0, end = 0; begin < digested.size(); begin = end) {
@@ -386,7 +386,7 @@ std::string duplicates_html(const page_contents& page) {
     const std::size_t more = group.size() - std::min(group.size(), max_names_per_line);
     html += more_html(more, translated("report_page", "and %Ln file(s) more", nullptr, count_of(more))) + "</ul></li>";
   }
-  if (html.empty()) return "<p class=\"none\">" + html_text(translated("report_page", "No file is the same as another.")) + "</p>";
+  if (html.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "No file is the same as another.")) + "</p>";
   const std::size_t more = groups - std::min(groups, max_lines_shown);
   return "<ul id=\"duplicates\">" + html +
          more_html(more, translated("report_page", "and %Ln group(s) of files more", nullptr, count_of(more))) + "</ul>";
@@ -395,7 +395,7 @@ std::string duplicates_html(const page_contents& page) {
 std::string missing_html(const page_contents& page) {
   const report_contents& contents = page.contents;
   const std::string line =
-      html_text(translated("report_page", "%1 (%2): %3", "a post's shortcode, its owner, and its files no longer in the folder"));
+      html_content(translated("report_page", "%1 (%2): %3", "a post's shortcode, its owner, and its files no longer in the folder"));
   std::string html;
   std::size_t posts = 0;
   for (const auto& post : contents.posts) {
@@ -411,18 +411,18 @@ std::string missing_html(const page_contents& page) {
       names += (i ? ", " : "") + shown(gone[i], max_name_bytes_in_page);
     }
     if (gone.size() > max_names_per_line) {
-      names += " " + html_text(translated("report_page", "and %Ln file(s) more", nullptr, count_of(gone.size() - max_names_per_line)));
+      names += " " + html_content(translated("report_page", "and %Ln file(s) more", nullptr, count_of(gone.size() - max_names_per_line)));
     }
     html += "<li>" + filled(line, {shown(post.shortcode), shown(text_of(post.rows.front().username)), names}) + "</li>";
   }
-  if (html.empty()) return "<p class=\"none\">" + html_text(translated("report_page", "Every file is in the folder.")) + "</p>";
+  if (html.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "Every file is in the folder.")) + "</p>";
   const std::size_t more = posts - std::min(posts, max_lines_shown);
   return "<ul id=\"missing\">" + html + more_html(more, translated("report_page", "and %Ln post(s) more", nullptr, count_of(more))) + "</ul>";
 }
 
 // The latest runs, the earliest of them first.
 std::string runs_html(const std::vector<run_line>& runs) {
-  if (runs.empty()) return "<p class=\"none\">" + html_text(translated("report_page", "No run is recorded.")) + "</p>";
+  if (runs.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "No run is recorded.")) + "</p>";
   const std::size_t first = runs.size() - std::min(runs.size(), max_runs_shown);
   std::string html;
   if (first > 0) {
@@ -433,12 +433,12 @@ std::string runs_html(const std::vector<run_line>& runs) {
             ? translated("report_page", "The latest %1 runs of %2; the %Ln earlier run is in the folder's record.", nullptr, 1)
             : translated("report_page", "The latest %1 runs of %2; the %Ln earlier runs are in the folder's record.", nullptr,
                          count_of(first));
-    html += "<p id=\"runs-left-out\">" + html_text(filled(left_out, {number_of(max_runs_shown), number_of(runs.size())})) + "</p>";
+    html += "<p id=\"runs-left-out\">" + html_content(filled(left_out, {number_of(max_runs_shown), number_of(runs.size())})) + "</p>";
   }
-  html += "<table id=\"runs\"><thead><tr><th>" + html_text(translated("report_page", "Began (UTC)")) + "</th><th>" +
-          html_text(translated("report_page", "Options")) + "</th><th>" + html_text(translated("report_page", "New posts")) +
-          "</th><th>" + html_text(translated("report_page", "Passed over")) + "</th><th>" +
-          html_text(translated("report_page", "How it ended")) + "</th><th>" + html_text(translated("report_page", "Posts from")) +
+  html += "<table id=\"runs\"><thead><tr><th>" + html_content(translated("report_page", "Began (UTC)")) + "</th><th>" +
+          html_content(translated("report_page", "Options")) + "</th><th>" + html_content(translated("report_page", "New posts")) +
+          "</th><th>" + html_content(translated("report_page", "Passed over")) + "</th><th>" +
+          html_content(translated("report_page", "How it ended")) + "</th><th>" + html_content(translated("report_page", "Posts from")) +
           "</th></tr></thead><tbody>";
   const std::string no_options = translated("report_page", "none", "a run's options when it had none");
   const std::string listing = translated("report_page", "the service's listing", "where a run's posts came from");
@@ -635,7 +635,7 @@ std::string left_out_html(const report_contents& contents, const page_data& data
   std::string html;
   if (data.posts.size() < contents.posts.size()) {
     html += "<p class=\"left-out\" id=\"posts-left-out\">" +
-            html_text(filled(translated("report_page", "The contact sheet shows the first %1 posts of %2, as many as a page a "
+            html_content(filled(translated("report_page", "The contact sheet shows the first %1 posts of %2, as many as a page a "
                                                        "browser can open holds; the spreadsheet lists them all."),
                              {number_of(data.posts.size()), number_of(contents.posts.size())})) +
             "</p>";
@@ -651,7 +651,7 @@ std::string left_out_html(const report_contents& contents, const page_data& data
             : translated("report_page", "%Ln captions are cut here to their first %1 bytes, so that the page stays small "
                                         "enough to open quickly; the caption filter searches those, and the spreadsheet has "
                                         "every caption whole.", nullptr, count_of(data.captions_cut));
-    html += "<p class=\"left-out\" id=\"captions-left-out\">" + html_text(filled(cut, {number_of(data.caption_bytes)})) + "</p>";
+    html += "<p class=\"left-out\" id=\"captions-left-out\">" + html_content(filled(cut, {number_of(data.caption_bytes)})) + "</p>";
   }
   return html;
 }
@@ -834,7 +834,7 @@ std::string report_page_html(const report_contents& contents) {
   const page_contents page(contents);
   const figures f = figures_of(page);
   // The title element holds text alone: the hashtag is isolated there by the isolate characters.
-  const std::string heading = html_text(translated("report_page", "#%1 — Tagharvest report", "the page's title; %1 the hashtag"));
+  const std::string heading = html_content(translated("report_page", "#%1 — Tagharvest report", "the page's title; %1 the hashtag"));
   const std::string title = filled(heading, {"\u2068" + html_text_within(contents.hashtag, max_value_bytes_in_page).text + "\u2069"});
   // Only the page's own style and script run, by their digests; pictures and videos come from
   // the folder, and nothing else is fetched.
@@ -849,20 +849,20 @@ std::string report_page_html(const report_contents& contents) {
   const std::string written = "<time data-utc=\"" + std::to_string(contents.written_at) + "\">" +
                               iso_utc_time(contents.written_at) + "</time>";
   html += "<header><h1>" + filled(heading, {shown(contents.hashtag)}) + "</h1><p>" +
-          filled(html_text(translated("report_page", "Written %1 from the folder's record.", "%1 the time it was written")),
+          filled(html_content(translated("report_page", "Written %1 from the folder's record.", "%1 the time it was written")),
                  {written}) +
           "</p>" + summary_html(contents, f) + "</header><main>";
   html += "<section aria-labelledby=\"days-title\"><h2 id=\"days-title\">" +
-          html_text(translated("report_page", "Posts per day")) + "</h2>" + days_chart(contents.posts) + "</section>";
+          html_content(translated("report_page", "Posts per day")) + "</h2>" + days_chart(contents.posts) + "</section>";
   html += "<section class=\"lists\"><div><h2>" +
-          filled(html_text(translated("report_page", "Hashtags that come with #%1")), {shown(contents.hashtag)}) + "</h2>" +
-          count_list(f.tags, "tag", "#") + "</div><div><h2>" + html_text(translated("report_page", "Owners who post most")) +
+          filled(html_content(translated("report_page", "Hashtags that come with #%1")), {shown(contents.hashtag)}) + "</h2>" +
+          count_list(f.tags, "tag", "#") + "</div><div><h2>" + html_content(translated("report_page", "Owners who post most")) +
           "</h2>" + count_list(f.owners, "owner", "") + "</div></section>";
-  std::string after_sheet = "<section><h2>" + html_text(translated("report_page", "Files that are the same file")) + "</h2>" +
+  std::string after_sheet = "<section><h2>" + html_content(translated("report_page", "Files that are the same file")) + "</h2>" +
                             duplicates_html(page) + "</section>";
-  after_sheet += "<section><h2>" + html_text(translated("report_page", "Posts whose files are no longer in the folder")) +
+  after_sheet += "<section><h2>" + html_content(translated("report_page", "Posts whose files are no longer in the folder")) +
                  "</h2>" + missing_html(page) + "</section>";
-  after_sheet += "<section><h2>" + html_text(translated("report_page", "Runs")) + "</h2>" + runs_html(contents.runs) +
+  after_sheet += "<section><h2>" + html_content(translated("report_page", "Runs")) + "</h2>" + runs_html(contents.runs) +
                  "</section></main>";
   // The page's script stands ahead of the collection's data, with the data of the first page of
   // tiles: the browser reads a large collection's data for seconds, and shows those tiles
@@ -921,6 +921,20 @@ escaped_text json_in_script_within(std::string_view text, std::size_t max_bytes)
 }
 
 std::string html_text(std::string_view text) { return html_text_within(text, std::string_view::npos).text; }
+
+std::string html_content(std::string_view text) {
+  std::string html;
+  html.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': html += "&amp;"; break;
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      default: html += c;
+    }
+  }
+  return html;
+}
 
 std::string json_in_script(std::string_view text) { return json_in_script_within(text, std::string_view::npos).text; }
 
