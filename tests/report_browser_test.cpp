@@ -1,8 +1,8 @@
 // The report page of a collected hashtag in Debian's Chromium, headless, driven through the
 // DevTools protocol: its figures against the sheet's, a hostile caption that stays text, no
 // request outside the folder, the hashtag filter, the chart's numbers, a group of identical files,
-// a file gone, paging by the keyboard, a carousel's video, and values that would turn the
-// direction of the text around them.
+// a file gone, paging by the keyboard, a carousel's video, values that would turn the direction
+// of the text around them, and the page in a language written from right to left.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +15,7 @@
 #include "support/report_browser.hpp"
 #include "support/run_fixture.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/wrapping_language.hpp"
 
 namespace {
 
@@ -246,6 +247,63 @@ TEST_F(report_in_browser, draws_the_first_tiles_from_the_data_ahead_of_the_colle
   EXPECT_EQ(shown[1], "Page 1 of 2");
   ASSERT_EQ(shown[2].size(), 48u) << shown;
   for (int i = 0; i < 48; ++i) EXPECT_EQ(shown[2][i], "alice_P" + std::to_string(i) + ".jpg caption " + std::to_string(i));
+}
+
+TEST_F(report_in_browser, in_a_language_the_scripts_words_and_numbers_are_the_languages_and_the_arrows_turn_its_way) {
+  if (!can_drive_a_browser()) GTEST_SKIP() << "no Chromium here to show the page (under wine, or not installed)";
+  const fs::path page_folder = at("page");
+  fs::create_directories(page_folder);
+  report_contents contents;
+  contents.hashtag = "sunset";
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "alice_P" + std::to_string(i) + ".jpg";
+    contents.posts.push_back({"P" + std::to_string(i), std::to_string(i), noon + i,
+                              {{name, "alice", "https://x.test/alice/", "https://cdn.test/m", "https://x.test/p/P/embed/",
+                                "caption " + std::to_string(i), "sunset"}}});
+    contents.files.emplace(name, report_file{i % 2 == 0, std::nullopt, ""});
+  }
+  contents.runs = {{noon, noon + 60, "", 60, 0, "done"}};
+  {
+    const language_for_a_test persian(wrapping_language());
+    write_report_page(page_folder, contents);
+  }
+  // Each text the page shows that is neither a value (an owner, a caption, a file's name, a UTC
+  // time or a digest) nor between the language's « and », with letters in it.
+  const std::string english_left =
+      "(() => { const body = document.body.cloneNode(true);"
+      " for (const e of body.querySelectorAll('bdi, time, .owner, .caption, .time, .digest, script, style')) e.remove();"
+      " let depth = 0, left = ''; for (const c of body.textContent) { if (c === '\u00AB') depth++; else if (c === '\u00BB') depth--;"
+      " else if (depth === 0) left += c; } const words = left.match(/\\S*[A-Za-z]\\S*/g) || [];"
+      " for (const e of document.querySelectorAll('[aria-label]')) if (!e.getAttribute('aria-label').startsWith('\u00AB'))"
+      " words.push(e.getAttribute('aria-label')); return words; })()";
+  const std::string status = "[document.getElementById('sheet-status').textContent, document.getElementById('page-number').textContent]";
+  const json seen = drive_page(page_folder / "tagharvest-report.html", json::array({
+      {{"wait_for", "document.querySelectorAll('#tiles li').length > 0 && document.querySelector('.local')"}},
+      {{"eval", "[document.documentElement.lang, document.documentElement.dir, getComputedStyle(document.body).direction]"}},
+      {{"eval", status}},
+      {{"key", "ArrowLeft"}},
+      {{"eval", status}},
+      {{"eval", "(() => { const text = document.getElementById('filter-text'); text.value = 'caption 7';"
+                " text.dispatchEvent(new Event('input')); return " + status + "; })()"}},
+      {{"eval", english_left}},
+      {{"eval", "document.querySelector('.local').textContent"}},
+  }));
+  ASSERT_FALSE(seen.is_discarded());
+  const json& results = seen["results"];
+  ASSERT_EQ(results.size(), 8u);
+  EXPECT_EQ(results[1], json::array({"fa", "rtl", "rtl"}));
+  const auto wrapped = [](const std::string& text) { return "\xC2\xAB" + text + "\xC2\xBB"; };
+  // The counts in the language's digits, as Intl writes them for the page's language; the form
+  // of one file is the singular.
+  EXPECT_EQ(results[2], json::array({wrapped(persian_digits(60) + " files shown of " + persian_digits(60)),
+                                     wrapped("Page " + persian_digits(1) + " of " + persian_digits(2))}));
+  EXPECT_EQ(results[4][1], wrapped("Page " + persian_digits(2) + " of " + persian_digits(2))) << "the left arrow turns forward";
+  EXPECT_EQ(results[5], json::array({wrapped(persian_digits(1) + " file shown of " + persian_digits(60)),
+                                     wrapped("Page " + persian_digits(1) + " of " + persian_digits(1))}));
+  EXPECT_TRUE(results[6].empty()) << results[6];
+  const std::string local = results[7];
+  EXPECT_TRUE(local.starts_with("\xC2\xAByour time: ")) << local;
+  EXPECT_NE(local.find("\xDB\xB1"), std::string::npos) << "the local time in the language's digits: " << local;
 }
 
 }  // namespace

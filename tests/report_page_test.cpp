@@ -3,7 +3,9 @@
 // collection's. The page in a real browser is report_browser_test's.
 #include "collect/files/report_page.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/wrapping_language.hpp"
 
 namespace {
 
@@ -114,6 +117,8 @@ TEST(json_in_script_within, bounds_the_escaped_form_and_cuts_between_characters_
 
 TEST(html_text, escapes_what_markup_would_read) {
   EXPECT_EQ(html_text("<img src=x onerror=\"a('b')\"> & co"), "&lt;img src=x onerror=&quot;a(&#39;b&#39;)&quot;&gt; &amp; co");
+  // The page's own sentences, as the text of an element: their quotes stand as written.
+  EXPECT_EQ(html_content("<b> & the folder's \"record\""), "&lt;b&gt; &amp; the folder's \"record\"");
 }
 
 TEST(report_page_html, a_hostile_caption_is_only_ever_text_and_only_the_pages_own_script_may_run) {
@@ -130,7 +135,7 @@ TEST(report_page_html, a_hostile_caption_is_only_ever_text_and_only_the_pages_ow
     data_islands += page.compare(at, data_open.size(), data_open) == 0;
   }
   EXPECT_EQ(scripts - data_islands, 1u);
-  EXPECT_EQ(data_islands, 2u);
+  EXPECT_EQ(data_islands, 3u);  // the script's words, the first tiles, the collection
   // The policy names the digests of the style and the script that the page holds.
   const auto between = [&](std::string_view open, std::string_view close) {
     const std::size_t start = page.find(open) + open.size();
@@ -284,8 +289,12 @@ TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_
   struct {
     std::size_t runs;
     std::size_t rows;
+    const char* count;
     const char* left_out;
-  } cases[] = {{1, 1, nullptr}, {100, 100, nullptr}, {3650, 100, "The latest 100 runs of 3650; the 3550 earlier runs are"}};
+  } cases[] = {{1, 1, "1", nullptr},
+               {100, 100, "100", nullptr},
+               {101, 100, "101", "The latest 100 runs of 101; the 1 earlier run is in the folder's record."},
+               {3650, 100, "3,650", "The latest 100 runs of 3,650; the 3,550 earlier runs are in the folder's record."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.runs);
     report_contents contents = contents_with("x");
@@ -296,7 +305,7 @@ TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_
     std::size_t rows = 0;
     for (std::size_t at = page.find("<tr><td><time"); at != std::string::npos; at = page.find("<tr><td><time", at + 1)) ++rows;
     EXPECT_EQ(rows, c.rows);
-    EXPECT_NE(page.find("<dd id=\"count-runs\">" + std::to_string(c.runs) + "</dd>"), std::string::npos);
+    EXPECT_NE(page.find("<dd id=\"count-runs\">" + std::string(c.count) + "</dd>"), std::string::npos);
     EXPECT_NE(page.find("<bdi>run " + std::to_string(c.runs - 1) + "</bdi>"), std::string::npos) << "the latest is listed";
     EXPECT_EQ(page.find("runs-left-out") != std::string::npos, c.left_out != nullptr);
     if (c.left_out) {
@@ -370,6 +379,127 @@ TEST(report_page_html, stays_within_its_bound_whatever_the_captions_hold_and_say
     }
     EXPECT_NE(page.find("id=\"captions-left-out\""), std::string::npos) << "the page says that captions are cut";
   }
+}
+
+TEST(report_page_html, writes_a_size_in_its_largest_unit_rounded_as_before) {
+  const struct {
+    std::uint64_t bytes;
+    const char* shown;
+  } cases[] = {
+      {0, "0 bytes"},       {1, "1 byte"},        {999, "999 bytes"},   {1000, "1.0 KB"},
+      {1250, "1.2 KB"},     {1350, "1.4 KB"},     {18800, "18.8 KB"},   {999999, "1.0 MB"},
+      {1500000, "1.5 MB"},  {3210000000, "3.2 GB"}, {7000000000000, "7.0 TB"}, {1234567890123456, "1,234.6 TB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    report_contents contents = contents_with("x");
+    contents.files["alice_A1.jpg"].size = c.bytes;
+    EXPECT_NE(report_page_html(contents).find("<dd id=\"count-size\">" + std::string(c.shown) + "</dd>"), std::string::npos);
+  }
+}
+
+// The page's own texts with a language in use: each of them between « and » (wrapping_language).
+class report_page_in_a_language : public ::testing::Test {
+ protected:
+  language_for_a_test language_in_use{wrapping_language()};
+};
+
+// What the HTML shows as text that is neither a value (a <bdi>, a <time>, a digest) nor the text
+// of the language in use (between « and »): each such run of text, with letters in it.
+std::vector<std::string> english_left(std::string_view html) {
+  std::vector<std::string> left;
+  std::string text;
+  int skipped = 0;  // inside elements whose text is a value
+  int wrapped = 0;  // inside « »
+  bool in_digest = false;
+  const auto flush = [&] {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); })) {
+      left.push_back(text);
+    }
+    text.clear();
+  };
+  for (std::size_t i = 0; i < html.size();) {
+    if (html[i] == '<') {
+      const std::size_t close = html.find('>', i);
+      const std::string_view tag = html.substr(i, close - i + 1);
+      if (tag.starts_with("<bdi") || tag.starts_with("<time") || tag.starts_with("<style")) ++skipped;
+      if (tag == "</bdi>" || tag == "</time>" || tag == "</style>") --skipped;
+      // A digest's start, the one span of the page with a span of its own nowhere inside.
+      if (tag == "<span class=\"digest\">") in_digest = true, ++skipped;
+      if (tag == "</span>" && in_digest) in_digest = false, --skipped;
+      flush();
+      i = close + 1;
+      continue;
+    }
+    if (html.compare(i, 2, "\xC2\xAB") == 0) {
+      ++wrapped;
+      i += 2;
+      continue;
+    }
+    if (html.compare(i, 2, "\xC2\xBB") == 0) {
+      --wrapped;
+      i += 2;
+      continue;
+    }
+    if (skipped == 0 && wrapped == 0) text += html[i];
+    ++i;
+  }
+  flush();
+  return left;
+}
+
+TEST_F(report_page_in_a_language, says_every_text_of_its_own_in_the_language_and_names_it_and_its_direction) {
+  report_contents contents = contents_with("A photo #sunset #beach");
+  contents.files["bob_B2.mp4"] = {false, std::nullopt, std::string(64, 'a')};  // the same file as alice's, and gone
+  contents.posts.push_back({"C3", "3", std::nullopt, {row_of("carol_C3.jpg", "carol", "no time", "sunset")}});
+  contents.files["carol_C3.jpg"] = {true, 1500, ""};
+  for (int i = 0; i < 101; ++i) contents.runs.push_back({1767225600 + i, 1767225660 + i, i ? "only new posts" : "", 1, 0, "done"});
+  const std::string page = report_page_html(contents);
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"fa\" dir=\"rtl\">")) << page.substr(0, 60);
+  const std::string html = html_of(page);
+  // Every line that has something to say here says it: the missing files, the group, the runs
+  // left out, the post without a time.
+  for (const char* id : {"id=\"missing\"", "id=\"duplicates\"", "id=\"runs-left-out\"", "id=\"days-chart\""}) {
+    EXPECT_NE(html.find(id), std::string::npos) << id;
+  }
+  const std::vector<std::string> left = english_left(html.substr(html.find("<title>")));
+  EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
+  EXPECT_EQ(html.find("{{"), std::string::npos) << "a text of the contact sheet without its translation";
+  // Texts in attributes too, and the numbers in the language's digits.
+  for (std::size_t at = html.find("aria-label=\""); at != std::string::npos; at = html.find("aria-label=\"", at + 1)) {
+    EXPECT_EQ(html.compare(at + 12, 2, "\xC2\xAB"), 0) << html.substr(at, 40);
+  }
+  EXPECT_NE(html.find("<dd id=\"count-posts\">" + persian_digits(3) + "</dd>"), std::string::npos);
+  EXPECT_NE(html.find("<dd id=\"count-size\">\xC2\xAB" + persian_digits(1) + "." + persian_digits(5) + " KB\xC2\xBB</dd>"),
+            std::string::npos);
+  EXPECT_NE(html.find("\xC2\xAB" + persian_digits(1) + " post has no time.\xC2\xBB"), std::string::npos);
+  // The script's words: each the language's, and the count's forms with the count's place marked.
+  const nlohmann::json words = data_of(page, "words");
+  ASSERT_TRUE(words.is_object()) << words;
+  for (const char* key : {"gone", "play", "playFile", "noOwner", "fromCapture", "fromListing", "fileLink", "postLink",
+                          "pageOf", "yourTime"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(words[key].is_string());
+    const std::string word = words[key];
+    EXPECT_TRUE(word.starts_with("\xC2\xAB") && word.ends_with("\xC2\xBB")) << word;
+  }
+  EXPECT_EQ(words["pageOf"], "\xC2\xABPage %1 of %2\xC2\xBB");
+  ASSERT_TRUE(words["shown"].is_array());
+  std::map<int, std::string> forms;
+  for (const auto& pair : words["shown"]) forms[pair[0].get<int>()] = pair[1].get<std::string>();
+  EXPECT_EQ(forms[1], "\xC2\xAB%n file shown of %1\xC2\xBB");
+  EXPECT_EQ(forms[21], "\xC2\xAB%n files shown of %1\xC2\xBB") << "21's digits, not the 1 of its end nor of %1";
+  EXPECT_EQ(forms[1000000], "\xC2\xAB%n files shown of %1\xC2\xBB");
+}
+
+TEST(report_page_html, without_a_language_names_english_and_gives_the_script_its_english_words) {
+  const std::string page = report_page_html(contents_with("x"));
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\"><head>")) << page.substr(0, 60);
+  EXPECT_NE(page.find("<h2 id=\"sheet-title\">Contact sheet</h2>"), std::string::npos);
+  const nlohmann::json words = data_of(page, "words");
+  EXPECT_EQ(words["gone"], "Not in the folder");
+  EXPECT_EQ(words["shown"][0], (nlohmann::json{1, "%n file shown of %1"}));
+  EXPECT_EQ(words["shown"][1], (nlohmann::json{2, "%n files shown of %1"}));
 }
 
 TEST(report_files, looks_only_at_plain_files_of_the_folder_whatever_the_record_names) {

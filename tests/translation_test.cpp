@@ -54,5 +54,19 @@ TEST_F(translation_test, a_language_in_use_translates_and_falls_back_to_english)
   EXPECT_EQ(number_text(12345), "12,345");
 }
 
+TEST_F(translation_test, names_the_language_in_use_and_its_direction_english_without_one) {
+  EXPECT_EQ(language_code(), "en");
+  EXPECT_FALSE(right_to_left());
+  language persian;
+  persian.code = "fa";
+  persian.right_to_left = true;
+  use_language(persian);
+  EXPECT_EQ(language_code(), "fa");
+  EXPECT_TRUE(right_to_left());
+  use_language({.translate = {}, .number = {}, .code = ""});  // a front end that names none
+  EXPECT_EQ(language_code(), "en");
+  EXPECT_FALSE(right_to_left());
+}
+
 }  // namespace
 }  // namespace tagharvest

@@ -55,6 +55,13 @@ std::string number_text(std::int64_t number) {
   return chosen.number ? chosen.number(number) : grouped(number);
 }
 
+std::string language_code() {
+  const language& chosen = language_in_use();
+  return chosen.code.empty() ? "en" : chosen.code;
+}
+
+bool right_to_left() { return language_in_use().right_to_left; }
+
 std::string filled(std::string_view text, std::initializer_list<std::string_view> values) {
   std::string result;
   result.reserve(text.size());

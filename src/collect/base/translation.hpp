@@ -28,6 +28,11 @@ struct language {
   std::function<std::string(const char* context, const char* source, const char* disambiguation, int n)> translate;
   /// `number` in the language's digits, with its grouping.
   std::function<std::string(std::int64_t number)> number;
+  /// The language's BCP 47 tag ("de", "pt-BR", "fa"), which a page written in it names as its
+  /// own, so that a browser shows it with the language's fonts and conventions.
+  std::string code = "en";
+  /// Whether the language is written from right to left.
+  bool right_to_left = false;
 };
 
 /// Makes `chosen` the language of every text from now on. Called once, before any run starts:
@@ -44,6 +49,12 @@ std::string english_form(std::string_view source, int n);
 
 /// `number` as the person's language writes it (English: 12,345).
 std::string number_text(std::int64_t number);
+
+/// The BCP 47 tag of the language in use: "en" when none is, or when it names none.
+std::string language_code();
+
+/// Whether the language in use is written from right to left.
+bool right_to_left();
 
 /// `text` with %1 to %9 replaced by `values` in order, each once and in one pass, so that a value
 /// that holds "%2" stays as it is.

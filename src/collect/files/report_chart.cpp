@@ -7,6 +7,8 @@
 #include <map>
 
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
+#include "collect/files/report_page.hpp"
 
 namespace tagharvest {
 namespace {
@@ -19,9 +21,8 @@ std::string day_of(std::int64_t days_since_1970) {
   return iso_utc_time(days_since_1970 * 86400).substr(0, 10);
 }
 
-std::string plural(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
+// A count as translated() takes it: no day nor collection holds two thousand million posts.
+int count_of(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, 2'000'000'000)); }
 
 std::string bars(const std::map<std::int64_t, std::size_t>& per_day, std::size_t most) {
   const std::int64_t first = per_day.begin()->first;
@@ -33,8 +34,8 @@ std::string bars(const std::map<std::int64_t, std::size_t>& per_day, std::size_t
     char rect[160];
     std::snprintf(rect, sizeof rect, "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" data-day=\"",
                   width * static_cast<double>(day - first), chart_height - height, std::max(width * 0.85, 0.5), height);
-    svg += rect + day_of(day) + "\" data-count=\"" + std::to_string(count) + "\"><title>" + day_of(day) + ": " +
-           plural(count, "post", "posts") + "</title></rect>";
+    const std::string title = filled(html_content(translated("report_chart", "%1: %Ln post(s)", nullptr, count_of(count))), {day_of(day)});
+    svg += rect + day_of(day) + "\" data-count=\"" + std::to_string(count) + "\"><title>" + title + "</title></rect>";
   }
   return svg;
 }
@@ -51,23 +52,42 @@ std::string days_chart(const std::vector<collected_post>& posts) {
       ++without_time;
     }
   }
-  const std::string apart = without_time ? "<p>" + plural(without_time, "post has", "posts have") + " no time.</p>" : "";
-  if (per_day.empty()) return "<p class=\"none\">No post has a time.</p>" + apart;
+  // English says "has" of one and "have" of more, which "(s)" cannot: a sentence of its own for one.
+  std::string apart;
+  if (without_time == 1) {
+    //: Said of exactly one post.
+    apart = "<p>" + html_content(translated("report_chart", "%Ln post has no time.", nullptr, 1)) + "</p>";
+  } else if (without_time > 1) {
+    apart = "<p>" + html_content(translated("report_chart", "%Ln posts have no time.", nullptr, count_of(without_time))) + "</p>";
+  }
+  if (per_day.empty()) return "<p class=\"none\">" + html_content(translated("report_chart", "No post has a time.")) + "</p>" + apart;
   std::size_t most = 0;
   for (const auto& [day, count] : per_day) most = std::max(most, count);
   const std::string first = day_of(per_day.begin()->first);
   const std::string last = day_of(per_day.rbegin()->first);
+  const std::string days_with_posts =
+      per_day.size() == 1
+          //: Said of exactly one day.
+          ? translated("report_chart", "%Ln day has posts; the most on one day is %1.", nullptr, 1)
+          : translated("report_chart", "%Ln days have posts; the most on one day is %1.", nullptr, count_of(per_day.size()));
   std::string html = "<div class=\"days\"><figure><svg id=\"days-chart\" role=\"img\" aria-labelledby=\"days-chart-title "
                      "days-chart-desc\" viewBox=\"0 0 " + std::to_string(chart_width) + " " + std::to_string(chart_height) +
-                     "\" preserveAspectRatio=\"none\"><title id=\"days-chart-title\">Posts per day, " + first + " to " +
-                     last + "</title><desc id=\"days-chart-desc\">" + plural(per_day.size(), "day has", "days have") +
-                     " posts; the most on one day is " + std::to_string(most) + ". The table beside the chart gives "
-                     "each day's number.</desc>" + bars(per_day, most) + "</svg><figcaption>" + first + " to " + last +
-                     ", at most " + plural(most, "post", "posts") + " a day (UTC)</figcaption></figure>";
-  html += "<div class=\"day-table\"><table id=\"days-table\"><caption>Posts per day (UTC)</caption><thead><tr>"
-          "<th scope=\"col\">Day</th><th scope=\"col\">Posts</th></tr></thead><tbody>";
+                     "\" preserveAspectRatio=\"none\"><title id=\"days-chart-title\">" +
+                     filled(html_content(translated("report_chart", "Posts per day, %1 to %2")), {first, last}) +
+                     "</title><desc id=\"days-chart-desc\">" +
+                     filled(html_content(days_with_posts), {number_text(static_cast<std::int64_t>(most))}) + " " +
+                     html_content(translated("report_chart", "The table beside the chart gives each day's number.")) + "</desc>" +
+                     bars(per_day, most) + "</svg><figcaption>" +
+                     filled(html_content(translated("report_chart", "%1 to %2, at most %Ln post(s) a day (UTC)", nullptr,
+                                                 count_of(most))),
+                            {first, last}) +
+                     "</figcaption></figure>";
+  html += "<div class=\"day-table\"><table id=\"days-table\"><caption>" +
+          html_content(translated("report_chart", "Posts per day (UTC)")) + "</caption><thead><tr><th scope=\"col\">" +
+          html_content(translated("report_chart", "Day")) + "</th><th scope=\"col\">" +
+          html_content(translated("report_chart", "Posts")) + "</th></tr></thead><tbody>";
   for (const auto& [day, count] : per_day) {
-    html += "<tr><td>" + day_of(day) + "</td><td>" + std::to_string(count) + "</td></tr>";
+    html += "<tr><td>" + day_of(day) + "</td><td>" + number_text(static_cast<std::int64_t>(count)) + "</td></tr>";
   }
   return html + "</tbody></table></div></div>" + apart;
 }

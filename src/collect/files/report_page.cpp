@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <future>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/durable_files.hpp"
 #include "collect/files/file_names.hpp"
@@ -161,9 +163,11 @@ bool escape_onto(std::string& out, std::string_view text, std::size_t window, st
 
 bool is_video(std::string_view file_name) { return file_name.ends_with(".mp4"); }
 
-std::string plural(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
+// A count as translated() takes it: no collection holds two thousand million of anything.
+int count_of(std::uint64_t count) { return static_cast<int>(std::min<std::uint64_t>(count, 2'000'000'000)); }
+
+// A count as the person's language writes it.
+std::string number_of(std::uint64_t count) { return number_text(static_cast<std::int64_t>(count)); }
 
 // A value from outside as the page shows it: escaped, cut to `max_bytes` with "…" when longer,
 // and isolated, so that a right-to-left override in it cannot reverse the text after it.
@@ -198,17 +202,36 @@ std::vector<std::string_view> hashtags_of(const media_row& row) {
   return tags;
 }
 
+// A size in bytes, or in the largest unit of a thousand of them that leaves a whole number, with
+// one decimal: the number as the person's language writes it, the decimal mark and the unit as
+// its translation does.
 std::string size_text(std::uint64_t bytes) {
-  const char* units[] = {"bytes", "KB", "MB", "GB", "TB"};
   double value = static_cast<double>(bytes);
   int unit = 0;
   while (value >= 1000 && unit < 4) {
     value /= 1000;
     ++unit;
   }
-  char text[32];
-  std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", value, units[unit]);
-  return text;
+  if (unit == 0) return translated("report_page", "%Ln byte(s)", nullptr, count_of(bytes));
+  // Rounded as printf rounds, but whatever the C library's locale says of the decimal mark; a
+  // size that rounds up to a thousand is one of the next unit.
+  char digits[32];
+  std::int64_t whole = 0;
+  const char* end = nullptr;
+  for (;;) {
+    end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
+    std::from_chars(digits, end - 2, whole);
+    if (whole < 1000 || unit == 4) break;
+    value /= 1000;
+    ++unit;
+  }
+  const std::string parts[] = {number_text(whole), number_text(end[-1] - '0')};
+  switch (unit) {
+    case 1: return filled(translated("report_page", "%1.%2 KB", "a size: %1 its whole kilobytes, %2 its tenths"), {parts[0], parts[1]});
+    case 2: return filled(translated("report_page", "%1.%2 MB", "a size: %1 its whole megabytes, %2 its tenths"), {parts[0], parts[1]});
+    case 3: return filled(translated("report_page", "%1.%2 GB", "a size: %1 its whole gigabytes, %2 its tenths"), {parts[0], parts[1]});
+    default: return filled(translated("report_page", "%1.%2 TB", "a size: %1 its whole terabytes, %2 its tenths"), {parts[0], parts[1]});
+  }
 }
 
 // "<li><button …>label</button> <span>count</span></li>" for the most frequent entries.
@@ -217,14 +240,14 @@ std::string count_list(const std::map<std::string, std::size_t>& counts, std::st
   std::vector<std::pair<std::string, std::size_t>> sorted(counts.begin(), counts.end());
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   if (sorted.size() > top_entries) sorted.resize(top_entries);
-  if (sorted.empty()) return "<p class=\"none\">None.</p>";
+  if (sorted.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "None.")) + "</p>";
   std::string html = "<ol class=\"counts\">";
   for (const auto& [name, count] : sorted) {
     // The filter compares the value as the page's data carries it, cut alike.
     const escaped_text value = html_text_within(name, max_value_bytes_in_page);
     html += "<li><button type=\"button\" data-" + std::string(attribute) + "=\"" + value.text +
             (value.whole ? "" : "\u2026") + "\">" + html_text(prefix) + shown(name) + "</button> <span class=\"count\">" +
-            std::to_string(count) + "</span></li>";
+            number_of(count) + "</span></li>";
   }
   return html + "</ol>";
 }
@@ -292,16 +315,20 @@ std::string summary_html(const report_contents& contents, const figures& f) {
     return "<time data-utc=\"" + std::to_string(seconds) + "\">" + iso_utc_time(seconds) + "</time>";
   };
   std::string html = "<dl class=\"summary\">";
-  const auto item = [&](std::string_view term, const std::string& value, std::string_view id) {
-    html += "<div><dt>" + std::string(term) + "</dt><dd id=\"" + std::string(id) + "\">" + value + "</dd></div>";
+  const auto item = [&](const std::string& term, const std::string& value, std::string_view id) {
+    html += "<div><dt>" + html_content(term) + "</dt><dd id=\"" + std::string(id) + "\">" + value + "</dd></div>";
   };
-  item("Posts", std::to_string(contents.posts.size()), "count-posts");
-  item("Files", std::to_string(f.files), "count-files");
-  item("Pictures", std::to_string(f.pictures), "count-pictures");
-  item("Videos", std::to_string(f.videos), "count-videos");
-  item("Size", size_text(f.bytes), "count-size");
-  item("Posted", f.first ? span(*f.first) + " to " + span(*f.last) : std::string("no times known"), "span");
-  item("Runs", std::to_string(contents.runs.size()), "count-runs");
+  item(translated("report_page", "Posts"), number_of(contents.posts.size()), "count-posts");
+  item(translated("report_page", "Files"), number_of(f.files), "count-files");
+  item(translated("report_page", "Pictures"), number_of(f.pictures), "count-pictures");
+  item(translated("report_page", "Videos"), number_of(f.videos), "count-videos");
+  item(translated("report_page", "Size"), html_content(size_text(f.bytes)), "count-size");
+  item(translated("report_page", "Posted"),
+       f.first ? filled(html_content(translated("report_page", "%1 to %2", "from the first post's time to the last's")),
+                        {span(*f.first), span(*f.last)})
+               : html_content(translated("report_page", "no times known")),
+       "span");
+  item(translated("report_page", "Runs"), number_of(contents.runs.size()), "count-runs");
   return html + "</dl>";
 }
 
@@ -310,11 +337,13 @@ std::string summary_html(const report_contents& contents, const figures& f) {
 // would open nothing, or a file outside the folder.
 std::string file_html(const std::string& name, const report_file* file) {
   if (file && file->present) return "<a data-file=\"" + html_text(name) + "\">" + shown(name, max_name_bytes_in_page) + "</a>";
-  return shown(name, max_name_bytes_in_page) + " <span class=\"gone\">(not in the folder)</span>";
+  return shown(name, max_name_bytes_in_page) + " <span class=\"gone\">" +
+         html_content(translated("report_page", "(not in the folder)")) + "</span>";
 }
 
-std::string more_html(std::size_t more, std::string_view one, std::string_view many) {
-  return more ? "<li class=\"more\">and " + plural(more, one, many) + " more</li>" : std::string();
+// The last line of a list that shows only its first entries: `more` says how many it leaves out.
+std::string more_html(std::size_t left_out, const std::string& more) {
+  return left_out ? "<li class=\"more\">" + html_content(more) + "</li>" : std::string();
 }
 
 // Files that are the same bytes, under more than one post.
@@ -337,6 +366,8 @@ std::string duplicates_html(const page_contents& page) {
     }
   }
   std::stable_sort(digested.begin(), digested.end(), [](const auto& a, const auto& b) { return a.digest < b.digest; });
+  const std::string line =
+      html_content(translated("report_page", "%1 — %2, %3", "a file that is the same as others, its post's owner and shortcode"));
   std::string html;
   std::size_t groups = 0;
   for (std::size_t begin = 0, end = 0; begin < digested.size(); begin = end) {
@@ -350,18 +381,21 @@ std::string duplicates_html(const page_contents& page) {
     for (std::size_t i = 0; i < group.size() && i < max_names_per_line; ++i) {
       const std::string& name = *group[i].name;
       const collected_post& post = *group[i].post;
-      html += "<li>" + file_html(name, group[i].file) + " — " + shown(text_of(post.rows.front().username)) +
-              ", " + shown(post.shortcode) + "</li>";
+      html += "<li>" + filled(line, {file_html(name, group[i].file), shown(text_of(post.rows.front().username)), shown(post.shortcode)}) + "</li>";
     }
-    html += more_html(group.size() - std::min(group.size(), max_names_per_line), "file", "files") + "</ul></li>";
+    const std::size_t more = group.size() - std::min(group.size(), max_names_per_line);
+    html += more_html(more, translated("report_page", "and %Ln file(s) more", nullptr, count_of(more))) + "</ul></li>";
   }
-  if (html.empty()) return "<p class=\"none\">No file is the same as another.</p>";
+  if (html.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "No file is the same as another.")) + "</p>";
+  const std::size_t more = groups - std::min(groups, max_lines_shown);
   return "<ul id=\"duplicates\">" + html +
-         more_html(groups - std::min(groups, max_lines_shown), "group of files", "groups of files") + "</ul>";
+         more_html(more, translated("report_page", "and %Ln group(s) of files more", nullptr, count_of(more))) + "</ul>";
 }
 
 std::string missing_html(const page_contents& page) {
   const report_contents& contents = page.contents;
+  const std::string line =
+      html_content(translated("report_page", "%1 (%2): %3", "a post's shortcode, its owner, and its files no longer in the folder"));
   std::string html;
   std::size_t posts = 0;
   for (const auto& post : contents.posts) {
@@ -372,36 +406,49 @@ std::string missing_html(const page_contents& page) {
       });
     }
     if (gone.empty() || ++posts > max_lines_shown) continue;
-    html += "<li>" + shown(post.shortcode) + " (" + shown(text_of(post.rows.front().username)) + "): ";
+    std::string names;
     for (std::size_t i = 0; i < gone.size() && i < max_names_per_line; ++i) {
-      html += (i ? ", " : "") + shown(gone[i], max_name_bytes_in_page);
+      names += (i ? ", " : "") + shown(gone[i], max_name_bytes_in_page);
     }
-    if (gone.size() > max_names_per_line) html += " and " + plural(gone.size() - max_names_per_line, "file", "files") + " more";
-    html += "</li>";
+    if (gone.size() > max_names_per_line) {
+      names += " " + html_content(translated("report_page", "and %Ln file(s) more", nullptr, count_of(gone.size() - max_names_per_line)));
+    }
+    html += "<li>" + filled(line, {shown(post.shortcode), shown(text_of(post.rows.front().username)), names}) + "</li>";
   }
-  if (html.empty()) return "<p class=\"none\">Every file is in the folder.</p>";
-  return "<ul id=\"missing\">" + html + more_html(posts - std::min(posts, max_lines_shown), "post", "posts") + "</ul>";
+  if (html.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "Every file is in the folder.")) + "</p>";
+  const std::size_t more = posts - std::min(posts, max_lines_shown);
+  return "<ul id=\"missing\">" + html + more_html(more, translated("report_page", "and %Ln post(s) more", nullptr, count_of(more))) + "</ul>";
 }
 
 // The latest runs, the earliest of them first.
 std::string runs_html(const std::vector<run_line>& runs) {
-  if (runs.empty()) return "<p class=\"none\">No run is recorded.</p>";
+  if (runs.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "No run is recorded.")) + "</p>";
   const std::size_t first = runs.size() - std::min(runs.size(), max_runs_shown);
   std::string html;
   if (first > 0) {
-    html += "<p id=\"runs-left-out\">The latest " + std::to_string(max_runs_shown) + " runs of " +
-            std::to_string(runs.size()) + "; the " + plural(first, "earlier run is", "earlier runs are") +
-            " in the folder's record.</p>";
+    // English says "is" of one and "are" of more, which "(s)" cannot: a sentence of its own for one.
+    const std::string left_out =
+        first == 1
+            //: Said of exactly one earlier run.
+            ? translated("report_page", "The latest %1 runs of %2; the %Ln earlier run is in the folder's record.", nullptr, 1)
+            : translated("report_page", "The latest %1 runs of %2; the %Ln earlier runs are in the folder's record.", nullptr,
+                         count_of(first));
+    html += "<p id=\"runs-left-out\">" + html_content(filled(left_out, {number_of(max_runs_shown), number_of(runs.size())})) + "</p>";
   }
-  html += "<table id=\"runs\"><thead><tr><th>Began (UTC)</th><th>Options</th><th>New posts</th>"
-          "<th>Passed over</th><th>How it ended</th><th>Posts from</th></tr></thead><tbody>";
+  html += "<table id=\"runs\"><thead><tr><th>" + html_content(translated("report_page", "Began (UTC)")) + "</th><th>" +
+          html_content(translated("report_page", "Options")) + "</th><th>" + html_content(translated("report_page", "New posts")) +
+          "</th><th>" + html_content(translated("report_page", "Passed over")) + "</th><th>" +
+          html_content(translated("report_page", "How it ended")) + "</th><th>" + html_content(translated("report_page", "Posts from")) +
+          "</th></tr></thead><tbody>";
+  const std::string no_options = translated("report_page", "none", "a run's options when it had none");
+  const std::string listing = translated("report_page", "the service's listing", "where a run's posts came from");
   for (std::size_t i = first; i < runs.size(); ++i) {
     const run_line& run = runs[i];
     html += "<tr><td><time data-utc=\"" + std::to_string(run.started_at) + "\">" +
             iso_utc_time(std::clamp<std::int64_t>(run.started_at, 0, 253402300799)) + "</time></td><td>" +
-            shown(run.options.empty() ? "none" : run.options) + "</td><td>" + std::to_string(run.new_posts) +
-            "</td><td>" + std::to_string(run.passed_over) + "</td><td>" + shown(run.outcome) + "</td><td>" +
-            shown(run.source.empty() ? "the service's listing" : run.source) + "</td></tr>";
+            shown(run.options.empty() ? no_options : run.options) + "</td><td>" + number_text(run.new_posts) +
+            "</td><td>" + number_text(run.passed_over) + "</td><td>" + shown(run.outcome) + "</td><td>" +
+            shown(run.source.empty() ? listing : run.source) + "</td></tr>";
   }
   return html + "</tbody></table>";
 }
@@ -587,17 +634,122 @@ void append_collection(std::string& out, const page_data& data) {
 std::string left_out_html(const report_contents& contents, const page_data& data) {
   std::string html;
   if (data.posts.size() < contents.posts.size()) {
-    html += "<p class=\"left-out\" id=\"posts-left-out\">The contact sheet shows the first " +
-            std::to_string(data.posts.size()) + " posts of " + std::to_string(contents.posts.size()) +
-            ", as many as a page a browser can open holds; the spreadsheet lists them all.</p>";
+    html += "<p class=\"left-out\" id=\"posts-left-out\">" +
+            html_content(filled(translated("report_page", "The contact sheet shows the first %1 posts of %2, as many as a page a "
+                                                       "browser can open holds; the spreadsheet lists them all."),
+                             {number_of(data.posts.size()), number_of(contents.posts.size())})) +
+            "</p>";
   }
   if (data.captions_cut > 0) {
-    html += "<p class=\"left-out\" id=\"captions-left-out\">" +
-            plural(data.captions_cut, "caption is", "captions are") + " cut here to their first " +
-            std::to_string(data.caption_bytes) + " bytes, so that the page stays small enough to open quickly; the "
-            "caption filter searches those, and the spreadsheet has every caption whole.</p>";
+    // English says "is" of one and "are" of more, which "(s)" cannot: a sentence of its own for one.
+    const std::string cut =
+        data.captions_cut == 1
+            //: Said of exactly one caption.
+            ? translated("report_page", "%Ln caption is cut here to their first %1 bytes, so that the page stays small enough "
+                                        "to open quickly; the caption filter searches those, and the spreadsheet has every "
+                                        "caption whole.", nullptr, 1)
+            : translated("report_page", "%Ln captions are cut here to their first %1 bytes, so that the page stays small "
+                                        "enough to open quickly; the caption filter searches those, and the spreadsheet has "
+                                        "every caption whole.", nullptr, count_of(data.captions_cut));
+    html += "<p class=\"left-out\" id=\"captions-left-out\">" + html_content(filled(cut, {number_of(data.caption_bytes)})) + "</p>";
   }
   return html;
+}
+
+// The contact sheet's section, sheet.html, with each of its {{…}} replaced by that English text
+// in the person's language. The texts are here, where lupdate reads them; one that sheet.html
+// names and this list lacks stays in English, which report_page_test would see.
+std::string sheet_html() {
+  const std::pair<std::string_view, std::string> texts[] = {
+      {"Contact sheet", translated("report_page", "Contact sheet")},
+      {"Filters", translated("report_page", "Filters")},
+      {"Kind", translated("report_page", "Kind", "of file: pictures or videos")},
+      {"any", translated("report_page", "any", "kind of file")},
+      {"pictures", translated("report_page", "pictures")},
+      {"videos", translated("report_page", "videos")},
+      {"Owner", translated("report_page", "Owner")},
+      {"Hashtag", translated("report_page", "Hashtag")},
+      {"From", translated("report_page", "From", "the first day a filter lets through")},
+      {"To", translated("report_page", "To", "the last day a filter lets through")},
+      {"Caption", translated("report_page", "Caption")},
+      {"Clear", translated("report_page", "Clear", "the filters")},
+      {"Pages", translated("report_page", "Pages")},
+      {"Previous page", translated("report_page", "Previous page")},
+      {"Next page", translated("report_page", "Next page")},
+      {"Arrow keys left and right, or Page Up and Page Down, turn the pages.",
+       translated("report_page", "Arrow keys left and right, or Page Up and Page Down, turn the pages.")},
+  };
+  std::string html;
+  std::string_view rest = report_sheet_section;
+  for (std::size_t open = rest.find("{{"); open != std::string_view::npos; open = rest.find("{{")) {
+    const std::size_t close = rest.find("}}", open);
+    if (close == std::string_view::npos) break;
+    const std::string_view key = rest.substr(open + 2, close - open - 2);
+    html += rest.substr(0, open);
+    const auto text = std::find_if(std::begin(texts), std::end(texts), [&](const auto& t) { return t.first == key; });
+    html += html_text(text == std::end(texts) ? key : std::string_view(text->second));
+    rest.remove_prefix(close + 2);
+  }
+  return html + std::string(rest);
+}
+
+// The forms of a count's sentence for the page's script: for each of these counts, the form that
+// the language gives it, with the count where it stands as "%n". The script takes for a count the
+// form of the first of these counts in the same plural category of the page's language
+// (Intl.PluralRules): 1 and 2 are enough for English, and the others cover every category of the
+// languages that have more (Russian's 5 and 21, Arabic's 0, 3 and 11, a million in Spanish), the
+// plainest count of each category first.
+constexpr int count_samples[] = {1, 2, 5, 0, 3, 4, 6, 7, 10, 11, 12, 20, 21, 22, 25, 100, 101, 102, 111, 1000, 1000000};
+
+// `text`, the form of a sentence for `count`, with the count as "%n" again: where the language's
+// digits of it or plain ones stand alone, not as part of a longer number nor a %1. Nothing when
+// the form has no count.
+std::optional<std::string> with_count_marker(std::string text, int count) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (const std::string& written : {number_text(count), std::to_string(count)}) {
+    for (std::size_t at = text.find(written); at != std::string::npos; at = text.find(written, at + 1)) {
+      const std::size_t after = at + written.size();
+      if ((at > 0 && (digit(text[at - 1]) || text[at - 1] == '%')) || (after < text.size() && digit(text[after]))) continue;
+      text.replace(at, written.size(), "%n");
+      return text;
+    }
+  }
+  return std::nullopt;
+}
+
+// The words of the page's script in the person's language, as JSON for a script element; page.js
+// says what each key holds where it reads them.
+std::string words_json() {
+  std::string json = "{";
+  const auto add = [&](std::string_view key, const std::string& text) {
+    if (json.size() > 1) json += ',';
+    json += '"';
+    json += key;
+    json += "\":";
+    append_json_whole(json, text);
+  };
+  add("gone", translated("report_page", "Not in the folder", "a tile whose file is no longer in the folder"));
+  add("play", translated("report_page", "Play video"));
+  add("playFile", translated("report_page", "Play %1", "the play button's label for a screen reader; %1 the video's file name"));
+  add("noOwner", translated("report_page", "(no owner)"));
+  add("fromCapture", translated("report_page", "from a browser capture", "where a post came from"));
+  add("fromListing", translated("report_page", "listed by the service", "where a post came from"));
+  add("fileLink", translated("report_page", "file", "a tile's link to its file"));
+  add("postLink", translated("report_page", "post", "a tile's link to its post on the service"));
+  add("pageOf", translated("report_page", "Page %1 of %2"));
+  add("yourTime", translated("report_page", "your time: %1", "a time in the reader's own time zone, beside the UTC one"));
+  json += ",\"shown\":[";
+  bool any = false;
+  for (const int count : count_samples) {
+    const auto form = with_count_marker(translated("report_page", "%Ln file(s) shown of %1", nullptr, count), count);
+    if (!form) continue;
+    if (any) json += ',';
+    json += "[" + std::to_string(count) + ",";
+    append_json_whole(json, *form);
+    json += ']';
+    any = true;
+  }
+  return json + "]}";
 }
 
 std::string digest_source(std::string_view text) {
@@ -682,41 +834,54 @@ std::string report_page_html(const report_contents& contents) {
   const page_contents page(contents);
   const figures f = figures_of(page);
   // The title element holds text alone: the hashtag is isolated there by the isolate characters.
-  const std::string title = "#\u2068" + html_text_within(contents.hashtag, max_value_bytes_in_page).text +
-                            "\u2069 — Tagharvest report";
+  const std::string heading = html_content(translated("report_page", "#%1 — Tagharvest report", "the page's title; %1 the hashtag"));
+  const std::string title = filled(heading, {"\u2068" + html_text_within(contents.hashtag, max_value_bytes_in_page).text + "\u2069"});
   // Only the page's own style and script run, by their digests; pictures and videos come from
   // the folder, and nothing else is fetched.
   const std::string policy = "default-src 'none'; img-src 'self' file:; media-src 'self' file:; style-src 'sha256-" +
                              base64_of_hex(digest_source(report_style)) + "'; script-src 'sha256-" +
                              base64_of_hex(digest_source(report_script)) + "'; base-uri 'none'; form-action 'none'";
-  std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+  std::string html = "<!DOCTYPE html>\n<html lang=\"" + html_text(language_code()) + "\"" +
+                     (right_to_left() ? " dir=\"rtl\"" : "") + "><head><meta charset=\"utf-8\">"
                      "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">"
                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                      "<title>" + title + "</title><style>" + std::string(report_style) + "</style></head><body>";
-  html += "<header><h1>#" + shown(contents.hashtag) + " — Tagharvest report</h1><p>Written <time data-utc=\"" +
-          std::to_string(contents.written_at) + "\">" + iso_utc_time(contents.written_at) +
-          "</time> from the folder's record.</p>" + summary_html(contents, f) + "</header><main>";
-  html += "<section aria-labelledby=\"days-title\"><h2 id=\"days-title\">Posts per day</h2>" + days_chart(contents.posts) +
-          "</section>";
-  html += "<section class=\"lists\"><div><h2>Hashtags that come with #" + shown(contents.hashtag) + "</h2>" +
-          count_list(f.tags, "tag", "#") + "</div><div><h2>Owners who post most</h2>" + count_list(f.owners, "owner", "") +
-          "</div></section>";
-  std::string after_sheet = "<section><h2>Files that are the same file</h2>" + duplicates_html(page) + "</section>";
-  after_sheet += "<section><h2>Posts whose files are no longer in the folder</h2>" + missing_html(page) + "</section>";
-  after_sheet += "<section><h2>Runs</h2>" + runs_html(contents.runs) + "</section></main>";
+  const std::string written = "<time data-utc=\"" + std::to_string(contents.written_at) + "\">" +
+                              iso_utc_time(contents.written_at) + "</time>";
+  html += "<header><h1>" + filled(heading, {shown(contents.hashtag)}) + "</h1><p>" +
+          filled(html_content(translated("report_page", "Written %1 from the folder's record.", "%1 the time it was written")),
+                 {written}) +
+          "</p>" + summary_html(contents, f) + "</header><main>";
+  html += "<section aria-labelledby=\"days-title\"><h2 id=\"days-title\">" +
+          html_content(translated("report_page", "Posts per day")) + "</h2>" + days_chart(contents.posts) + "</section>";
+  html += "<section class=\"lists\"><div><h2>" +
+          filled(html_content(translated("report_page", "Hashtags that come with #%1")), {shown(contents.hashtag)}) + "</h2>" +
+          count_list(f.tags, "tag", "#") + "</div><div><h2>" + html_content(translated("report_page", "Owners who post most")) +
+          "</h2>" + count_list(f.owners, "owner", "") + "</div></section>";
+  std::string after_sheet = "<section><h2>" + html_content(translated("report_page", "Files that are the same file")) + "</h2>" +
+                            duplicates_html(page) + "</section>";
+  after_sheet += "<section><h2>" + html_content(translated("report_page", "Posts whose files are no longer in the folder")) +
+                 "</h2>" + missing_html(page) + "</section>";
+  after_sheet += "<section><h2>" + html_content(translated("report_page", "Runs")) + "</h2>" + runs_html(contents.runs) +
+                 "</section></main>";
   // The page's script stands ahead of the collection's data, with the data of the first page of
   // tiles: the browser reads a large collection's data for seconds, and shows those tiles
   // meanwhile.
-  const std::string first_open = "<script type=\"application/json\" id=\"first-tiles\">";
+  // The script's words stand ahead of it too, for the first tiles.
+  const std::string first_open = "<script type=\"application/json\" id=\"words\">" + words_json() +
+                                 "</script><script type=\"application/json\" id=\"first-tiles\">";
   const std::string data_open = "</script><script>" + std::string(report_script) +
                                 "</script><script type=\"application/json\" id=\"collection\">";
   const std::string end = "</script></body></html>\n";
-  // The data takes what the rest leaves of the page's bytes, and a little for saying what it
-  // left out.
-  const std::size_t rest = html.size() + report_sheet_section.size() + after_sheet.size() + first_open.size() +
-                           data_open.size() + end.size() + 1000;
+  // The data takes what the rest leaves of the page's bytes.
+  std::string sheet = sheet_html();
+  // What the page says it left out, at its longest, in whichever words the language says it.
+  page_data most_left_out;
+  most_left_out.captions_cut = std::max<std::size_t>(contents.posts.size(), 2);
+  most_left_out.caption_bytes = max_caption_bytes_in_page;
+  const std::size_t rest = html.size() + sheet.size() + after_sheet.size() + first_open.size() + data_open.size() +
+                           end.size() + left_out_html(contents, most_left_out).size() + 1000;
   const page_data data = data_of(page, max_report_page_bytes - std::min(rest, max_report_page_bytes));
-  std::string sheet(report_sheet_section);
   const std::size_t heading_end = sheet.find("</h2>");
   if (heading_end != std::string::npos) sheet.insert(heading_end + 5, left_out_html(contents, data));
   html.reserve(html.size() + sheet.size() + after_sheet.size() + first_open.size() + data_open.size() + end.size() +
@@ -756,6 +921,20 @@ escaped_text json_in_script_within(std::string_view text, std::size_t max_bytes)
 }
 
 std::string html_text(std::string_view text) { return html_text_within(text, std::string_view::npos).text; }
+
+std::string html_content(std::string_view text) {
+  std::string html;
+  html.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': html += "&amp;"; break;
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      default: html += c;
+    }
+  }
+  return html;
+}
 
 std::string json_in_script(std::string_view text) { return json_in_script_within(text, std::string_view::npos).text; }
 

@@ -81,6 +81,11 @@ escaped_text json_in_script_within(std::string_view text, std::size_t max_bytes)
 /// `text` escaped for HTML text and attribute values: & < > " ' as character references.
 std::string html_text(std::string_view text);
 
+/// `text` escaped for the text of an element, never an attribute's value: & < > as character
+/// references, and the quotes and apostrophes of the page's own sentences as they are written.
+/// A value from outside is html_text()'s.
+std::string html_content(std::string_view text);
+
 /// `text` as a JSON string that is safe inside a script element: quotes, backslashes and control
 /// characters escaped as JSON does, and < > & U+2028 U+2029 as \u escapes, so that neither
 /// "</script>" nor "<!--" can end or change the element. Broken UTF-8 becomes U+FFFD.

@@ -3,7 +3,9 @@
 // markup, in an element that isolates its direction; it loads nothing but the folder's own files.
 // It runs before the browser has read the collection's data, which takes it seconds in a large
 // collection: it draws the first page of tiles from the small data ahead of it at once, and
-// takes over once the document is read.
+// takes over once the document is read. Its words and the conventions of its numbers and times
+// are the page's language's: the script is the same in every language, for the page's policy
+// names it by its digest.
 "use strict";
 (function () {
   const perPage = 48;
@@ -27,9 +29,53 @@
   // isolate characters, so that a right-to-left override in it cannot reverse the text around it.
   function isolated(text) { return "\u2068" + text + "\u2069"; }
 
-  // One formatter for every local time: making one for each time costs about a millisecond.
-  let localFormat = null;
-  try { localFormat = new Intl.DateTimeFormat(undefined, { dateStyle: "short", timeStyle: "medium" }); } catch (e) { }
+  // The page's words in its language, which the writer puts in the page's data ahead of this
+  // script ("words"), each a text of its own with %1, %2 where a value goes:
+  //   gone         a tile's file is no longer in the folder ("Not in the folder")
+  //   play         the button that plays a video's tile ("Play video")
+  //   playFile     that button's label for a screen reader, %1 the file's name ("Play %1")
+  //   noOwner      a post whose owner is not known ("(no owner)")
+  //   fromCapture  a post read from a browser capture ("from a browser capture")
+  //   fromListing  a post the service listed ("listed by the service")
+  //   fileLink     a tile's link to its file ("file")
+  //   postLink     a tile's link to its post ("post")
+  //   pageOf       the page of tiles shown, %1 of %2 ("Page %1 of %2")
+  //   yourTime     beside a UTC time, %1 that time in the reader's time zone ("your time: %1")
+  //   shown        the files the filters leave, %n of %1 in all, as [count, form] pairs: the form
+  //                for some counts, the count in it as %n ("%n files shown of %1"); a count takes
+  //                the form of a count in its plural category, as the language's rules have it.
+  let words = {};
+  try { words = JSON.parse(field("words").textContent) || {}; } catch (e) { }
+  // A word with its values: {1: "a", n: 5} fills %1 and %n, each once and in one pass.
+  function say(key, values) {
+    return String(words[key] || "").replace(/%([1-9n])/g, (marker, name) => (name in (values || {}) ? values[name] : marker));
+  }
+
+  // Numbers and times as the page's language writes them, whatever the browser's own language;
+  // the browser's when it knows not the page's. One formatter for every local time: making one
+  // for each time costs about a millisecond.
+  const lang = document.documentElement.lang || undefined;
+  function formatter(make) {
+    try { return make(lang); } catch (e) { }
+    try { return make(undefined); } catch (e) { return null; }
+  }
+  const localFormat = formatter((l) => new Intl.DateTimeFormat(l, { dateStyle: "short", timeStyle: "medium" }));
+  const numberFormat = formatter((l) => new Intl.NumberFormat(l));
+  const pluralRules = formatter((l) => new Intl.PluralRules(l));
+  function numberText(number) { return numberFormat ? numberFormat.format(number) : String(number); }
+  let shownForms = null;  // by plural category
+  function shownText(count, total) {
+    if (!shownForms) {
+      shownForms = new Map();
+      for (const [sample, form] of Array.isArray(words.shown) ? words.shown : []) {
+        const category = pluralRules ? pluralRules.select(sample) : (sample === 1 ? "one" : "other");
+        if (!shownForms.has(category)) shownForms.set(category, form);
+      }
+    }
+    const category = pluralRules ? pluralRules.select(count) : (count === 1 ? "one" : "other");
+    const form = shownForms.get(category) || shownForms.get("other") || "";
+    return form.replace(/%([1n])/g, (marker, name) => (name === "n" ? numberText(count) : numberText(total)));
+  }
   function utcText(seconds) { return new Date(seconds * 1000).toISOString().replace(".000Z", "Z"); }
   function localText(seconds) {
     try { return localFormat ? localFormat.format(new Date(seconds * 1000)) : ""; } catch (e) { return ""; }
@@ -107,11 +153,11 @@
   function mediaOf(file) {
     const box = element("div", "media");
     if (file.m) {
-      box.appendChild(element("span", "gone", "Not in the folder"));
+      box.appendChild(element("span", "gone", say("gone")));
     } else if (file.v) {
-      const play = element("button", "play", "Play video");
+      const play = element("button", "play", say("play"));
       play.type = "button";
-      play.setAttribute("aria-label", "Play " + isolated(file.n));
+      play.setAttribute("aria-label", say("playFile", { 1: isolated(file.n) }));
       play.addEventListener("click", () => {
         const video = element("video");
         video.controls = true;
@@ -144,23 +190,23 @@
     const tile = element("li", "tile");
     tile.dataset.file = file.n;
     tile.appendChild(mediaOf(file));
-    tile.appendChild(post.o === null ? element("div", "owner", "(no owner)") : outside("div", "owner", post.o));
+    tile.appendChild(post.o === null ? element("div", "owner", say("noOwner")) : outside("div", "owner", post.o));
     if (post.t !== null) {
       const time = element("div", "time", utcText(post.t));
       time.title = localText(post.t);
       tile.appendChild(time);
     }
-    tile.appendChild(element("div", "origin", post.src === "capture" ? "from a browser capture" : "listed by the service"));
+    tile.appendChild(element("div", "origin", say(post.src === "capture" ? "fromCapture" : "fromListing")));
     tile.appendChild(outside("div", "caption", Array.from(post.cap || "").slice(0, 120).join("")));
     const links = element("div", "links");
     if (!file.m) {
-      const fileLink = element("a", "", "file");
+      const fileLink = element("a", "", say("fileLink"));
       fileLink.href = fileAddress(file.n);
       links.appendChild(fileLink);
     }
     if (/^https?:\/\//i.test(post.link)) {
       if (!file.m) links.appendChild(document.createTextNode(" · "));
-      const postLink = element("a", "", "post");
+      const postLink = element("a", "", say("postLink"));
       postLink.href = post.link;
       postLink.rel = "noopener noreferrer";
       links.appendChild(postLink);
@@ -173,10 +219,10 @@
   function draw(shown, posts, count, total) {
     const pages = Math.max(1, Math.ceil(count / perPage));
     field("tiles").replaceChildren(...shown.map((file) => tileOf(file, posts)));
-    field("page-number").textContent = "Page " + page + " of " + pages;
+    field("page-number").textContent = say("pageOf", { 1: numberText(page), 2: numberText(pages) });
     field("page-previous").disabled = page <= 1;
     field("page-next").disabled = page >= pages;
-    field("sheet-status").textContent = count + (count === 1 ? " file" : " files") + " shown of " + total;
+    field("sheet-status").textContent = shownText(count, total);
   }
 
   function render() {
@@ -229,13 +275,17 @@
       button.addEventListener("click", () => chooseFilter("owner", button.dataset.owner));
     }
     for (const link of document.querySelectorAll("a[data-file]")) link.href = fileAddress(link.dataset.file);
+    // The arrow that points the way the page reads turns to the next page: left in a language
+    // written from right to left, where the next page's button stands left of the previous one's.
+    const rightToLeft = document.documentElement.dir === "rtl";
+    const forward = rightToLeft ? "ArrowLeft" : "ArrowRight", back = rightToLeft ? "ArrowRight" : "ArrowLeft";
     document.addEventListener("keydown", (event) => {
       const typing = event.target instanceof HTMLInputElement || event.target instanceof HTMLSelectElement;
       if (typing || event.altKey || event.ctrlKey || event.metaKey) return;
-      if ((event.key === "ArrowRight" || event.key === "PageDown") && !field("page-next").disabled) {
+      if ((event.key === forward || event.key === "PageDown") && !field("page-next").disabled) {
         event.preventDefault();
         turn(1);
-      } else if ((event.key === "ArrowLeft" || event.key === "PageUp") && !field("page-previous").disabled) {
+      } else if ((event.key === back || event.key === "PageUp") && !field("page-previous").disabled) {
         event.preventDefault();
         turn(-1);
       }
@@ -248,7 +298,7 @@
     render();
     for (const time of document.querySelectorAll("time[data-utc]")) {
       const local = localText(Number(time.dataset.utc));
-      if (local) time.after(element("span", "local", "your time: " + local));
+      if (local) time.after(element("span", "local", say("yourTime", { 1: local })));
     }
     setTimeout(prepare, 0);
   }
