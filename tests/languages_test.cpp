@@ -58,7 +58,15 @@ TEST(languages, numbers_follow_the_language_and_english_returns_at_the_end) {
     const person_language persian("fa");
     EXPECT_TRUE(persian.right_to_left());
     EXPECT_EQ(number_text(1234), "\xDB\xB1\xD9\xAC\xDB\xB2\xDB\xB3\xDB\xB4");  // ۱٬۲۳۴
+    EXPECT_EQ(language_code(), "fa");
+    EXPECT_TRUE(tagharvest::right_to_left());
   }
+  {
+    const person_language brazilian("pt_BR");
+    EXPECT_EQ(language_code(), "pt-BR");  // as a page's lang writes it
+    EXPECT_FALSE(tagharvest::right_to_left());
+  }
+  EXPECT_EQ(language_code(), "en");
   const person_language unknown("xx");
   EXPECT_EQ(unknown.code(), "en");
   EXPECT_FALSE(unknown.right_to_left());

@@ -89,6 +89,9 @@ person_language::person_language(const std::string& code)
     return text.isEmpty() ? std::string{} : with_count(text, n, locale);
   };
   chosen.number = [locale](std::int64_t number) { return locale.toString(static_cast<qlonglong>(number)).toStdString(); };
+  chosen.code = code_;  // the page's lang: "pt-BR" where our files say "pt_BR"
+  std::replace(chosen.code.begin(), chosen.code.end(), '_', '-');
+  chosen.right_to_left = right_to_left();
   use_language(std::move(chosen));
 }
 
