@@ -11,8 +11,12 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -189,9 +193,27 @@ options_dialog::options_dialog(const collection_options& options, const QString&
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // On a small screen at 150 %, in a language longer than English, the choices may need more
+  // height than the screen has: they scroll then, rather than being squeezed until cut.
+  auto* choices = new QWidget;
+  auto* choices_layout = new QVBoxLayout(choices);
+  choices_layout->setContentsMargins(0, 0, 0, 0);
+  choices_layout->addLayout(form);
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(choices);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
+  layout->addWidget(scroll);
   layout->addWidget(buttons);
+  // As large as the choices ask, within the screen's free area.
+  const QSize wanted = choices->sizeHint() + QSize(layout->contentsMargins().left() + layout->contentsMargins().right() +
+                                                       scroll->verticalScrollBar()->sizeHint().width(),
+                                                   buttons->sizeHint().height() + layout->spacing() +
+                                                       layout->contentsMargins().top() + layout->contentsMargins().bottom());
+  const QScreen* shown_on = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QSize room = shown_on ? shown_on->availableGeometry().size() - QSize(16, 48) : wanted;  // its frame
+  resize(wanted.boundedTo(room));
 }
 
 QString options_dialog::chosen_language() const { return language_->currentData().toString(); }
