@@ -455,7 +455,7 @@ void collection_run::keep_position(ending how) {
 run_result collection_run::write_files() {
   result_.posts = static_cast<std::int64_t>(taken_.saved_posts());
   result_.files = taken_.saved_files();
-  record_run(result_.stopped ? stopped_sentence(result_) : std::string(success_message));
+  record_run(result_.stopped ? stopped_sentence(result_) : success_sentence());
   if (captured_) result_.notes = what_the_import_left();
   if (result_.stopped && result_.posts == 0) return result_;
   std::vector<collected_post> listed = options_.only_new && record_ ? record_->collected_posts() : taken_.saved();
