@@ -44,6 +44,9 @@ namespace fs = std::filesystem;
 // How long the run waits for its transfers at a time once no post is left to take.
 constexpr auto download_slice = std::chrono::milliseconds(250);
 
+// "1 post", "3 posts": in the record's account of an import, which stays in English.
+std::string posts_text(std::size_t count) { return std::to_string(count) + (count == 1 ? " post" : " posts"); }
+
 // A count as the plural forms take it; a run's counts stay far below the bound.
 int count_of(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max())); }
 
