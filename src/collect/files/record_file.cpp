@@ -265,20 +265,16 @@ record_file::record_file(const fs::path& path, std::string_view hashtag, record_
   const bool empty = id == 0 && version == 0 && objects == 0;
   if (!empty && id != application_id) {
     refused(filled(use_ == record_use::check
-                       //: %1 is a file.
                        ? translated("record_file", "The file %1 is not a Tagharvest collection record, so nothing was "
                                                    "checked. Move it out of the folder, then try again.")
-                       //: %1 is a file.
                        : translated("record_file", "The file %1 is not a Tagharvest collection record, so nothing was "
                                                    "collected. Move it out of the folder, then try again."),
                    {full_path(path_)}));
   }
   if (version > record_layout_version) {
     refused(filled(use_ == record_use::check
-                       //: %1 is a file.
                        ? translated("record_file", "The collection record %1 was written by a newer version of "
                                                    "Tagharvest, so nothing was checked. Check this hashtag with that version.")
-                       //: %1 is a file.
                        : translated("record_file", "The collection record %1 was written by a newer version of "
                                                    "Tagharvest, so nothing was collected. Collect this hashtag with that "
                                                    "version."),
@@ -318,16 +314,19 @@ void record_file::check_layout(int version) const {
   const auto found = schema_of(db_.get(), code);
   if (code != SQLITE_OK) failed(code);
   if (found != layout_schema(version)) {
-    refused(filled(use_ == record_use::check
-                       //: %1 is a file; %2 says what to do with it.
-                       ? translated("record_file", "The collection record %1 holds tables, views or triggers that "
+    std::string sentence;
+    if (use_ == record_use::check) {
+      //: %1 is a file; %2 says what to do with it.
+      sentence = translated("record_file", "The collection record %1 holds tables, views or triggers that "
                                                    "Tagharvest did not put there, so nothing was checked: it may have "
-                                                   "been changed by another program. %2")
-                       //: %1 is a file; %2 says what to do with it.
-                       : translated("record_file", "The collection record %1 holds tables, views or triggers that "
+                                                   "been changed by another program. %2");
+    } else {
+      //: %1 is a file; %2 says what to do with it.
+      sentence = translated("record_file", "The collection record %1 holds tables, views or triggers that "
                                                    "Tagharvest did not put there, so nothing was collected: it may have "
-                                                   "been changed by another program. %2"),
-                   {full_path(path_), move_it_away()}));
+                                                   "been changed by another program. %2");
+    }
+    refused(filled(sentence, {full_path(path_), move_it_away()}));
   }
 }
 
@@ -374,14 +373,17 @@ bool record_file::holds_hashtag(std::string_view hashtag) const {
   if (!step_row(select.get())) return false;
   const std::string owner = column_text(select.get(), 0);
   if (fold_case(owner) == fold_case(hashtag)) return true;
-  refused(filled(use_ == record_use::check
-                     //: %1 is a file; %2 and %3 are hashtags; %4 says what to do with the file.
-                     ? translated("record_file", "The collection record %1 belongs to #%2, not to #%3: it was copied "
-                                                 "from that hashtag's folder, so nothing was checked. %4")
-                     //: %1 is a file; %2 and %3 are hashtags; %4 says what to do with the file.
-                     : translated("record_file", "The collection record %1 belongs to #%2, not to #%3: it was copied "
-                                                 "from that hashtag's folder, so nothing was collected. %4"),
-                 {full_path(path_), shown_value(owner), shown_value(hashtag), move_it_away()}));
+  std::string sentence;
+  if (use_ == record_use::check) {
+    //: %1 is a file; %2 and %3 are hashtags; %4 says what to do with the file.
+    sentence = translated("record_file", "The collection record %1 belongs to #%2, not to #%3: it was copied "
+                                                 "from that hashtag's folder, so nothing was checked. %4");
+  } else {
+    //: %1 is a file; %2 and %3 are hashtags; %4 says what to do with the file.
+    sentence = translated("record_file", "The collection record %1 belongs to #%2, not to #%3: it was copied "
+                                                 "from that hashtag's folder, so nothing was collected. %4");
+  }
+  refused(filled(sentence, {full_path(path_), shown_value(owner), shown_value(hashtag), move_it_away()}));
 }
 
 void record_file::store_hashtag(std::string_view hashtag) const {
@@ -396,11 +398,9 @@ void record_file::refused(const std::string& sentence) const {
 
 void record_file::refused_as_link() const {
   refused(filled(use_ == record_use::check
-                     //: %1 is a file.
                      ? translated("record_file", "The collection record %1 is a link to another file, so nothing was "
                                                  "checked: Tagharvest follows no link in a hashtag folder. Remove the "
                                                  "link from the folder, then try again.")
-                     //: %1 is a file.
                      : translated("record_file", "The collection record %1 is a link to another file, so nothing was "
                                                  "collected: Tagharvest follows no link in a hashtag folder. Remove the "
                                                  "link from the folder, then try again."),
@@ -409,11 +409,9 @@ void record_file::refused_as_link() const {
 
 void record_file::refused_as_read_only() const {
   refused(filled(use_ == record_use::check
-                     //: %1 is a file.
                      ? translated("record_file", "The collection record %1 cannot be written, so nothing was checked. "
                                                  "Make the file writable (on Windows: its Properties, clear Read-only), "
                                                  "then try again.")
-                     //: %1 is a file.
                      : translated("record_file", "The collection record %1 cannot be written, so nothing was collected. "
                                                  "Make the file writable (on Windows: its Properties, clear Read-only), "
                                                  "then try again."),
@@ -453,12 +451,15 @@ void record_file::failed(int code) const {
   const int primary = code & 0xFF;
   if (code == SQLITE_CANTOPEN_SYMLINK) refused_as_link();
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
-    refused(filled(use_ == record_use::check
-                       //: %1 is a file; %2 says what to do with it.
-                       ? translated("record_file", "The collection record %1 is damaged, so nothing was checked. %2")
-                       //: %1 is a file; %2 says what to do with it.
-                       : translated("record_file", "The collection record %1 is damaged, so nothing was collected. %2"),
-                   {full_path(path_), move_it_away()}));
+    std::string sentence;
+    if (use_ == record_use::check) {
+      //: %1 is a file; %2 says what to do with it.
+      sentence = translated("record_file", "The collection record %1 is damaged, so nothing was checked. %2");
+    } else {
+      //: %1 is a file; %2 says what to do with it.
+      sentence = translated("record_file", "The collection record %1 is damaged, so nothing was collected. %2");
+    }
+    refused(filled(sentence, {full_path(path_), move_it_away()}));
   }
   if (primary == SQLITE_FULL) {
     //: %1 is a file.
@@ -469,11 +470,9 @@ void record_file::failed(int code) const {
   if (code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY) {
     // A journal beside the record: a run was stopped inside a change, which only a writer can undo.
     refused(filled(use_ == record_use::check
-                       //: %1 is a file.
                        ? translated("record_file", "The collection record %1 holds a change that a stopped run left "
                                                    "unfinished, so nothing was checked. Start a run of this hashtag where "
                                                    "its folder can be written (it finishes the change), then try again.")
-                       //: %1 is a file.
                        : translated("record_file", "The collection record %1 holds a change that a stopped run left "
                                                    "unfinished, so nothing was collected. Start a run of this hashtag "
                                                    "where its folder can be written (it finishes the change), then try "
@@ -485,11 +484,9 @@ void record_file::failed(int code) const {
   }
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {  // past the busy timeout
     refused(filled(use_ == record_use::check
-                       //: %1 is a file.
                        ? translated("record_file", "The collection record %1 is held by another program, which is "
                                                    "writing to it, so nothing was checked. Close that program (a database "
                                                    "viewer, a backup or sync tool), then try again.")
-                       //: %1 is a file.
                        : translated("record_file", "The collection record %1 is held by another program, which is "
                                                    "writing to it, so nothing was collected. Close that program (a "
                                                    "database viewer, a backup or sync tool), then try again."),

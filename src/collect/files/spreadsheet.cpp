@@ -308,7 +308,7 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows,
       // The writer does not keep the system's word; whether the folder takes files tells.
       if (const auto refused = check_takes_files(folder)) file_step_failed("write the spreadsheet in", folder, refused);
     }
-    if (closed != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(closed));
+    if (closed != LXW_NO_ERROR) sheet_failed(path, closed);
     if (const auto failed = flush_to_disk_patiently(temporary)) file_step_failed("write the spreadsheet", temporary, failed);
     if (const auto failed = replace_file_patiently(temporary, path)) file_step_failed("replace the spreadsheet", path, failed);
   } catch (...) {

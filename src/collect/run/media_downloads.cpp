@@ -239,8 +239,9 @@ void media_downloads::report_saving() {
   if (first == jobs_.end()) return;
   std::string text = first->second.name;
   if (in_flight.size() > 1) {
+    const int files = static_cast<int>(in_flight.size());
     //: A progress line: %n files being saved at once; %1 is the first one's name.
-    text = filled(translated("media_downloads", "%n file(s): %1 \u2026", nullptr, static_cast<int>(in_flight.size())), {text});
+    text = filled(translated("media_downloads", "%n file(s): %1 \u2026", nullptr, files), {text});
   }
   if (text == saving_) return;
   saving_ = text;

@@ -59,10 +59,12 @@ std::string success_sentence() {
 
 std::string stopped_sentence(const run_result& result) {
   if (result.posts == 0) return translated("outcome", "Stopped before any post was saved.");
-  const std::string files = translated("outcome", "%n file(s)", nullptr, static_cast<int>(result.files));
+  // lupdate reads a plain name as the count.
+  const int file_count = static_cast<int>(result.files);
+  const int post_count = static_cast<int>(result.posts);
+  const std::string files = translated("outcome", "%n file(s)", nullptr, file_count);
   //: %2 is the number of files, such as "3 files"; %1 is a folder.
-  return filled(translated("outcome", "Stopped: %n post(s) (%2) saved to %1, with their spreadsheet.", nullptr,
-                           static_cast<int>(result.posts)),
+  return filled(translated("outcome", "Stopped: %n post(s) (%2) saved to %1, with their spreadsheet.", nullptr, post_count),
                 {utf8_from_path(result.folder), files});
 }
 

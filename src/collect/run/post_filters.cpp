@@ -36,9 +36,7 @@ std::int64_t checked_day(std::string_view text, bound which) {
   if (!start) {
     const std::string sentence =
         which == bound::from
-            //: %1 is what was typed as the first day of the dates.
             ? translated("post_filters", "The from date \"%1\" is not a day written as YYYY-MM-DD, such as 2026-01-31.")
-            //: %1 is what was typed as the last day of the dates.
             : translated("post_filters", "The until date \"%1\" is not a day written as YYYY-MM-DD, such as 2026-01-31.");
     throw run_error(error_kind::bad_input, filled(sentence, {shown_value(text)}));
   }
@@ -46,9 +44,7 @@ std::int64_t checked_day(std::string_view text, bound which) {
   if (*start < 0) {
     const std::string sentence =
         which == bound::from
-            //: %1 is what was typed as the first day of the dates; %2 and %3 the first and last day a post can have.
             ? translated("post_filters", "The from date \"%1\" is outside the days that posts have: give a day from %2 to %3.")
-            //: %1 is what was typed as the last day of the dates; %2 and %3 the first and last day a post can have.
             : translated("post_filters", "The until date \"%1\" is outside the days that posts have: give a day from %2 to %3.");
     throw run_error(error_kind::bad_input, filled(sentence, {shown_value(text), first_day, last_day}));
   }

@@ -215,10 +215,11 @@ void collection_run::read_captures() {
   context_.report({progress_event::type::looked_up, result_.hashtag, 0, 0, {}});
   for (std::size_t i = 0; i < captures_.size(); ++i) {
     if (captures_[i].summary().cut_short) {
+      const int entries = count_of(captures_[i].summary().entries);  // lupdate reads a plain name as the count
       //: %1 is a file; %n the entries of the capture that were read whole.
       say(filled(translated("scrape", "The capture %1 ends in the middle, as if its saving was cut short: the %n "
                                       "entries that were whole were read.",
-                            nullptr, count_of(captures_[i].summary().entries)),
+                            nullptr, entries),
                  {utf8_from_path(options_.captures[i])}));
     }
   }
@@ -309,22 +310,22 @@ std::vector<std::string> collection_run::what_the_import_left() const {
     // for one post and one for more, each with the plural forms of its language.
     const int posts = count_of(not_carrying_);
     std::string sentence;
-    if (captures_.size() == 1) {
-      sentence = posts == 1
-                     //: %1 is the hashtag. Said of one post; the sentence for more has its own text.
-                     ? translated("scrape", "%n post in the capture does not carry #%1 in the caption; the option "
-                                            "\"any caption\" (--any-caption) takes them too.", nullptr, posts)
-                     //: %1 is the hashtag. Said of more than one post.
-                     : translated("scrape", "%n posts in the capture do not carry #%1 in the caption; the option "
-                                            "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
+    if (captures_.size() == 1 && posts == 1) {
+      //: %1 is the hashtag. Said of one post; the sentence for more has its own text.
+      sentence = translated("scrape", "%n post in the capture does not carry #%1 in the caption; the option "
+                                      "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
+    } else if (captures_.size() == 1) {
+      //: %1 is the hashtag. Said of more than one post.
+      sentence = translated("scrape", "%n posts in the capture do not carry #%1 in the caption; the option "
+                                      "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
+    } else if (posts == 1) {
+      //: %1 is the hashtag. Said of one post; the sentence for more has its own text.
+      sentence = translated("scrape", "%n post in the captures does not carry #%1 in the caption; the option "
+                                      "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
     } else {
-      sentence = posts == 1
-                     //: %1 is the hashtag. Said of one post; the sentence for more has its own text.
-                     ? translated("scrape", "%n post in the captures does not carry #%1 in the caption; the option "
-                                            "\"any caption\" (--any-caption) takes them too.", nullptr, posts)
-                     //: %1 is the hashtag. Said of more than one post.
-                     : translated("scrape", "%n posts in the captures do not carry #%1 in the caption; the option "
-                                            "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
+      //: %1 is the hashtag. Said of more than one post.
+      sentence = translated("scrape", "%n posts in the captures do not carry #%1 in the caption; the option "
+                                      "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
     }
     notes.push_back(filled(sentence, {hashtag_}));
   }

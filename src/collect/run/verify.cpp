@@ -151,15 +151,17 @@ std::vector<std::string> check_lines(const collection_check& check, std::string_
     // The English verb follows the count ("has", "have"), which "(s)" cannot write: one
     // sentence for one file and one for more, each with the plural forms of its language.
     const int unknown = count_of(check.unknown.size());
-    lines.push_back(unknown == 1
-                        //: Said of one file; the sentence for more has its own text.
-                        ? translated("verify", "%n file has no checksum in the record (saved before Tagharvest kept "
-                                               "checksums, or found whole in the folder); only whether they are there "
-                                               "was checked.", nullptr, unknown)
-                        //: Said of more than one file.
-                        : translated("verify", "%n files have no checksum in the record (saved before Tagharvest kept "
-                                               "checksums, or found whole in the folder); only whether they are there "
-                                               "was checked.", nullptr, unknown));
+    if (unknown == 1) {
+      //: Said of one file; the sentence for more has its own text.
+      lines.push_back(translated("verify", "%n file has no checksum in the record (saved before Tagharvest kept "
+                                           "checksums, or found whole in the folder); only whether they are there "
+                                           "was checked.", nullptr, unknown));
+    } else {
+      //: Said of more than one file.
+      lines.push_back(translated("verify", "%n files have no checksum in the record (saved before Tagharvest kept "
+                                           "checksums, or found whole in the folder); only whether they are there "
+                                           "was checked.", nullptr, unknown));
+    }
   }
   const std::string folder = utf8_from_path(check.folder);
   if (check.matches()) {

@@ -58,9 +58,9 @@ std::string collect_from_your_browser() {
     throw run_error(error_kind::rate_limited,
                     translated("refusals", "The service asks us to slow down. Try again later, in a few hours."));
   }
+  const int wait = static_cast<int>(minutes);  // lupdate reads a plain name as the count
   throw run_error(error_kind::rate_limited,
-                  translated("refusals", "The service asks us to slow down. Try again in about %n minute(s).", nullptr,
-                             static_cast<int>(minutes)));
+                  translated("refusals", "The service asks us to slow down. Try again in about %n minute(s).", nullptr, wait));
 }
 
 [[noreturn]] void service_unreachable() {

@@ -136,11 +136,12 @@ void read_items(const json& raw, post_record& post) {
                           {code}));
   }
   if (edges->size() > max_items_per_post) {
+    const int items = static_cast<int>(std::min<std::size_t>(edges->size(), INT_MAX));
     //: %1 is a post's code; %2 the most items a post of the service holds.
     return problem(filled(translated("service_answers",
                                      "The service sent the multi-media post %1 with %n item(s), more than any post of "
                                      "the service holds (%2).",
-                                     nullptr, static_cast<int>(std::min<std::size_t>(edges->size(), INT_MAX))),
+                                     nullptr, items),
                           {code, std::to_string(max_items_per_post)}));
   }
   for (const auto& edge : *edges) {
