@@ -49,9 +49,10 @@ std::string full_path(const fs::path& path) {
 }
 
 std::string reason_of(int error) {
+  // The file steps' own words for it, in their context: one sentence for translators.
   //: Put after "Could not … :" in place of the system's reason for a failure.
-  if (error == 0) return translated("browser_capture", "the system did not say why");
-  return std::error_code(error, std::generic_category()).message();
+  if (error == 0) return translated("output_folders", "the system did not say why.");
+  return std::error_code(error, std::generic_category()).message() + ".";
 }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -219,7 +220,7 @@ class capture_reader {
       const int error = errno;
       //: %1 is a file; %2 the reason.
       throw run_error(error_kind::file_system,
-                      filled(translated("browser_capture", "Could not read the browser capture %1: %2."),
+                      filled(translated("browser_capture", "Could not read the browser capture %1: %2"),
                              {full_path(capture_.file_), reason_of(error)}),
                       capture_.file_);
     }
@@ -360,7 +361,7 @@ browser_capture browser_capture::read(const fs::path& file, std::string_view ser
     const int error = errno;
     //: %1 is a file; %2 the reason.
     throw run_error(error_kind::file_system,
-                    filled(translated("browser_capture", "Could not open the browser capture %1: %2."),
+                    filled(translated("browser_capture", "Could not open the browser capture %1: %2"),
                            {full_path(file), reason_of(error)}),
                     file);
   }
@@ -375,8 +376,8 @@ browser_capture browser_capture::read(const fs::path& file, std::string_view ser
   } catch (const capture_unreadable& failure) {
     //: %1 is a file; %2 the reason.
     throw run_error(error_kind::file_system,
-                    filled(translated("browser_capture", "Could not read the browser capture %1: %2."),
-                           {full_path(file), failure.error.message()}),
+                    filled(translated("browser_capture", "Could not read the browser capture %1: %2"),
+                           {full_path(file), failure.error.message() + "."}),
                     file);
   }
   if (!scan.has_entries) {
