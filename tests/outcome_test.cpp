@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "collect/base/run_error.hpp"
+#include "collect/base/translation.hpp"
 
 namespace {
 
@@ -77,6 +78,34 @@ TEST(outcome_of, an_unforeseen_file_failure_names_the_full_path_and_what_to_do) 
   const std::string full = fs::absolute("images/#a/b.jpg").string();
   EXPECT_TRUE(outcome.sentence.starts_with("Could not use " + full + ": ")) << outcome.sentence;
   EXPECT_NE(outcome.sentence.find("folder that you can write to"), std::string::npos) << outcome.sentence;
+}
+
+// In a language that puts the folder first, the stopped run's sentence takes the folder and the
+// files' own plural form where the translation puts them, and a folder whose name holds "%2"
+// stays as it is.
+// Puts the English back after the test: the language is the whole program's.
+class in_a_language : public ::testing::Test {
+ protected:
+  void TearDown() override { use_language({}); }
+};
+
+TEST_F(in_a_language, a_translated_sentence_takes_its_values_where_the_language_puts_them) {
+  use_language({[](const char* context, const char* source, const char*, int n) -> std::string {
+                  const std::string text(source);
+                  if (std::string(context) != "outcome") return {};
+                  if (text == "%n file(s)") return n == 1 ? "1 Datei" : std::to_string(n) + " Dateien";
+                  if (text == "Stopped: %n post(s) (%2) saved to %1, with their spreadsheet.") {
+                    return "In %1 gespeichert: " + std::to_string(n) + (n == 1 ? " Beitrag" : " Beitr\u00E4ge") + " (%2).";
+                  }
+                  if (text == "All images scraped and saved to images folder") return "Alle Bilder gespeichert";
+                  return {};
+                },
+                {}});
+  run_result stopped = stopped_with(2, 1);
+  stopped.folder = "images/#100%2";
+  EXPECT_EQ(outcome_of([&] { return stopped; }).sentence, "In images/#100%2 gespeichert: 2 Beitr\u00E4ge (1 Datei).");
+  EXPECT_EQ(outcome_of([] { return stopped_with(1, 3); }).sentence, "In images/#sunset gespeichert: 1 Beitrag (3 Dateien).");
+  EXPECT_EQ(outcome_of([] { return run_result{}; }).sentence, "Alle Bilder gespeichert");
 }
 
 }  // namespace

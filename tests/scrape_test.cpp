@@ -688,6 +688,37 @@ class import_fixture : public run_fixture {
   int media_requests() { return service.count_starting_with("/media/"); }
 };
 
+// The note's English verb follows the count of posts ("does", "do"), and its place follows the
+// count of captures.
+TEST_F(import_fixture, the_note_of_posts_without_the_hashtag_says_one_and_several_in_one_capture_or_several) {
+  const fs::path first = capture("first.har", {listing_entry({item({.code = "A1", .caption = "#sunset"}),
+                                                               item({.code = "B2", .caption = "a #beach"}),
+                                                               item({.code = "B3", .caption = "a #beach"})})});
+  const fs::path second = capture("second.har", {listing_entry({item({.code = "B4", .caption = "a #beach"})})});
+  const fs::path third = capture("third.har", {listing_entry({item({.code = "A5", .caption = "#sunset"})})});
+  const struct {
+    const char* name;
+    std::vector<fs::path> captures;
+    std::string note;
+  } cases[] = {
+      {"several posts, one capture", {first},
+       "2 posts in the capture do not carry #sunset in the caption; the option \"any caption\" (--any-caption) takes "
+       "them too."},
+      {"one post, several captures", {second, third},
+       "1 post in the captures does not carry #sunset in the caption; the option \"any caption\" (--any-caption) "
+       "takes them too."},
+      {"several posts, several captures", {first, second},
+       "3 posts in the captures do not carry #sunset in the caption; the option \"any caption\" (--any-caption) takes "
+       "them too."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const run_result result = import(c.captures, "10", options());
+    ASSERT_FALSE(result.notes.empty());
+    EXPECT_EQ(result.notes[0], c.note);
+  }
+}
+
 TEST_F(import_fixture, an_import_takes_the_posts_that_carry_the_hashtag_and_asks_the_service_nothing) {
   // A name beyond ASCII, as a person's Downloads folder holds it (and Windows passes it on).
   const fs::path file = capture("Sonnenuntergang caf\u00E9 \u2600.har", {listing_entry({item({.code = "A1", .caption = "evening #Sunset"}),

@@ -210,4 +210,45 @@ TEST_F(collection_check_fixture, a_check_writes_nothing_into_the_folder_it_check
   EXPECT_EQ(after, before);
 }
 
+// The counts of the verdict and of the files without a checksum pick their plural forms, and
+// the verdict names the unreadable checksums only when there are some.
+TEST(check_lines, say_one_file_and_several_and_name_unreadable_checksums_only_when_there_are_some) {
+  const auto with = [](std::size_t as_collected, std::vector<std::string> unknown, std::vector<std::string> unreadable) {
+    collection_check check;
+    check.folder = "/c/images/#sunset";
+    check.as_collected = as_collected;
+    check.unknown = std::move(unknown);
+    check.unreadable = std::move(unreadable);
+    return check;
+  };
+  const std::string unknown_tail =
+      " no checksum in the record (saved before Tagharvest kept checksums, or found whole in the folder); only "
+      "whether they are there was checked.";
+  const struct {
+    const char* name;
+    collection_check check;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"one file", with(1, {}, {}), {"#sunset: 1 file as collected, in /c/images/#sunset."}},
+      {"several files", with(3, {}, {}), {"#sunset: 3 files as collected, in /c/images/#sunset."}},
+      {"one without a checksum", with(2, {"a.jpg"}, {}),
+       {"1 file has" + unknown_tail, "#sunset: 2 files as collected, in /c/images/#sunset."}},
+      {"several without a checksum", with(0, {"a.jpg", "b.jpg"}, {}),
+       {"2 files have" + unknown_tail, "#sunset: 0 files as collected, in /c/images/#sunset."}},
+      {"an unreadable checksum", with(0, {}, {"a.jpg"}),
+       {"checksum unreadable: a.jpg (the record holds something else in its place, so it cannot be shown to be as "
+        "collected)",
+        "#sunset does not match its record in /c/images/#sunset: 0 changed, 0 missing, 0 not in the record, 1 with a "
+        "checksum unreadable."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(check_lines(c.check, "sunset"), c.lines);
+  }
+  collection_check missing = with(0, {}, {});
+  missing.missing = {"b.jpg"};
+  EXPECT_EQ(check_lines(missing, "sunset").back(),
+            "#sunset does not match its record in /c/images/#sunset: 0 changed, 1 missing, 0 not in the record.");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "collect/run/scrape.hpp"
 #include "collect/run/verify.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 
 namespace tagharvest {
@@ -163,9 +165,12 @@ std::optional<std::string> unknown_option(const command_line& line) {
     const bool number = word.size() > 1 && word.find_first_not_of("0123456789", 1) == std::string::npos;
     if (number && i >= hashtags) continue;  // the LIMIT
     if (number) {
-      return "\"" + shown_value(word) + "\" stands where a HASHTAG goes, and a hashtag cannot begin with \"-\"";
+      //: A usage error; %1 is what was typed. HASHTAG names the argument, as the usage text does.
+      return filled(translated("cli", "\"%1\" stands where a HASHTAG goes, and a hashtag cannot begin with \"-\""),
+                    {shown_value(word)});
     }
-    return "unknown option \"" + shown_value(word) + "\" (a hashtag cannot begin with \"-\")";
+    //: A usage error; %1 is what was typed.
+    return filled(translated("cli", "unknown option \"%1\" (a hashtag cannot begin with \"-\")"), {shown_value(word)});
   }
   return std::nullopt;
 }
@@ -195,39 +200,50 @@ std::optional<std::string> parse(const std::vector<std::string>& args, command_l
     } else if (arg == "--any-caption") {
       line.options.any_caption = true;
     } else if (i + 1 >= args.size()) {
-      return arg + " needs a value";
+      //: A usage error; %1 is an option, such as --kind.
+      return filled(translated("cli", "%1 needs a value"), {arg});
     } else if (arg == "--service-url") {
       line.options.service_url = args[++i];
       // Refused before anything is logged: the log shows the command line.
-      if (service_address_holds_credentials(line.options.service_url)) return "--service-url must not hold a user name or password";
+      if (service_address_holds_credentials(line.options.service_url)) {
+        return translated("cli", "--service-url must not hold a user name or password");
+      }
     } else if (arg == "--kind") {
       const auto kind = media_kind_named(args[++i]);
-      if (!kind) return "--kind takes pictures or videos, not \"" + args[i] + "\"";
+      //: A usage error; %1 is what was typed. "pictures" and "videos" are typed as they stand.
+      if (!kind) return filled(translated("cli", "--kind takes pictures or videos, not \"%1\""), {args[i]});
       line.options.filters.kind = *kind;
     } else if (arg == "--since") {
       line.options.filters.since = args[++i];
     } else if (arg == "--until") {
       line.options.filters.until = args[++i];
     } else if (arg == "--from-capture") {
-      if (args[++i].empty()) return "--from-capture needs the path of a capture (a .har file)";
+      if (args[++i].empty()) return translated("cli", "--from-capture needs the path of a capture (a .har file)");
       line.options.captures.push_back(path_from_utf8(args[i]));
     } else if (arg == "--also") {
       const auto formats = parse_formats(args[++i]);
-      if (!formats) return "--also takes csv, json or csv,json, not \"" + args[i] + "\"";
+      //: A usage error; %1 is what was typed. "csv" and "json" are typed as they stand.
+      if (!formats) return filled(translated("cli", "--also takes csv, json or csv,json, not \"%1\""), {args[i]});
       line.options.exports = *formats;
     } else {
       const auto seconds = parse_seconds(args[++i]);
-      if (!seconds) return "--pause takes a number of seconds from 0 to 3600, not \"" + args[i] + "\"";
+      //: A usage error; %1 is what was typed.
+      if (!seconds) return filled(translated("cli", "--pause takes a number of seconds from 0 to 3600, not \"%1\""), {args[i]});
       line.options.pause = std::chrono::milliseconds(std::llround(*seconds * 1000));
     }
   }
   if (line.help || line.version) return std::nullopt;
-  if (line.verify && line.positional.empty()) return "--verify needs a HASHTAG (or several)";
-  if (line.verify && !line.options.captures.empty()) return "--verify checks a folder; it takes no --from-capture";
-  if (line.options.any_caption && line.options.captures.empty()) return "--any-caption goes with --from-capture";
+  if (line.verify && line.positional.empty()) return translated("cli", "--verify needs a HASHTAG (or several)");
+  if (line.verify && !line.options.captures.empty()) {
+    return translated("cli", "--verify checks a folder; it takes no --from-capture");
+  }
+  if (line.options.any_caption && line.options.captures.empty()) {
+    return translated("cli", "--any-caption goes with --from-capture");
+  }
   if (!line.verify && line.positional.size() < 2) {
     if (auto unknown = unknown_option(line)) return unknown;
-    return "give a HASHTAG (or several) and a LIMIT";
+    //: A usage error. HASHTAG and LIMIT name the arguments, as the usage text does.
+    return translated("cli", "give a HASHTAG (or several) and a LIMIT");
   }
   return unknown_option(line);
 }
@@ -260,14 +276,28 @@ void say(std::ostream& stream, run_log* log, const std::string& line) {
 
 // "2 of 3 hashtags saved; failed: #bad/tag."
 std::string summary_of(std::size_t hashtags, std::size_t saved, const std::vector<std::string>& failed) {
-  std::string summary = std::to_string(saved) + " of " + std::to_string(hashtags) + " hashtags saved";
-  if (!failed.empty()) {
-    summary += "; failed: ";
-    for (std::size_t i = 0; i < failed.size(); ++i) summary += (i ? ", " : "") + failed[i];
-  }
+  std::string failed_list;
+  for (std::size_t i = 0; i < failed.size(); ++i) failed_list += (i ? ", " : "") + failed[i];
   const std::size_t not_run = hashtags - saved - failed.size();
-  if (not_run > 0) summary += "; not started or stopped: " + std::to_string(not_run);
-  return summary + ".";
+  const int all = static_cast<int>(std::min<std::size_t>(hashtags, INT_MAX));
+  const std::string saved_text = std::to_string(saved);
+  const std::string not_run_text = std::to_string(not_run);
+  if (failed.empty() && not_run == 0) {
+    //: %1 of %n hashtags were collected.
+    return filled(translated("cli", "%1 of %n hashtag(s) saved.", nullptr, all), {saved_text});
+  }
+  if (not_run == 0) {
+    //: %1 of %n hashtags were collected; %2 lists the hashtags that failed.
+    return filled(translated("cli", "%1 of %n hashtag(s) saved; failed: %2.", nullptr, all), {saved_text, failed_list});
+  }
+  if (failed.empty()) {
+    //: %1 of %n hashtags were collected; %2 were not started or were stopped.
+    return filled(translated("cli", "%1 of %n hashtag(s) saved; not started or stopped: %2.", nullptr, all),
+                  {saved_text, not_run_text});
+  }
+  //: %1 of %n hashtags were collected; %2 lists the hashtags that failed; %3 were not started or were stopped.
+  return filled(translated("cli", "%1 of %n hashtag(s) saved; failed: %2; not started or stopped: %3.", nullptr, all),
+                {saved_text, failed_list, not_run_text});
 }
 
 // Collects each hashtag in turn, each with the limit, and says how each ended; one that fails
@@ -282,14 +312,19 @@ int collect_each(const command_line& line, std::ostream& out, std::ostream& err,
   std::size_t saved = 0;
   for (std::size_t index = 0; index < hashtags; ++index) {
     const std::string& hashtag = line.positional[index];
-    if (hashtags > 1) say(err, log, "#" + hashtag + " (" + std::to_string(index + 1) + " of " + std::to_string(hashtags) + ")");
+    if (hashtags > 1) {
+      //: A progress line: the hashtag %1 is the %2nd of %3 to collect.
+      say(err, log, filled(translated("cli", "#%1 (%2 of %3)"), {hashtag, std::to_string(index + 1), std::to_string(hashtags)}));
+    }
     const run_outcome outcome = outcome_of([&] { return scrape_hashtag(hashtag, limit, line.options, context); });
     if (outcome.kind == outcome_kind::saved) {
       say(out, log, outcome.sentence);
       for (const std::string& note : outcome.result->notes) say(out, log, note);
       if (!outcome.result->report.empty()) {
         std::error_code ignored;
-        say(out, log, "The report page: " + utf8_from_path(std::filesystem::absolute(outcome.result->report, ignored)));
+        //: %1 is the report page's file.
+        say(out, log, filled(translated("cli", "The report page: %1"),
+                             {utf8_from_path(std::filesystem::absolute(outcome.result->report, ignored))}));
       }
       ++saved;
     } else if (outcome.kind == outcome_kind::stopped) {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <mutex>
 
+#include "collect/base/translation.hpp"
+
 namespace tagharvest {
 
 bool sleep_interruptibly(std::chrono::milliseconds duration, std::stop_token stop) {
@@ -19,15 +21,21 @@ std::string progress_line(const progress_event& event) {
   using type = progress_event::type;
   switch (event.what) {
     case type::looked_up:
-      return "found #" + event.text;
-    case type::post_started: {
-      std::string line = "post " + std::to_string(event.index);
-      if (event.total != std::numeric_limits<std::int64_t>::max()) line += " of " + std::to_string(event.total);
-      return line + ": " + event.text;
-    }
+      //: A progress line: the service knows the hashtag %1.
+      return filled(translated("run_context", "found #%1"), {event.text});
+    case type::post_started:
+      if (event.total == std::numeric_limits<std::int64_t>::max()) {
+        //: A progress line: %1 is the post's number in the run, %2 its code.
+        return filled(translated("run_context", "post %1: %2"), {std::to_string(event.index), event.text});
+      }
+      //: A progress line: post %1 of at most %2 is taken; %3 is its code.
+      return filled(translated("run_context", "post %1 of %2: %3"),
+                    {std::to_string(event.index), std::to_string(event.total), event.text});
     case type::waiting:
       if (event.wait < std::chrono::seconds(1)) return {};
-      return event.text + ": waiting " + std::to_string(std::chrono::round<std::chrono::seconds>(event.wait).count()) + " s";
+      //: A progress line: %1 says why the run waits, %2 how many seconds.
+      return filled(translated("run_context", "%1: waiting %2 s"),
+                    {event.text, std::to_string(std::chrono::round<std::chrono::seconds>(event.wait).count())});
     case type::notice:
       return event.text;
     case type::post_saved:

@@ -11,6 +11,7 @@
 #include "collect/files/durable_files.hpp"
 #include "collect/files/user_folders.hpp"
 #include "collect/base/run_error.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 
 namespace tagharvest {
@@ -41,23 +42,89 @@ std::string full_path(const fs::path& path) {
   return utf8_from_path(absolute.empty() ? path : absolute.lexically_normal());
 }
 
+// Why a step failed, put after the colon of the step's sentence, with what the person can do.
 std::string cause_of(const std::error_code& error, const fs::path& path) {
-  if (!error) return "the system did not say why.";
+  //: Put after "Could not … :" in place of the system's reason for a failure.
+  if (!error) return translated("output_folders", "the system did not say why.");
   switch (classify_file_failure(error, path)) {
     case file_failure::permission_denied:
-      return "permission denied. Start Tagharvest from a folder that you can write to, such as your "
-             "Documents folder.";
+      //: Put after "Could not … :" as the reason for a failure.
+      return translated("output_folders",
+                        "permission denied. Start Tagharvest from a folder that you can write to, such as your "
+                        "Documents folder.");
     case file_failure::path_too_long:
-      return "the path is too long for the system. Use a shorter hashtag, or start Tagharvest from a "
-             "folder nearer the top of the drive.";
+      //: Put after "Could not … :" as the reason for a failure.
+      return translated("output_folders",
+                        "the path is too long for the system. Use a shorter hashtag, or start Tagharvest from a "
+                        "folder nearer the top of the drive.");
     case file_failure::disk_full:
-      return "the disk is full. Check the free disk space, then start again.";
+      //: Put after "Could not … :" as the reason for a failure.
+      return translated("output_folders", "the disk is full. Check the free disk space, then start again.");
     case file_failure::in_use:
-      return utf8_from_path(path.filename()) + " is open in another program; close it and start again.";
+      //: Put after "Could not … :" as the reason for a failure; %1 is a file's name.
+      return filled(translated("output_folders", "%1 is open in another program; close it and start again."),
+                    {utf8_from_path(path.filename())});
     case file_failure::other:
       break;
   }
-  return error.message() + ".";
+  return error.message() + ".";  // the system's own words
+}
+
+// The sentence of a step that failed, named by `doing` ("write", "create the folder"), with %1
+// for the path and %2 for the cause: each step a whole sentence, for the languages that put the
+// path or the verb elsewhere. A step not named here keeps the words it is given, in English.
+std::string step_sentence(std::string_view doing) {
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "open") return translated("output_folders", "Could not open %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "lock") return translated("output_folders", "Could not lock %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write") return translated("output_folders", "Could not write %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "save") return translated("output_folders", "Could not save %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "use") return translated("output_folders", "Could not use %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "replace") return translated("output_folders", "Could not replace %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "read the folder") return translated("output_folders", "Could not read the folder %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "create the folder") return translated("output_folders", "Could not create the folder %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "save files in the folder") return translated("output_folders", "Could not save files in the folder %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "create a folder in") return translated("output_folders", "Could not create a folder in %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the spreadsheet in") return translated("output_folders", "Could not write the spreadsheet in %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the spreadsheet") return translated("output_folders", "Could not write the spreadsheet %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "replace the spreadsheet") return translated("output_folders", "Could not replace the spreadsheet %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the CSV file in") return translated("output_folders", "Could not write the CSV file in %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the CSV file") return translated("output_folders", "Could not write the CSV file %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "replace the CSV file") return translated("output_folders", "Could not replace the CSV file %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the JSON file in") return translated("output_folders", "Could not write the JSON file in %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the JSON file") return translated("output_folders", "Could not write the JSON file %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "replace the JSON file") return translated("output_folders", "Could not replace the JSON file %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the checksum manifest in") return translated("output_folders", "Could not write the checksum manifest in %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the checksum manifest") return translated("output_folders", "Could not write the checksum manifest %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "replace the checksum manifest") return translated("output_folders", "Could not replace the checksum manifest %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the report page in") return translated("output_folders", "Could not write the report page in %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "write the report page") return translated("output_folders", "Could not write the report page %1: %2");
+  //: %1 is a file or folder; %2 the reason, such as "the disk is full. …"
+  if (doing == "replace the report page") return translated("output_folders", "Could not replace the report page %1: %2");
+  return "Could not " + std::string(doing) + " %1: %2";
 }
 
 // Creates `folder` and those above it when missing; a file in its place is named as the cause.
@@ -66,15 +133,18 @@ void create_folder(const fs::path& folder) {
   fs::create_directories(folder, error);
   if (error && !fs::exists(folder)) file_step_failed("create the folder", folder, error);
   if (!fs::is_directory(folder)) {
-    throw run_error(error_kind::file_system, "Could not create the folder " + full_path(folder) +
-                                                 ": a file has that name. Move or rename that file, then start again.");
+    //: %1 is a folder.
+    throw run_error(error_kind::file_system,
+                    filled(translated("output_folders", "Could not create the folder %1: a file has that name. Move or "
+                                                        "rename that file, then start again."),
+                           {full_path(folder)}));
   }
 }
 
 }  // namespace
 
 std::string file_failure_message(std::string_view doing, const fs::path& path, const std::error_code& error) {
-  return "Could not " + std::string(doing) + " " + full_path(path) + ": " + cause_of(error, path);
+  return filled(step_sentence(doing), {full_path(path), cause_of(error, path)});
 }
 
 void file_step_failed(std::string_view doing, const fs::path& path, const std::error_code& error) {
@@ -89,8 +159,9 @@ fs::path documents_work_folder() {
   const fs::path documents = user_documents_folder();
   if (documents.empty()) {
     throw run_error(error_kind::file_system,
-                    "Could not find your Documents folder: the system did not say where it is. Start "
-                    "Tagharvest from a folder that you can write to.");
+                    translated("output_folders",
+                               "Could not find your Documents folder: the system did not say where it is. Start "
+                               "Tagharvest from a folder that you can write to."));
   }
   const fs::path folder = documents / "Tagharvest";
   create_folder(folder);
@@ -111,8 +182,11 @@ void check_run_can_write(const fs::path& folder, const fs::path& sheet) {
   }
   // A folder in a file's place would stop the run only at its end, once every file is fetched.
   if (fs::is_directory(fs::symlink_status(sheet, error))) {
-    throw run_error(error_kind::file_system, "Could not replace " + full_path(sheet) +
-                                                 ": a folder has that name. Move or rename that folder, then start again.",
+    //: %1 is a file.
+    throw run_error(error_kind::file_system,
+                    filled(translated("output_folders", "Could not replace %1: a folder has that name. Move or rename "
+                                                        "that folder, then start again."),
+                           {full_path(sheet)}),
                     sheet);
   }
   if (const auto held = check_replaceable(sheet)) file_step_failed("replace", sheet, held);
@@ -122,8 +196,10 @@ void check_record_can_be_written(const fs::path& record) {
   std::error_code error;
   if (fs::is_directory(fs::symlink_status(record, error))) {
     throw run_error(error_kind::file_system,
-                    "Could not use the collection record " + full_path(record) +
-                        ": a folder has that name. Move or rename that folder, then start again.",
+                    //: %1 is a file.
+                    filled(translated("output_folders", "Could not use the collection record %1: a folder has that "
+                                                        "name. Move or rename that folder, then start again."),
+                           {full_path(record)}),
                     record);
   }
 }

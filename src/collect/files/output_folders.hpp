@@ -81,7 +81,9 @@ void remove_write_leftovers(const std::filesystem::path& path);
 void write_whole_file(const std::filesystem::path& path, std::string_view content, std::string_view what);
 
 /// "Could not <doing> <full path>: <cause>." with what the person can do about the cause:
-/// permission denied, a path too long, a full disk, a file open in another program.
+/// permission denied, a path too long, a full disk, a file open in another program. `doing`
+/// names the step in English ("write", "create the folder"); the person reads its whole
+/// sentence in their language.
 std::string file_failure_message(std::string_view doing, const std::filesystem::path& path,
                                  const std::error_code& error);
 

@@ -11,6 +11,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/durable_files.hpp"
 
@@ -160,14 +161,10 @@ void run_nothing_stored(sqlite3* db) {
 }
 
 // What a person does with a record that this version will not use: the files stay.
-constexpr std::string_view move_it_away =
-    "Move it out of the folder or rename it; the next run starts a new record and keeps the files there.";
-constexpr std::string_view a_link =
-    "is a link to another file, so nothing was done: Tagharvest follows no link in a hashtag folder. "
-    "Remove the link from the folder, then try again.";
-constexpr std::string_view read_only =
-    "cannot be written, so nothing was done. Make the file writable (on Windows: its Properties, clear "
-    "Read-only), then try again.";
+std::string move_it_away() {
+  return translated("record_file",
+                    "Move it out of the folder or rename it; the next run starts a new record and keeps the files there.");
+}
 
 // The layout whose step made the table that names the record's hashtag.
 constexpr int layout_with_hashtag = 3;
@@ -244,9 +241,7 @@ std::optional<std::string> column_optional(sqlite3_stmt* statement, int index) {
 
 record_file::record_file(const fs::path& path, std::string_view hashtag, record_use use)
     : path_(path), use_(use), statements_(std::make_shared<statement_cache>()) {
-  if (is_link(path_)) {
-    refused(std::string(a_link));
-  }
+  if (is_link(path_)) refused_as_link();
   // NOFOLLOW: a link put there after the check above is refused all the same. A check opens
   // the file read-only: it may be on a disk, a share or in a folder that cannot be written.
   const int mode = use_ == record_use::check ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -269,14 +264,21 @@ record_file::record_file(const fs::path& path, std::string_view hashtag, record_
   const int objects = number("SELECT count(*) FROM sqlite_schema");
   const bool empty = id == 0 && version == 0 && objects == 0;
   if (!empty && id != application_id) {
-    throw run_error(error_kind::file_system,
-                    "The file " + full_path(path_) + " is not a Tagharvest collection record, so " + nothing_done() +
-                        ". Move it out of the folder, then try again.",
-                    path_);
+    refused(filled(use_ == record_use::check
+                       ? translated("record_file", "The file %1 is not a Tagharvest collection record, so nothing was "
+                                                   "checked. Move it out of the folder, then try again.")
+                       : translated("record_file", "The file %1 is not a Tagharvest collection record, so nothing was "
+                                                   "collected. Move it out of the folder, then try again."),
+                   {full_path(path_)}));
   }
   if (version > record_layout_version) {
-    refused("was written by a newer version of Tagharvest, so nothing was done. " +
-            std::string(use_ == record_use::check ? "Check" : "Collect") + " this hashtag with that version.");
+    refused(filled(use_ == record_use::check
+                       ? translated("record_file", "The collection record %1 was written by a newer version of "
+                                                   "Tagharvest, so nothing was checked. Check this hashtag with that version.")
+                       : translated("record_file", "The collection record %1 was written by a newer version of "
+                                                   "Tagharvest, so nothing was collected. Collect this hashtag with that "
+                                                   "version."),
+                   {full_path(path_)}));
   }
   check_layout(version);
   {
@@ -284,7 +286,7 @@ record_file::record_file(const fs::path& path, std::string_view hashtag, record_
     if (!step_row(check.get()) || column_text(check.get(), 0) != "ok") failed(SQLITE_CORRUPT);
   }
   if (use_ == record_use::collect) {
-    if (sqlite3_db_readonly(db_.get(), "main") == 1) refused(std::string(read_only));
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) refused_as_read_only();
     // A run writes the record as its files arrive: another program that holds its write lock (a
     // database viewer in the middle of a change) is named now, before anything is fetched.
     execute("BEGIN IMMEDIATE");
@@ -312,9 +314,19 @@ void record_file::check_layout(int version) const {
   const auto found = schema_of(db_.get(), code);
   if (code != SQLITE_OK) failed(code);
   if (found != layout_schema(version)) {
-    refused("holds tables, views or triggers that Tagharvest did not put there, so nothing was done: "
-                   "it may have been changed by another program. " +
-                       std::string(move_it_away));
+    std::string sentence;
+    if (use_ == record_use::check) {
+      //: %1 is a file; %2 says what to do with it.
+      sentence = translated("record_file", "The collection record %1 holds tables, views or triggers that "
+                                                   "Tagharvest did not put there, so nothing was checked: it may have "
+                                                   "been changed by another program. %2");
+    } else {
+      //: %1 is a file; %2 says what to do with it.
+      sentence = translated("record_file", "The collection record %1 holds tables, views or triggers that "
+                                                   "Tagharvest did not put there, so nothing was collected: it may have "
+                                                   "been changed by another program. %2");
+    }
+    refused(filled(sentence, {full_path(path_), move_it_away()}));
   }
 }
 
@@ -361,8 +373,17 @@ bool record_file::holds_hashtag(std::string_view hashtag) const {
   if (!step_row(select.get())) return false;
   const std::string owner = column_text(select.get(), 0);
   if (fold_case(owner) == fold_case(hashtag)) return true;
-  refused("belongs to #" + shown_value(owner) + ", not to #" + shown_value(hashtag) +
-          ": it was copied from that hashtag's folder, so nothing was done. " + std::string(move_it_away));
+  std::string sentence;
+  if (use_ == record_use::check) {
+    //: %1 is a file; %2 and %3 are hashtags; %4 says what to do with the file.
+    sentence = translated("record_file", "The collection record %1 belongs to #%2, not to #%3: it was copied "
+                                                 "from that hashtag's folder, so nothing was checked. %4");
+  } else {
+    //: %1 is a file; %2 and %3 are hashtags; %4 says what to do with the file.
+    sentence = translated("record_file", "The collection record %1 belongs to #%2, not to #%3: it was copied "
+                                                 "from that hashtag's folder, so nothing was collected. %4");
+  }
+  refused(filled(sentence, {full_path(path_), shown_value(owner), shown_value(hashtag), move_it_away()}));
 }
 
 void record_file::store_hashtag(std::string_view hashtag) const {
@@ -371,16 +392,30 @@ void record_file::store_hashtag(std::string_view hashtag) const {
   step_done(insert.get());
 }
 
-std::string record_file::nothing_done() const {
-  return use_ == record_use::check ? "nothing was checked" : "nothing was collected";
+void record_file::refused(const std::string& sentence) const {
+  throw run_error(error_kind::file_system, sentence, path_);
 }
 
-void record_file::refused(const std::string& why_and_what_to_do) const {
-  std::string said = why_and_what_to_do;
-  if (const auto at = said.find("nothing was done"); at != std::string::npos) {
-    said.replace(at, std::string_view("nothing was done").size(), nothing_done());
-  }
-  throw run_error(error_kind::file_system, "The collection record " + full_path(path_) + " " + said, path_);
+void record_file::refused_as_link() const {
+  refused(filled(use_ == record_use::check
+                     ? translated("record_file", "The collection record %1 is a link to another file, so nothing was "
+                                                 "checked: Tagharvest follows no link in a hashtag folder. Remove the "
+                                                 "link from the folder, then try again.")
+                     : translated("record_file", "The collection record %1 is a link to another file, so nothing was "
+                                                 "collected: Tagharvest follows no link in a hashtag folder. Remove the "
+                                                 "link from the folder, then try again."),
+                 {full_path(path_)}));
+}
+
+void record_file::refused_as_read_only() const {
+  refused(filled(use_ == record_use::check
+                     ? translated("record_file", "The collection record %1 cannot be written, so nothing was checked. "
+                                                 "Make the file writable (on Windows: its Properties, clear Read-only), "
+                                                 "then try again.")
+                     : translated("record_file", "The collection record %1 cannot be written, so nothing was collected. "
+                                                 "Make the file writable (on Windows: its Properties, clear Read-only), "
+                                                 "then try again."),
+                 {full_path(path_)}));
 }
 
 statement_ptr record_file::prepare(const char* sql) const {
@@ -414,35 +449,54 @@ void record_file::step_done(sqlite3_stmt* statement) const {
 
 void record_file::failed(int code) const {
   const int primary = code & 0xFF;
-  if (code == SQLITE_CANTOPEN_SYMLINK) {
-    refused(std::string(a_link));
-  }
+  if (code == SQLITE_CANTOPEN_SYMLINK) refused_as_link();
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
-    refused("is damaged, so nothing was done. " + std::string(move_it_away));
+    std::string sentence;
+    if (use_ == record_use::check) {
+      //: %1 is a file; %2 says what to do with it.
+      sentence = translated("record_file", "The collection record %1 is damaged, so nothing was checked. %2");
+    } else {
+      //: %1 is a file; %2 says what to do with it.
+      sentence = translated("record_file", "The collection record %1 is damaged, so nothing was collected. %2");
+    }
+    refused(filled(sentence, {full_path(path_), move_it_away()}));
   }
   if (primary == SQLITE_FULL) {
-    throw run_error(error_kind::file_system,
-                    "Could not write the collection record " + full_path(path_) +
-                        ": the disk is full. Free some space, then try again.",
-                    path_);
+    //: %1 is a file.
+    refused(filled(translated("record_file", "Could not write the collection record %1: the disk is full. Free some "
+                                             "space, then try again."),
+                   {full_path(path_)}));
   }
   if (code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY) {
     // A journal beside the record: a run was stopped inside a change, which only a writer can undo.
-    refused("holds a change that a stopped run left unfinished, so nothing was done. Start a run of this "
-            "hashtag where its folder can be written (it finishes the change), then try again.");
+    refused(filled(use_ == record_use::check
+                       ? translated("record_file", "The collection record %1 holds a change that a stopped run left "
+                                                   "unfinished, so nothing was checked. Start a run of this hashtag where "
+                                                   "its folder can be written (it finishes the change), then try again.")
+                       : translated("record_file", "The collection record %1 holds a change that a stopped run left "
+                                                   "unfinished, so nothing was collected. Start a run of this hashtag "
+                                                   "where its folder can be written (it finishes the change), then try "
+                                                   "again."),
+                   {full_path(path_)}));
   }
   if (primary == SQLITE_READONLY) {
-    refused(std::string(read_only));
+    refused_as_read_only();
   }
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {  // past the busy timeout
-    refused("is held by another program, which is writing to it, so nothing was done. Close that program (a "
-            "database viewer, a backup or sync tool), then try again.");
+    refused(filled(use_ == record_use::check
+                       ? translated("record_file", "The collection record %1 is held by another program, which is "
+                                                   "writing to it, so nothing was checked. Close that program (a database "
+                                                   "viewer, a backup or sync tool), then try again.")
+                       : translated("record_file", "The collection record %1 is held by another program, which is "
+                                                   "writing to it, so nothing was collected. Close that program (a "
+                                                   "database viewer, a backup or sync tool), then try again."),
+                   {full_path(path_)}));
   }
   const std::string cause = db_.get() ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
-  throw run_error(error_kind::file_system,
-                  "Could not use the collection record " + full_path(path_) + ": " + cause +
-                      ". Check that the folder can be written to, then try again.",
-                  path_);
+  //: %1 is a file; %2 the database's own words for the failure, in English.
+  refused(filled(translated("record_file", "Could not use the collection record %1: %2. Check that the folder can be "
+                                           "written to, then try again."),
+                 {full_path(path_), cause}));
 }
 
 }  // namespace tagharvest

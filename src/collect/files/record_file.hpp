@@ -76,11 +76,11 @@ class record_file {
   void update_layout(int version, std::optional<std::string_view> hashtag_to_store) const;
   bool holds_hashtag(std::string_view hashtag) const;
   void store_hashtag(std::string_view hashtag) const;
-  /// "nothing was collected", or "nothing was checked" for a check.
-  std::string nothing_done() const;
-  /// Throws run_error (file system): "The collection record <full path> " and `why_and_what_to_do`,
-  /// whose "nothing was done" becomes nothing_done().
-  [[noreturn]] void refused(const std::string& why_and_what_to_do) const;
+  /// Throws run_error (file system) with `sentence`, which says that nothing was collected (or,
+  /// for a check, checked) and why.
+  [[noreturn]] void refused(const std::string& sentence) const;
+  [[noreturn]] void refused_as_link() const;
+  [[noreturn]] void refused_as_read_only() const;
 
   struct connection_closer {
     void operator()(sqlite3* db) const;

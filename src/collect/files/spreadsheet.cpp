@@ -12,6 +12,7 @@
 #include "collect/files/output_folders.hpp"
 #include "collect/files/durable_files.hpp"
 #include "collect/base/run_error.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 
 namespace tagharvest {
@@ -123,9 +124,13 @@ std::string escaped_and_cut(std::string_view text) {
   return out + "\u2026";
 }
 
-[[noreturn]] void sheet_failed(const fs::path& path, const std::string& why) {
-  throw run_error(error_kind::file_system,
-                  "Could not write the spreadsheet " + utf8_from_path(path) + ": " + why);
+[[noreturn]] void sheet_failed(const std::string& sentence) { throw run_error(error_kind::file_system, sentence); }
+
+// The spreadsheet library's own words (English) for `error`.
+[[noreturn]] void sheet_failed(const fs::path& path, lxw_error error) {
+  //: %1 is a file; %2 the spreadsheet library's own words for the failure, in English.
+  sheet_failed(filled(translated("spreadsheet", "Could not write the spreadsheet %1: %2"),
+                      {utf8_from_path(path), lxw_strerror(error)}));
 }
 
 void write_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view value,
@@ -133,7 +138,7 @@ void write_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::stri
   if (value.empty()) return;
   const std::string text = cell_text(value);
   const lxw_error error = worksheet_write_string(sheet, row, column, text.c_str(), format);
-  if (error != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(error));
+  if (error != LXW_NO_ERROR) sheet_failed(path, error);
 }
 
 // Excel's limits on links: the length of an address and the links in one worksheet.
@@ -211,7 +216,7 @@ class sheet_writer {
   void write_link(lxw_row_t row, lxw_col_t column, std::string_view address) {
     const std::string text(address);
     const lxw_error error = worksheet_write_url_opt(sheet_, row, column, text.c_str(), links_, text.c_str(), nullptr);
-    if (error != LXW_NO_ERROR) sheet_failed(path_, lxw_strerror(error));
+    if (error != LXW_NO_ERROR) sheet_failed(path_, error);
     ++links_written_;
   }
 
@@ -263,7 +268,9 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows,
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
-    sheet_failed(path, "the folder " + utf8_from_path(folder) + " does not exist.");
+    //: %1 is a file; %2 the folder it goes in.
+    sheet_failed(filled(translated("spreadsheet", "Could not write the spreadsheet %1: the folder %2 does not exist."),
+                        {utf8_from_path(path), utf8_from_path(folder)}));
   }
 
   const fs::path temporary = temporary_beside(path);
@@ -271,7 +278,11 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows,
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;  // rows go out in order, so memory stays flat
   workbook_ptr workbook(workbook_new_opt(temporary_name.c_str(), &options));
-  if (!workbook) sheet_failed(path, "the file could not be created.");
+  if (!workbook) {
+    //: %1 is a file.
+    sheet_failed(filled(translated("spreadsheet", "Could not write the spreadsheet %1: the file could not be created."),
+                        {utf8_from_path(path)}));
+  }
   try {
     // Rows past a worksheet's limit go on in the next worksheet, under the same header.
     const sheet_formats formats(workbook.get());
@@ -280,7 +291,12 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows,
     for (std::size_t number = 1; number == 1 || written < rows.size(); ++number) {
       const std::string name = worksheet_name(number);
       lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), name.c_str());
-      if (!sheet) sheet_failed(path, "the worksheet could not be created.");
+      if (!sheet) {
+        //: %1 is a file.
+        sheet_failed(filled(translated("spreadsheet", "Could not write the spreadsheet %1: the worksheet could not be "
+                                                      "created."),
+                            {utf8_from_path(path)}));
+      }
       sheet_writer writer(formats, sheet, path);
       writer.write_header();
       lxw_row_t row = 1;
@@ -292,7 +308,7 @@ void write_spreadsheet(const fs::path& path, const std::vector<media_row>& rows,
       // The writer does not keep the system's word; whether the folder takes files tells.
       if (const auto refused = check_takes_files(folder)) file_step_failed("write the spreadsheet in", folder, refused);
     }
-    if (closed != LXW_NO_ERROR) sheet_failed(path, lxw_strerror(closed));
+    if (closed != LXW_NO_ERROR) sheet_failed(path, closed);
     if (const auto failed = flush_to_disk_patiently(temporary)) file_step_failed("write the spreadsheet", temporary, failed);
     if (const auto failed = replace_file_patiently(temporary, path)) file_step_failed("replace the spreadsheet", path, failed);
   } catch (...) {

@@ -5,6 +5,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/net/url.hpp"
 
 namespace tagharvest {
@@ -19,9 +20,10 @@ std::string_view trim_ascii(std::string_view text) {
 }
 
 [[noreturn]] void bad_limit(std::string_view limit_text) {
+  //: %1 is what was typed.
   throw run_error(error_kind::bad_input,
-                  "The download limit must be a whole number, such as 20; \"" +
-                      std::string(limit_text) + "\" is not.");
+                  filled(translated("inputs", "The download limit must be a whole number, such as 20; \"%1\" is not."),
+                         {limit_text}));
 }
 
 }  // namespace
@@ -72,8 +74,8 @@ void check_hashtag_folder_name(std::string_view hashtag) {
                            c == '>' || c == ':' || c == '"' || c == '|' || c == '?' || c == '*';
     if (forbidden) {
       throw run_error(error_kind::bad_input,
-                      "A hashtag cannot contain / \\ < > : \" | ? * or control characters; "
-                      "type the hashtag alone, without them.");
+                      translated("inputs", "A hashtag cannot contain / \\ < > : \" | ? * or control characters; "
+                                           "type the hashtag alone, without them."));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/durable_files.hpp"
 #include "collect/files/output_folders.hpp"
@@ -237,7 +238,11 @@ void media_downloads::report_saving() {
   const auto first = jobs_.find(*std::min_element(in_flight.begin(), in_flight.end()));
   if (first == jobs_.end()) return;
   std::string text = first->second.name;
-  if (in_flight.size() > 1) text = std::to_string(in_flight.size()) + " files: " + text + " \u2026";
+  if (in_flight.size() > 1) {
+    const int files = static_cast<int>(in_flight.size());
+    //: A progress line: %n files being saved at once; %1 is the first one's name.
+    text = filled(translated("media_downloads", "%n file(s): %1 \u2026", nullptr, files), {text});
+  }
   if (text == saving_) return;
   saving_ = text;
   context_.report({progress_event::type::saving, text, 0, 0, {}});

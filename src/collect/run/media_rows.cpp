@@ -3,6 +3,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/files/file_names.hpp"
 #include "collect/service/service_protocol.hpp"
 
@@ -64,8 +65,11 @@ std::vector<media_file> files_of_post(const post_record& post) {
       ++item;
     } else if (post.is_video) {
       if (!media.video_url) {
-        throw run_error(error_kind::bad_response, "The service listed the video " + shown_value(post.shortcode) +
-                                                      " without its video address, so it cannot be saved.");
+        //: %1 is a post's code.
+        throw run_error(error_kind::bad_response,
+                        filled(translated("media_rows", "The service listed the video %1 without its video address, so "
+                                                        "it cannot be saved."),
+                               {shown_value(post.shortcode)}));
       }
       files.push_back({media.file_name, *media.video_url, slot});
     } else {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "collect/base/run_error.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/output_folders.hpp"
 
@@ -50,27 +51,38 @@ int run_outcome::exit_status() const {
   return exit_other;
 }
 
+std::string success_sentence() {
+  // success_message in the person's language: lupdate reads only a text written in the call.
+  static_assert(success_message == "All images scraped and saved to images folder");
+  return translated("outcome", "All images scraped and saved to images folder");
+}
+
 std::string stopped_sentence(const run_result& result) {
-  if (result.posts == 0) return "Stopped before any post was saved.";
-  return "Stopped: " + std::to_string(result.posts) + (result.posts == 1 ? " post (" : " posts (") +
-         std::to_string(result.files) + (result.files == 1 ? " file" : " files") + ") saved to " +
-         utf8_from_path(result.folder) + ", with their spreadsheet.";
+  if (result.posts == 0) return translated("outcome", "Stopped before any post was saved.");
+  // lupdate reads a plain name as the count.
+  const int file_count = static_cast<int>(result.files);
+  const int post_count = static_cast<int>(result.posts);
+  const std::string files = translated("outcome", "%n file(s)", nullptr, file_count);
+  //: %2 is the number of files, such as "3 files"; %1 is a folder.
+  return filled(translated("outcome", "Stopped: %n post(s) (%2) saved to %1, with their spreadsheet.", nullptr, post_count),
+                {utf8_from_path(result.folder), files});
 }
 
 run_outcome outcome_of(const std::function<run_result()>& run) {
   try {
     run_result result = run();
     if (result.stopped) return {outcome_kind::stopped, stopped_sentence(result), result.folder, std::move(result)};
-    return {outcome_kind::saved, std::string(success_message), result.sheet, std::move(result)};
+    return {outcome_kind::saved, success_sentence(), result.sheet, std::move(result)};
   } catch (const run_error& error) {
     return failure(kind_of(error.kind()), error.what(), error.path());
   } catch (const std::bad_alloc&) {
     return failure(outcome_kind::other,
-                   "The computer ran out of memory during the run. Close other programs and try again.");
+                   translated("outcome", "The computer ran out of memory during the run. Close other programs and try again."));
   } catch (const std::filesystem::filesystem_error& error) {
     return failure(outcome_kind::file_system, file_failure_message("use", error.path1(), error.code()), error.path1());
   } catch (const std::exception& error) {
-    return failure(outcome_kind::other, std::string("The run failed unexpectedly: ") + error.what());
+    //: %1 is the program's own description of the failure, in English.
+    return failure(outcome_kind::other, filled(translated("outcome", "The run failed unexpectedly: %1"), {error.what()}));
   }
 }
 

@@ -62,6 +62,9 @@ struct run_outcome {
 /// called unexpected. A returned run is saved, or stopped when a stop request ended it.
 run_outcome outcome_of(const std::function<run_result()>& run);
 
+/// success_message in the person's language.
+std::string success_sentence();
+
 /// What a stopped run kept, in one sentence: "Stopped: 2 posts (3 files) saved to images/#sunset,
 /// with their spreadsheet." or "Stopped before any post was saved."
 std::string stopped_sentence(const run_result& result);

@@ -6,6 +6,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 
 namespace tagharvest {
 namespace {
@@ -28,17 +29,24 @@ std::optional<std::int64_t> day_start(std::string_view text) {
   return std::chrono::sys_days(day).time_since_epoch() / std::chrono::seconds(1);
 }
 
-std::int64_t checked_day(std::string_view text, std::string_view which) {
+enum class bound { from, until };
+
+std::int64_t checked_day(std::string_view text, bound which) {
   const auto start = day_start(strip_white_space(text));
   if (!start) {
-    throw run_error(error_kind::bad_input, "The " + std::string(which) + " date \"" + shown_value(text) +
-                                               "\" is not a day written as YYYY-MM-DD, such as 2026-01-31.");
+    const std::string sentence =
+        which == bound::from
+            ? translated("post_filters", "The from date \"%1\" is not a day written as YYYY-MM-DD, such as 2026-01-31.")
+            : translated("post_filters", "The until date \"%1\" is not a day written as YYYY-MM-DD, such as 2026-01-31.");
+    throw run_error(error_kind::bad_input, filled(sentence, {shown_value(text)}));
   }
   // Four digits end at 9999; a post's time begins in 1970.
   if (*start < 0) {
-    throw run_error(error_kind::bad_input, "The " + std::string(which) + " date \"" + shown_value(text) +
-                                               "\" is outside the days that posts have: give a day from " +
-                                               std::string(first_day) + " to " + std::string(last_day) + ".");
+    const std::string sentence =
+        which == bound::from
+            ? translated("post_filters", "The from date \"%1\" is outside the days that posts have: give a day from %2 to %3.")
+            : translated("post_filters", "The until date \"%1\" is outside the days that posts have: give a day from %2 to %3.");
+    throw run_error(error_kind::bad_input, filled(sentence, {shown_value(text), first_day, last_day}));
   }
   return *start;
 }
@@ -75,11 +83,13 @@ std::string days_text(std::string_view since, std::string_view until) {
 }
 
 post_filter::post_filter(const filter_choices& choices) : choices_(choices) {
-  if (!strip_white_space(choices.since).empty()) since_ = checked_day(choices.since, "from");
-  if (!strip_white_space(choices.until).empty()) until_ = checked_day(choices.until, "until") + 24 * 3600 - 1;
+  if (!strip_white_space(choices.since).empty()) since_ = checked_day(choices.since, bound::from);
+  if (!strip_white_space(choices.until).empty()) until_ = checked_day(choices.until, bound::until) + 24 * 3600 - 1;
   if (since_ && until_ && *since_ > *until_) {
-    throw run_error(error_kind::bad_input, "The date range begins after it ends: " + dates_text() +
-                                               ". Swap the two dates.");
+    //: %1 and %2 are days, such as 2026-01-31.
+    throw run_error(error_kind::bad_input,
+                    filled(translated("post_filters", "The date range begins after it ends: from %1 to %2. Swap the two dates."),
+                           {strip_white_space(choices.since), strip_white_space(choices.until)}));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/checksums.hpp"
 #include "collect/files/collection_record.hpp"
@@ -43,7 +44,13 @@ namespace fs = std::filesystem;
 // How long the run waits for its transfers at a time once no post is left to take.
 constexpr auto download_slice = std::chrono::milliseconds(250);
 
+// "1 post", "3 posts": in the record's account of an import, which stays in English.
 std::string posts_text(std::size_t count) { return std::to_string(count) + (count == 1 ? " post" : " posts"); }
+
+// A count as the plural forms take it; a run's counts stay far below the bound.
+int count_of(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max())); }
+
+std::string negative_limit() { return translated("scrape", "The download limit cannot be negative; type 0 or more."); }
 
 http_options http_options_of(const run_options& options, proxy_resolver& proxies) {
   http_options http = options.http;
@@ -164,22 +171,27 @@ void collection_run::look_up() {
   listing_.emplace(hashtag_listing::look_up(client_, result_.hashtag, std::move(start)));
   source_ = &*listing_;
   context_.report({progress_event::type::looked_up, listing_->hashtag(), 0, 0, {}});
-  if (limit_ < 0) throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
+  if (limit_ < 0) throw run_error(error_kind::bad_input, negative_limit());
   say_where_the_listing_starts();
 }
 
 void collection_run::say_where_the_listing_starts() const {
-  const std::string held = posts_text(held_);
+  const int held = count_of(held_);
   if (listing_->resumed()) {
-    say("Going on where the last run stopped, passing over the " + held + " already collected.");
+    say(translated("scrape", "Going on where the last run stopped, passing over the %n post(s) already collected.",
+                   nullptr, held));
   } else if (listing_->position_refused()) {
-    say("The service no longer takes the place where the last run stopped, so the listing starts from the top, "
-        "passing over the " + held + " already collected.");
+    say(translated("scrape",
+                   "The service no longer takes the place where the last run stopped, so the listing starts from the "
+                   "top, passing over the %n post(s) already collected.",
+                   nullptr, held));
   } else if (kept_elsewhere_) {
-    say("The last run stopped under other settings (service address, kind or days), so the listing starts from the "
-        "top, passing over the " + held + " already collected.");
+    say(translated("scrape",
+                   "The last run stopped under other settings (service address, kind or days), so the listing starts "
+                   "from the top, passing over the %n post(s) already collected.",
+                   nullptr, held));
   } else if (options_.only_new) {
-    say("Only new posts: passing over the " + held + " already collected.");
+    say(translated("scrape", "Only new posts: passing over the %n post(s) already collected.", nullptr, held));
   }
 }
 
@@ -195,7 +207,7 @@ void collection_run::read_captures() {
                         std::to_string(read.posts_found) + " posts, " + std::to_string(read.media_bodies) +
                         " media files held; browser " + shown_value(read.browser));
   }
-  if (limit_ < 0) throw run_error(error_kind::bad_input, "The download limit cannot be negative; type 0 or more.");
+  if (limit_ < 0) throw run_error(error_kind::bad_input, negative_limit());
   check_captures_hold_posts();
   captured_.emplace(captures_, record_ ? held_before_ : std::set<std::string>{});
   source_ = &*captured_;
@@ -203,13 +215,20 @@ void collection_run::read_captures() {
   context_.report({progress_event::type::looked_up, result_.hashtag, 0, 0, {}});
   for (std::size_t i = 0; i < captures_.size(); ++i) {
     if (captures_[i].summary().cut_short) {
-      say("The capture " + utf8_from_path(options_.captures[i]) + " ends in the middle, as if its saving was cut "
-          "short: the " + std::to_string(captures_[i].summary().entries) + " entries that were whole were read.");
+      const int entries = count_of(captures_[i].summary().entries);  // lupdate reads a plain name as the count
+      //: %1 is a file; %n the entries of the capture that were read whole.
+      say(filled(translated("scrape", "The capture %1 ends in the middle, as if its saving was cut short: the %n "
+                                      "entries that were whole were read.",
+                            nullptr, entries),
+                 {utf8_from_path(options_.captures[i])}));
     }
   }
-  const std::string found = posts_text(captured_->found());
-  say(captures_.size() == 1 ? "The capture holds " + found + "." : "The captures hold " + found + " in all.");
-  if (options_.only_new) say("Only new posts: passing over the " + posts_text(held_) + " already collected.");
+  const int found = count_of(captured_->found());
+  say(captures_.size() == 1 ? translated("scrape", "The capture holds %n post(s).", nullptr, found)
+                            : translated("scrape", "The captures hold %n post(s) in all.", nullptr, found));
+  if (options_.only_new) {
+    say(translated("scrape", "Only new posts: passing over the %n post(s) already collected.", nullptr, count_of(held_)));
+  }
 }
 
 // A capture without a post ends the import with what the person can do about it. With several,
@@ -221,23 +240,35 @@ void collection_run::check_captures_hold_posts() const {
   const capture_summary& read = captures_.front().summary();
   const std::string path = utf8_from_path(fs::absolute(options_.captures.front()));
   if (read.sign_in_page) {
+    //: %1 is a file.
     throw run_error(error_kind::capture_unusable,
-                    "The capture " + path + " holds the service's sign-in or checkpoint page and no answer with posts: the "
-                    "browser was not showing the hashtag. Open the hashtag's page in your browser, scroll through "
-                    "it, then save the capture again.", options_.captures.front());
+                    filled(translated("scrape", "The capture %1 holds the service's sign-in or checkpoint page and no "
+                                                "answer with posts: the browser was not showing the hashtag. Open the "
+                                                "hashtag's page in your browser, scroll through it, then save the "
+                                                "capture again."),
+                           {path}),
+                    options_.captures.front());
   }
   if (read.service_answers == 0 && read.bodies_missing > 0) {
+    //: %1 is a file.
     throw run_error(error_kind::capture_unusable,
-                    "The browser did not keep the bodies of the service's answers in " + path + ": Chrome and Edge keep "
-                    "about 200 MB of them and drop the oldest, and Firefox cuts each at 1 MB unless "
-                    "devtools.netmonitor.responseBodyLimit is raised. Save a shorter capture (in Firefox, raise the "
-                    "limit first) and import it.", options_.captures.front());
+                    filled(translated("scrape", "The browser did not keep the bodies of the service's answers in %1: "
+                                                "Chrome and Edge keep about 200 MB of them and drop the oldest, and "
+                                                "Firefox cuts each at 1 MB unless devtools.netmonitor.responseBodyLimit "
+                                                "is raised. Save a shorter capture (in Firefox, raise the limit first) "
+                                                "and import it."),
+                           {path}),
+                    options_.captures.front());
   }
   if (read.service_answers == 0) {
+    //: %1 is a file.
     throw run_error(error_kind::capture_unusable,
-                    "The capture " + path + " holds no answer of the service: it was saved from another tab, or the "
-                    "developer tools were opened after the page. Open the developer tools first, then the hashtag's "
-                    "page, scroll, and save the capture again.", options_.captures.front());
+                    filled(translated("scrape", "The capture %1 holds no answer of the service: it was saved from "
+                                                "another tab, or the developer tools were opened after the page. Open "
+                                                "the developer tools first, then the hashtag's page, scroll, and save "
+                                                "the capture again."),
+                           {path}),
+                    options_.captures.front());
   }
   std::string seen;
   std::string first_seen;  // the first few, for the sentence; the log has them all
@@ -247,11 +278,13 @@ void collection_run::check_captures_hold_posts() const {
     if (i < 3) first_seen += (i ? "; " : "") + shown;
   }
   context_.log_detail("answers of the service in the capture, none with posts: " + seen);
+  //: %1 is a file; %2 the addresses of the first answers, as the service names them.
   throw run_error(error_kind::capture_unusable,
-                  "The capture " + path + " holds " + std::to_string(read.service_answers) + " answers of the service (" +
-                      first_seen + (read.answers_seen.size() > 3 ? "; \u2026" : "") +
-                      ") but no post in them: the service may have changed the form of its answers. The log names "
-                      "every answer seen; please report them.",
+                  filled(translated("scrape", "The capture %1 holds %n answers of the service (%2) but no post in them: "
+                                              "the service may have changed the form of its answers. The log names every "
+                                              "answer seen; please report them.",
+                                    nullptr, count_of(read.service_answers)),
+                         {path, first_seen + (read.answers_seen.size() > 3 ? "; \u2026" : "")}),
                   options_.captures.front());
 }
 
@@ -273,19 +306,40 @@ bool collection_run::expired_before_taken(const post_record& post) {
 std::vector<std::string> collection_run::what_the_import_left() const {
   std::vector<std::string> notes;
   if (not_carrying_ > 0) {
-    notes.push_back(posts_text(not_carrying_) + (captures_.size() == 1 ? " in the capture" : " in the captures") +
-        (not_carrying_ == 1 ? " does" : " do") + " not carry #" + hashtag_ +
-        " in the caption; the option \"any caption\" (--any-caption) takes them too.");
+    // The English verb follows the count ("does", "do"), which "(s)" cannot write: one sentence
+    // for one post and one for more, each with the plural forms of its language.
+    const int posts = count_of(not_carrying_);
+    std::string sentence;
+    if (captures_.size() == 1 && posts == 1) {
+      //: %1 is the hashtag. Said of one post; the sentence for more has its own text.
+      sentence = translated("scrape", "%n post in the capture does not carry #%1 in the caption; the option "
+                                      "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
+    } else if (captures_.size() == 1) {
+      //: %1 is the hashtag. Said of more than one post.
+      sentence = translated("scrape", "%n posts in the capture do not carry #%1 in the caption; the option "
+                                      "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
+    } else if (posts == 1) {
+      //: %1 is the hashtag. Said of one post; the sentence for more has its own text.
+      sentence = translated("scrape", "%n post in the captures does not carry #%1 in the caption; the option "
+                                      "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
+    } else {
+      //: %1 is the hashtag. Said of more than one post.
+      sentence = translated("scrape", "%n posts in the captures do not carry #%1 in the caption; the option "
+                                      "\"any caption\" (--any-caption) takes them too.", nullptr, posts);
+    }
+    notes.push_back(filled(sentence, {hashtag_}));
   }
   if (result_.expired_files > 0) {
-    notes.push_back("Not saved: " + std::to_string(result_.expired_files) + (result_.expired_files == 1 ? " file" : " files") +
-        " whose addresses had expired, and their posts. Save a fresh capture in your browser and import it right "
-        "after.");
+    notes.push_back(translated("scrape", "Not saved: %n file(s) whose addresses had expired, and their posts. Save a "
+                                         "fresh capture in your browser and import it right after.",
+                               nullptr, count_of(result_.expired_files)));
   }
   for (std::size_t i = 0; i < captures_.size(); ++i) {
     if (!captures_[i].summary().holds_cookies) continue;
-    notes.push_back("The capture " + utf8_from_path(fs::absolute(options_.captures[i])) + " holds your browser's cookies, which "
-        "can sign in as you: Tagharvest read none of them. Delete the file now that it is imported.");
+    //: %1 is a file.
+    notes.push_back(filled(translated("scrape", "The capture %1 holds your browser's cookies, which can sign in as you: "
+                                                "Tagharvest read none of them. Delete the file now that it is imported."),
+                           {utf8_from_path(fs::absolute(options_.captures[i]))}));
   }
   return notes;
 }
@@ -377,8 +431,25 @@ bool collection_run::within_dates(const post_record& post, int& outside_in_a_row
   }
   if (++outside_in_a_row < max_posts_outside_dates) return false;
   result_.gave_up_on_dates = true;
-  say("Stopped looking: the last " + std::to_string(max_posts_outside_dates) +
-      " posts of the listing were all outside the dates " + filter_.dates_text() + ".");
+  const std::string since(strip_white_space(options_.filters.since));
+  const std::string until(strip_white_space(options_.filters.until));
+  const int looked_at = max_posts_outside_dates;
+  if (!since.empty() && !until.empty()) {
+    //: %1 and %2 are days, such as 2026-01-31.
+    say(filled(translated("scrape", "Stopped looking: the last %n post(s) of the listing were all outside the dates "
+                                    "from %1 to %2.", nullptr, looked_at),
+               {since, until}));
+  } else if (!since.empty()) {
+    //: %1 is a day, such as 2026-01-31.
+    say(filled(translated("scrape", "Stopped looking: the last %n post(s) of the listing were all outside the dates "
+                                    "from %1.", nullptr, looked_at),
+               {since}));
+  } else {
+    //: %1 is a day, such as 2026-01-31.
+    say(filled(translated("scrape", "Stopped looking: the last %n post(s) of the listing were all outside the dates "
+                                    "until %1.", nullptr, looked_at),
+               {until}));
+  }
   return false;
 }
 
@@ -414,9 +485,10 @@ void collection_run::finish_downloads() {
   result_.expired_files = expired_before_ + downloads_->expired_files();
   if (captured_ && taken_.saved_posts() == 0 && result_.expired_files > 0) {
     throw run_error(error_kind::expired,
-                    "Every media address of the posts to take had expired (" + std::to_string(result_.expired_files) +
-                        (result_.expired_files == 1 ? " file" : " files") + "): the service signs its addresses for "
-                        "some days, videos for less. Save a fresh capture in your browser and import it right after.");
+                    translated("scrape", "Every media address of the posts to take had expired (%n file(s)): the "
+                                         "service signs its addresses for some days, videos for less. Save a fresh "
+                                         "capture in your browser and import it right after.",
+                               nullptr, count_of(result_.expired_files)));
   }
 }
 
@@ -455,7 +527,7 @@ void collection_run::keep_position(ending how) {
 run_result collection_run::write_files() {
   result_.posts = static_cast<std::int64_t>(taken_.saved_posts());
   result_.files = taken_.saved_files();
-  record_run(result_.stopped ? stopped_sentence(result_) : std::string(success_message));
+  record_run(result_.stopped ? stopped_sentence(result_) : success_sentence());
   if (captured_) result_.notes = what_the_import_left();
   if (result_.stopped && result_.posts == 0) return result_;
   std::vector<collected_post> listed = options_.only_new && record_ ? record_->collected_posts() : taken_.saved();

@@ -2,6 +2,7 @@
 #include "collect/run/sheet_and_report.hpp"
 
 #include "collect/base/run_error.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/checksums.hpp"
 #include "collect/files/data_exports.hpp"
@@ -27,10 +28,13 @@ void write_sheet(const fs::path& sheet, const std::vector<media_row>& rows, cons
     } catch (const run_error& failure) {
       if (!context.retry_sheet || !fs::is_directory(sheet.parent_path())) throw;
       if (!context.retry_sheet(failure)) {
+        //: %1 is a folder.
         throw run_error(error_kind::file_system,
-                        "This run's files are saved in " + utf8_from_path(sheet.parent_path()) +
-                            ", but the spreadsheet there was not replaced, so they are not listed in it. "
-                            "A later run for the same hashtag lists them.");
+                        filled(translated("sheet_and_report",
+                                          "This run's files are saved in %1, but the spreadsheet there was not "
+                                          "replaced, so they are not listed in it. A later run for the same hashtag "
+                                          "lists them."),
+                               {utf8_from_path(sheet.parent_path())}));
       }
     }
   }

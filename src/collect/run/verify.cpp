@@ -2,11 +2,13 @@
 #include "collect/run/verify.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/checksums.hpp"
 #include "collect/files/collection_record.hpp"
@@ -82,7 +84,8 @@ std::vector<std::string> entries_not_recorded(const fs::path& folder, const name
   return extra;
 }
 
-std::string count_text(std::size_t count, std::string_view what) { return std::to_string(count) + " " + std::string(what); }
+// A count as the plural forms take it; a folder's files stay far below the bound.
+int count_of(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max())); }
 
 }  // namespace
 
@@ -93,9 +96,11 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
   std::error_code error;
   check.folder = fs::absolute(hashtag_folder(output_root, hashtag), error);  // its lines name the full path
   if (!fs::is_regular_file(check.folder / path_from_utf8(record_file_name), error)) {
-    throw run_error(error_kind::file_system, "There is no collection of #" + hashtag + " to check in " +
-                                                 utf8_from_path(check.folder) +
-                                                 ": its folder holds no record. Start the check where that run was started.",
+    //: %1 is the hashtag; %2 its folder.
+    throw run_error(error_kind::file_system,
+                    filled(translated("verify", "There is no collection of #%1 to check in %2: its folder holds no "
+                                                "record. Start the check where that run was started."),
+                           {hashtag, utf8_from_path(check.folder)}),
                     check.folder);
   }
   // A check writes nothing: it may read a copy on a disk or share that cannot be written.
@@ -130,27 +135,51 @@ collection_check check_collection(const fs::path& output_root, std::string_view 
 
 std::vector<std::string> check_lines(const collection_check& check, std::string_view hashtag) {
   std::vector<std::string> lines;
-  for (const auto& name : check.changed) lines.push_back("changed: " + shown_value(name, 255));
-  for (const auto& name : check.missing) lines.push_back("missing: " + shown_value(name, 255));
-  for (const auto& name : check.extra) lines.push_back("not in the record: " + shown_value(name, 255));
-  for (const auto& name : check.unreadable) {
-    lines.push_back("checksum unreadable: " + shown_value(name, 255) +
-                    " (the record holds something else in its place, so it cannot be shown to be as collected)");
-  }
+  const auto each = [&lines](const std::vector<std::string>& names, const std::string& line) {
+    for (const auto& name : names) lines.push_back(filled(line, {shown_value(name, 255)}));
+  };
+  //: %1 is a file's name.
+  each(check.changed, translated("verify", "changed: %1"));
+  //: %1 is a file's name.
+  each(check.missing, translated("verify", "missing: %1"));
+  //: %1 is a file's name.
+  each(check.extra, translated("verify", "not in the record: %1"));
+  //: %1 is a file's name.
+  each(check.unreadable, translated("verify", "checksum unreadable: %1 (the record holds something else in its place, "
+                                              "so it cannot be shown to be as collected)"));
   if (!check.unknown.empty()) {
-    lines.push_back(count_text(check.unknown.size(), check.unknown.size() == 1 ? "file has" : "files have") +
-                    " no checksum in the record (saved before Tagharvest kept checksums, or found whole in the "
-                    "folder); only whether they are there was checked.");
+    // The English verb follows the count ("has", "have"), which "(s)" cannot write: one
+    // sentence for one file and one for more, each with the plural forms of its language.
+    const int unknown = count_of(check.unknown.size());
+    if (unknown == 1) {
+      //: Said of one file; the sentence for more has its own text.
+      lines.push_back(translated("verify", "%n file has no checksum in the record (saved before Tagharvest kept "
+                                           "checksums, or found whole in the folder); only whether they are there "
+                                           "was checked.", nullptr, unknown));
+    } else {
+      //: Said of more than one file.
+      lines.push_back(translated("verify", "%n files have no checksum in the record (saved before Tagharvest kept "
+                                           "checksums, or found whole in the folder); only whether they are there "
+                                           "was checked.", nullptr, unknown));
+    }
   }
-  const std::string name = "#" + std::string(hashtag);
+  const std::string folder = utf8_from_path(check.folder);
   if (check.matches()) {
-    lines.push_back(name + ": " + count_text(check.as_collected, check.as_collected == 1 ? "file" : "files") +
-                    " as collected, in " + utf8_from_path(check.folder) + ".");
+    //: %1 is the hashtag; %2 its folder.
+    lines.push_back(filled(translated("verify", "#%1: %n file(s) as collected, in %2.", nullptr, count_of(check.as_collected)),
+                           {hashtag, folder}));
+  } else if (check.unreadable.empty()) {
+    //: %1 is the hashtag; %2 its folder; %3, %4 and %5 numbers of files.
+    lines.push_back(filled(translated("verify", "#%1 does not match its record in %2: %3 changed, %4 missing, %5 not in "
+                                                "the record."),
+                           {hashtag, folder, std::to_string(check.changed.size()), std::to_string(check.missing.size()),
+                            std::to_string(check.extra.size())}));
   } else {
-    std::string counts = std::to_string(check.changed.size()) + " changed, " + std::to_string(check.missing.size()) +
-                         " missing, " + std::to_string(check.extra.size()) + " not in the record";
-    if (!check.unreadable.empty()) counts += ", " + std::to_string(check.unreadable.size()) + " with a checksum unreadable";
-    lines.push_back(name + " does not match its record in " + utf8_from_path(check.folder) + ": " + counts + ".");
+    //: %1 is the hashtag; %2 its folder; %3 to %6 numbers of files.
+    lines.push_back(filled(translated("verify", "#%1 does not match its record in %2: %3 changed, %4 missing, %5 not in "
+                                                "the record, %6 with a checksum unreadable."),
+                           {hashtag, folder, std::to_string(check.changed.size()), std::to_string(check.missing.size()),
+                            std::to_string(check.extra.size()), std::to_string(check.unreadable.size())}));
   }
   return lines;
 }

@@ -11,6 +11,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/net/url.hpp"
 #include "collect/service/capture_scanner.hpp"
@@ -48,8 +49,10 @@ std::string full_path(const fs::path& path) {
 }
 
 std::string reason_of(int error) {
-  if (error == 0) return "the system did not say why";
-  return std::error_code(error, std::generic_category()).message();
+  // The file steps' own words for it, in their context: one sentence for translators.
+  //: Put after "Could not … :" in place of the system's reason for a failure.
+  if (error == 0) return translated("output_folders", "the system did not say why.");
+  return std::error_code(error, std::generic_category()).message() + ".";
 }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -215,8 +218,10 @@ class capture_reader {
     bodies_.read(body.data(), static_cast<std::streamsize>(body.size()));
     if (!bodies_ || static_cast<std::uint64_t>(bodies_.gcount()) != place.length) {
       const int error = errno;
+      //: %1 is a file; %2 the reason.
       throw run_error(error_kind::file_system,
-                      "Could not read the browser capture " + full_path(capture_.file_) + ": " + reason_of(error) + ".",
+                      filled(translated("browser_capture", "Could not read the browser capture %1: %2"),
+                             {full_path(capture_.file_), reason_of(error)}),
                       capture_.file_);
     }
     if (!unescape_json_text(body)) return std::nullopt;
@@ -354,8 +359,11 @@ browser_capture browser_capture::read(const fs::path& file, std::string_view ser
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     const int error = errno;
+    //: %1 is a file; %2 the reason.
     throw run_error(error_kind::file_system,
-                    "Could not open the browser capture " + full_path(file) + ": " + reason_of(error) + ".", file);
+                    filled(translated("browser_capture", "Could not open the browser capture %1: %2"),
+                           {full_path(file), reason_of(error)}),
+                    file);
   }
   capture_reader reader(capture, service_url, context);
   capture_scan scan;
@@ -366,18 +374,35 @@ browser_capture browser_capture::read(const fs::path& file, std::string_view ser
           if (context.stop_requested()) throw run_stopped{};
         });
   } catch (const capture_unreadable& failure) {
+    //: %1 is a file; %2 the reason.
     throw run_error(error_kind::file_system,
-                    "Could not read the browser capture " + full_path(file) + ": " + failure.error.message() + ".", file);
+                    filled(translated("browser_capture", "Could not read the browser capture %1: %2"),
+                           {full_path(file), failure.error.message() + "."}),
+                    file);
   }
   if (!scan.has_entries) {
-    const std::string why = scan.bytes == 0   ? "it is empty"
-                            : scan.damaged_at ? "it is not JSON"
-                            : scan.cut_short  ? "it ends before its list of entries"
-                                              : "it has no list of entries (log.entries)";
-    throw run_error(error_kind::capture_unusable,
-                    "The file " + full_path(file) + " is not a browser capture (a HAR file): " + why +
-                        ". Save the tab's network traffic with the browser's \"Save all as HAR\" or \"Export HAR\".",
-                    file);
+    std::string sentence;
+    if (scan.bytes == 0) {
+      //: %1 is a file.
+      sentence = translated("browser_capture", "The file %1 is not a browser capture (a HAR file): it is empty. Save the "
+                                               "tab's network traffic with the browser's \"Save all as HAR\" or \"Export HAR\".");
+    } else if (scan.damaged_at) {
+      //: %1 is a file.
+      sentence = translated("browser_capture", "The file %1 is not a browser capture (a HAR file): it is not JSON. Save "
+                                               "the tab's network traffic with the browser's \"Save all as HAR\" or "
+                                               "\"Export HAR\".");
+    } else if (scan.cut_short) {
+      //: %1 is a file.
+      sentence = translated("browser_capture", "The file %1 is not a browser capture (a HAR file): it ends before its "
+                                               "list of entries. Save the tab's network traffic with the browser's \"Save "
+                                               "all as HAR\" or \"Export HAR\".");
+    } else {
+      //: %1 is a file.
+      sentence = translated("browser_capture", "The file %1 is not a browser capture (a HAR file): it has no list of "
+                                               "entries (log.entries). Save the tab's network traffic with the browser's "
+                                               "\"Save all as HAR\" or \"Export HAR\".");
+    }
+    throw run_error(error_kind::capture_unusable, filled(sentence, {full_path(file)}), file);
   }
   reader.finish();
   capture_summary& summary = capture.summary_;

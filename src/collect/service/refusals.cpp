@@ -3,65 +3,87 @@
 
 #include <algorithm>
 
+#include "collect/base/translation.hpp"
+
 namespace tagharvest {
+
+std::string collect_from_your_browser() {
+  return translated("refusals",
+                    "You can still collect it from what your own browser received: open the hashtag's page in your "
+                    "browser, save it as a browser capture (a HAR file) and import that (\"Import browser capture\u2026\" in the "
+                    "window, --from-capture on the command line; the README says how).");
+}
 
 [[noreturn]] void refuse(verdict meaning, const std::string& tag) {
   switch (meaning) {
     case verdict::blocked:
       throw run_error(error_kind::blocked,
-                      "The service has flagged this network and refuses its requests for now. "
-                      "Try again much later, for instance tomorrow.");
+                      translated("refusals",
+                                 "The service has flagged this network and refuses its requests for now. "
+                                 "Try again much later, for instance tomorrow."));
     case verdict::login_required:
+      //: %1 is the hashtag; %2 says how to collect it from the browser instead.
       throw run_error(error_kind::login_required,
-                      "The service shows #" + tag + " only to signed-in users right now. "
-                      "Tagharvest works without an account, so it cannot list this hashtag itself. " +
-                          std::string(collect_from_your_browser));
+                      filled(translated("refusals",
+                                        "The service shows #%1 only to signed-in users right now. "
+                                        "Tagharvest works without an account, so it cannot list this hashtag itself. %2"),
+                             {tag, collect_from_your_browser()}));
     case verdict::retired:
     case verdict::not_found:
+      //: %1 is the hashtag; %2 says how to collect it from the browser instead.
       throw run_error(error_kind::retired,
-                      "The service did not find the hashtag \"" + tag + "\", or it has retired the "
-                      "interface that Tagharvest uses; the two cannot be told apart. " +
-                          std::string(collect_from_your_browser));
+                      filled(translated("refusals",
+                                        "The service did not find the hashtag \"%1\", or it has retired the "
+                                        "interface that Tagharvest uses; the two cannot be told apart. %2"),
+                             {tag, collect_from_your_browser()}));
     case verdict::transient:
       throw run_error(error_kind::unreachable,
-                      "Cannot reach the service: it keeps failing. Check the connection and try again later.");
+                      translated("refusals",
+                                 "Cannot reach the service: it keeps failing. Check the connection and try again later."));
     default:
       throw run_error(error_kind::bad_response,
-                      "The service answered in a form Tagharvest does not understand.");
+                      translated("refusals", "The service answered in a form Tagharvest does not understand."));
   }
 }
 
 [[noreturn]] void hashtag_not_found(const std::string& tag) {
-  if (tag.empty()) throw run_error(error_kind::not_found, "Type a hashtag to search for; it is empty.");
-  throw run_error(error_kind::not_found, "The service does not know the hashtag \"" + tag + "\".");
+  if (tag.empty()) throw run_error(error_kind::not_found, translated("refusals", "Type a hashtag to search for; it is empty."));
+  //: %1 is the hashtag.
+  throw run_error(error_kind::not_found, filled(translated("refusals", "The service does not know the hashtag \"%1\"."), {tag}));
 }
 
 [[noreturn]] void rate_limited(std::chrono::milliseconds last_wait) {
   const auto minutes = std::max<long long>(1, std::chrono::ceil<std::chrono::minutes>(last_wait).count());
   if (minutes > 120) {
-    throw run_error(error_kind::rate_limited, "The service asks us to slow down. Try again later, in a few hours.");
+    throw run_error(error_kind::rate_limited,
+                    translated("refusals", "The service asks us to slow down. Try again later, in a few hours."));
   }
+  const int wait = static_cast<int>(minutes);  // lupdate reads a plain name as the count
   throw run_error(error_kind::rate_limited,
-                  "The service asks us to slow down. Try again in about " + std::to_string(minutes) +
-                      (minutes == 1 ? " minute." : " minutes."));
+                  translated("refusals", "The service asks us to slow down. Try again in about %n minute(s).", nullptr, wait));
 }
 
 [[noreturn]] void service_unreachable() {
-  throw run_error(error_kind::unreachable, "Cannot reach the service. Check the connection and try again.");
+  throw run_error(error_kind::unreachable,
+                  translated("refusals", "Cannot reach the service. Check the connection and try again."));
 }
 
 std::optional<run_error> network_refusal(const transport_error& error) {
   switch (error.why()) {
     case transport_error::reason::secure_connection_failed:
+      //: %1 is the network library's own description of the failure, in English.
       return run_error(error_kind::unreachable,
-                       "The secure connection to the service failed (" + std::string(error.what()) +
-                           "); a proxy or firewall that inspects secure connections can cause this. Ask your IT "
-                           "department whether Tagharvest may reach the service.");
+                       filled(translated("refusals",
+                                         "The secure connection to the service failed (%1); a proxy or firewall that "
+                                         "inspects secure connections can cause this. Ask your IT department whether "
+                                         "Tagharvest may reach the service."),
+                              {error.what()}));
     case transport_error::reason::proxy_refused:
       return run_error(error_kind::unreachable,
-                       "The proxy server of this network refused to let Tagharvest through: it asks for a sign-in "
-                       "that your Windows account did not satisfy. Ask your IT department to let Tagharvest use "
-                       "the proxy.");
+                       translated("refusals",
+                                  "The proxy server of this network refused to let Tagharvest through: it asks for a "
+                                  "sign-in that your Windows account did not satisfy. Ask your IT department to let "
+                                  "Tagharvest use the proxy."));
     default:
       return std::nullopt;
   }

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "collect/base/run_error.hpp"
 #include "collect/net/transport.hpp"
@@ -14,10 +13,7 @@
 namespace tagharvest {
 
 /// What a person can do when the service will not list a hashtag to anonymous callers.
-inline constexpr std::string_view collect_from_your_browser =
-    "You can still collect it from what your own browser received: open the hashtag's page in your "
-    "browser, save it as a browser capture (a HAR file) and import that (\"Import browser capture\u2026\" in the "
-    "window, --from-capture on the command line; the README says how).";
+std::string collect_from_your_browser();
 
 /// Ends the run with the plain message for a refusal of the service. `tag` names the hashtag.
 [[noreturn]] void refuse(verdict meaning, const std::string& tag);

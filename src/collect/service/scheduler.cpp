@@ -6,6 +6,7 @@
 #include <random>
 
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/net/http_client.hpp"
 #include "collect/service/media_expiry.hpp"
 #include "collect/service/refusals.hpp"
@@ -52,10 +53,16 @@ std::chrono::milliseconds retry_after(const http_response& response, std::chrono
 url_parts address_of(const std::string& service_url) {
   // Never repeated in a message: the address would carry its secret into the log and the sheet.
   if (holds_credentials(service_url)) {
-    throw run_error(error_kind::bad_input, "The service address holds a user name or password; Tagharvest never signs in, so give the address without them.");
+    throw run_error(error_kind::bad_input,
+                    translated("scheduler", "The service address holds a user name or password; Tagharvest never "
+                                            "signs in, so give the address without them."));
   }
   const auto address = parse_url(service_url);
-  if (!address) throw run_error(error_kind::bad_input, "The service address \"" + service_url + "\" is not an http or https address.");
+  if (!address) {
+    //: %1 is the address that was given.
+    throw run_error(error_kind::bad_input,
+                    filled(translated("scheduler", "The service address \"%1\" is not an http or https address."), {service_url}));
+  }
   return *address;
 }
 
@@ -133,13 +140,13 @@ void scheduler::wait_after_failure(const transport_error& error, const service_r
   }
   if (error.why() == transport_error::reason::no_connection && !reached_service_) {
     // Not a single answer yet: most likely offline, so the verdict comes quickly.
-    if (tries.offline++ == 0) return context_.wait_or_stop(offline_retry, "Cannot reach the service; trying again");
+    if (tries.offline++ == 0) return context_.wait_or_stop(offline_retry, translated("scheduler", "Cannot reach the service; trying again"));
     context_.log_line("network: " + std::string(error.what()));
     service_unreachable();
   }
   if (error.retryable() && tries.transient < max_transient_retries) {
     return context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(tries.transient++)],
-                                 "The connection failed; trying again");
+                                 translated("scheduler", "The connection failed; trying again"));
   }
   context_.log_line("network: " + std::string(error.what()));
   service_unreachable();
@@ -153,13 +160,13 @@ void scheduler::wait_after_refusal(verdict meaning, const http_response& respons
     case verdict::rate_limited: {
       const auto pause = retry_after(response, context_.now());
       if (pause > max_retry_after) rate_limited(pause);  // nobody waits that long in a run
-      if (tries.rate++ < max_rate_limit_retries) return context_.wait_or_stop(pause, "The service asks us to slow down");
+      if (tries.rate++ < max_rate_limit_retries) return context_.wait_or_stop(pause, translated("scheduler", "The service asks us to slow down"));
       rate_limited(pause);
     }
     case verdict::transient:
       if (tries.transient < max_transient_retries) {
         return context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(tries.transient++)],
-                                     "The service is having trouble; trying again");
+                                     translated("scheduler", "The service is having trouble; trying again"));
       }
       refuse(meaning, request.hashtag);
     case verdict::bad_response:
@@ -185,7 +192,7 @@ void scheduler::pace() {
   const auto due = *last_request_end_ + pause;
   auto left = [&] { return std::chrono::ceil<std::chrono::milliseconds>(due - context_.now()); };
   while (left().count() > 0 && has_transfers()) wait_for_transfers(std::min(left(), std::chrono::milliseconds(waiting_slice)));
-  if (left().count() > 0) context_.wait_or_stop(left(), "Pausing between requests, as a person would");
+  if (left().count() > 0) context_.wait_or_stop(left(), translated("scheduler", "Pausing between requests, as a person would"));
 }
 
 void scheduler::log_unreadable_answer() const {
@@ -294,8 +301,11 @@ void scheduler::start_due() {
     if (current->state != transfer_state::queued) continue;
     if (!allowed(current->url)) {
       context_.log_line("service: refused media address for " + current->request.name + ": " + current->url.substr(0, 300));
-      fail(current, run_error(error_kind::bad_response, "The service gave a media address that Tagharvest does not fetch, for " +
-                                                             shown_value(current->request.name) + "."),
+      //: %1 is the name of a file.
+      fail(current,
+           run_error(error_kind::bad_response,
+                     filled(translated("scheduler", "The service gave a media address that Tagharvest does not fetch, for %1."),
+                            {shown_value(current->request.name)})),
            {});
       continue;
     }
@@ -324,19 +334,30 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
       return;
     }
     if (why == transport_error::reason::too_large) {
-      return fail(it, run_error(error_kind::bad_response, "The service offered " + shown_value(name) +
-                                                              " larger than any of its pictures or videos, so it was not saved."),
+      //: %1 is the name of a file.
+      return fail(it,
+                  run_error(error_kind::bad_response,
+                            filled(translated("scheduler", "The service offered %1 larger than any of its pictures or "
+                                                           "videos, so it was not saved."),
+                                   {shown_value(name)})),
                   result.error->what());
     }
     if (result.error->retryable() && it->tries < max_transient_retries) return retry(it);
     if (auto refusal = network_refusal(*result.error)) return fail(it, *refusal, result.error->what());
-    return fail(it, run_error(error_kind::unreachable, "Could not download " + shown_value(name) + ": the connection failed."),
+    //: %1 is the name of a file.
+    return fail(it,
+                run_error(error_kind::unreachable,
+                          filled(translated("scheduler", "Could not download %1: the connection failed."), {shown_value(name)})),
                 result.error->what());
   }
   const long status = result.response.status;
   if (status >= 300 && status < 400 && !result.response.location.empty()) {
     if (++it->redirects > settings_.max_redirects) {
-      return fail(it, run_error(error_kind::unreachable, "Could not download " + shown_value(name) + ": too many redirects."), {});
+      //: %1 is the name of a file.
+      return fail(it,
+                  run_error(error_kind::unreachable,
+                            filled(translated("scheduler", "Could not download %1: too many redirects."), {shown_value(name)})),
+                  {});
     }
     it->url = result.response.location;
     it->state = transfer_state::queued;
@@ -346,8 +367,11 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
   if (status < 200 || status >= 300) {
     const bool expired = status == 403 && says_signature_expired(result.response.body);
     if (expired) context_.log_detail("download " + shown_value(name) + ": HTTP 403, its address has expired");
-    return fail(it, run_error(error_kind::unreachable, "Could not download " + shown_value(name) +
-                                                           ": the service answered HTTP " + std::to_string(status) + "."),
+    //: %1 is the name of a file; %2 an HTTP status code, such as 404.
+    return fail(it,
+                run_error(error_kind::unreachable,
+                          filled(translated("scheduler", "Could not download %1: the service answered HTTP %2."),
+                                 {shown_value(name), std::to_string(status)})),
                 {}, expired);
   }
   context_.log_detail("downloaded " + name + ": HTTP " + std::to_string(status) + ", " +
@@ -379,7 +403,7 @@ void scheduler::wait_for_retry() {
   if (first == std::chrono::system_clock::time_point::max()) return;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - context_.now());
   if (left.count() > 0) {
-    context_.wait_or_stop(left, "A download failed; trying again");
+    context_.wait_or_stop(left, translated("scheduler", "A download failed; trying again"));
     for (auto& item : transfers_) item.due -= left;
   }
   start_due();

@@ -3,12 +3,14 @@
 #include "collect/service/service_answers.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 #include "collect/base/run_error.hpp"
 #include "collect/service/json_reading.hpp"
 #include "collect/service/service_protocol.hpp"
 #include "collect/base/text.hpp"
+#include "collect/base/translation.hpp"
 #include "collect/net/url.hpp"
 
 namespace tagharvest {
@@ -17,8 +19,10 @@ namespace {
 using namespace json_reading;
 
 [[noreturn]] void malformed(const std::string& what) {
+  //: %1 is what was wrong in the answer, in English: a detail for whoever reads the answer's fields.
   throw run_error(error_kind::bad_response,
-                  "The service answered in a form Tagharvest does not understand (" + what + ").");
+                  filled(translated("service_answers", "The service answered in a form Tagharvest does not understand (%1)."),
+                         {what}));
 }
 
 const json& required(const json& value, std::initializer_list<const char*> keys, const char* name) {
@@ -112,25 +116,44 @@ bool is_true(const json* value) { return value && value->is_boolean() && value->
 
 // A multi-media post's items; what is missing or malformed becomes the post's items_problem.
 void read_items(const json& raw, post_record& post) {
-  const auto problem = [&post](const std::string& what) {
+  const std::string code = shown_value(post.shortcode);
+  const auto problem = [&post](std::string sentence) {
     post.items.clear();
-    post.items_problem = "The service sent the multi-media post " + shown_value(post.shortcode) + " " + what + ".";
+    post.items_problem = std::move(sentence);
+  };
+  const auto without = [&](std::string_view field) {
+    //: %1 is a post's code; %2 the name of a field of the service's answer.
+    return problem(filled(translated("service_answers", "The service sent the multi-media post %1 without its \"%2\" field."),
+                          {code, field}));
   };
   const json* children = find(raw, {"edge_sidecar_to_children"});
-  if (!children) return problem("without its \"edge_sidecar_to_children\" field");
+  if (!children) return without("edge_sidecar_to_children");
   const json* edges = find(*children, {"edges"});
-  if (!edges) return problem("without its \"edges\" field");
-  if (!edges->is_array()) return problem("with a malformed list of items");
+  if (!edges) return without("edges");
+  if (!edges->is_array()) {
+    //: %1 is a post's code.
+    return problem(filled(translated("service_answers", "The service sent the multi-media post %1 with a malformed list of items."),
+                          {code}));
+  }
   if (edges->size() > max_items_per_post) {
-    return problem("with " + std::to_string(edges->size()) + " items, more than any post of the service holds (" +
-                   std::to_string(max_items_per_post) + ")");
+    const int items = static_cast<int>(std::min<std::size_t>(edges->size(), INT_MAX));
+    //: %1 is a post's code; %2 the most items a post of the service holds.
+    return problem(filled(translated("service_answers",
+                                     "The service sent the multi-media post %1 with %n item(s), more than any post of "
+                                     "the service holds (%2).",
+                                     nullptr, items),
+                          {code, std::to_string(max_items_per_post)}));
   }
   for (const auto& edge : *edges) {
     const json* node = find(edge, {"node"});
-    if (!node) return problem("without its \"node\" field");
+    if (!node) return without("node");
     const json* url = find(*node, {"display_url"});
-    if (!url) return problem("without its \"display_url\" field");
-    if (!url->is_string()) return problem("with a malformed address");
+    if (!url) return without("display_url");
+    if (!url->is_string()) {
+      //: %1 is a post's code.
+      return problem(filled(translated("service_answers", "The service sent the multi-media post %1 with a malformed address."),
+                            {code}));
+    }
     post_item item{is_true(find(*node, {"is_video"})), url->get<std::string>(), std::nullopt};
     const json* video = find(*node, {"video_url"});
     if (item.is_video && video && video->is_string()) item.video_url = video->get<std::string>();
