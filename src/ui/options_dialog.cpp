@@ -112,10 +112,10 @@ void remember_language(QSettings& settings, const QString& code) {
 // The same words as the run's line in the report page and the log.
 QString options_summary(const collection_options& options) {
   QStringList parts;
-  for (const auto& part : chosen_options(options.only_new, options.filters, options.exports, options.report)) {
+  for (const auto& part :
+       chosen_options(options.only_new, options.filters, options.exports, options.report, options.any_caption)) {
     parts << qt_text(part);
   }
-  if (options.any_caption) parts << QCoreApplication::translate("tagharvest::options_dialog", "any caption");
   if (parts.isEmpty()) return {};
   parts.front()[0] = parts.front()[0].toUpper();
   return parts.join(QStringLiteral(" \u00B7 "));

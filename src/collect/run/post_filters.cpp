@@ -76,9 +76,12 @@ std::string_view media_kind_name(media_kind kind) {
 std::string days_text(std::string_view since, std::string_view until) {
   const std::string from(strip_white_space(since));
   const std::string to(strip_white_space(until));
-  if (!from.empty() && !to.empty()) return "from " + from + " to " + to;
-  if (!from.empty()) return "from " + from;
-  if (!to.empty()) return "until " + to;
+  //: An option of a run, shown in a list of the options set. %1 and %2 are days, such as 2026-01-31.
+  if (!from.empty() && !to.empty()) return filled(translated("post_filters", "from %1 to %2"), {from, to});
+  //: An option of a run, shown in a list of the options set. %1 is a day, such as 2026-01-31.
+  if (!from.empty()) return filled(translated("post_filters", "from %1"), {from});
+  //: An option of a run, shown in a list of the options set. %1 is a day, such as 2026-01-31.
+  if (!to.empty()) return filled(translated("post_filters", "until %1"), {to});
   return {};
 }
 

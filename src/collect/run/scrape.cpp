@@ -593,23 +593,27 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
 }
 
 std::vector<std::string> chosen_options(const run_options& options) {
-  std::vector<std::string> parts = chosen_options(options.only_new, options.filters, options.exports, options.report);
-  if (!options.captures.empty() && options.any_caption) parts.emplace_back("any caption");
-  return parts;
+  return chosen_options(options.only_new, options.filters, options.exports, options.report,
+                        !options.captures.empty() && options.any_caption);
 }
 
 std::vector<std::string> chosen_options(bool only_new, const filter_choices& filters, const export_choices& exports,
-                                        bool report) {
+                                        bool report, bool any_caption) {
+  // Each an option of a run, in a list of the options set: "only new posts, only videos".
   std::vector<std::string> parts;
-  if (only_new) parts.emplace_back("only new posts");
-  if (filters.kind != media_kind::any) parts.push_back("only " + std::string(media_kind_name(filters.kind)));
+  if (only_new) parts.push_back(translated("scrape", "only new posts"));
+  if (filters.kind == media_kind::pictures) parts.push_back(translated("scrape", "only pictures"));
+  if (filters.kind == media_kind::videos) parts.push_back(translated("scrape", "only videos"));
   if (const std::string days = days_text(filters.since, filters.until); !days.empty()) parts.push_back(days);
   if (exports.csv && exports.json) {
-    parts.emplace_back("also CSV and JSON");
-  } else if (exports.csv || exports.json) {
-    parts.emplace_back(exports.csv ? "also CSV" : "also JSON");
+    parts.push_back(translated("scrape", "also CSV and JSON"));
+  } else if (exports.csv) {
+    parts.push_back(translated("scrape", "also CSV"));
+  } else if (exports.json) {
+    parts.push_back(translated("scrape", "also JSON"));
   }
-  if (!report) parts.emplace_back("no report page");
+  if (!report) parts.push_back(translated("scrape", "no report page"));
+  if (any_caption) parts.push_back(translated("scrape", "any caption"));
   return parts;
 }
 

@@ -44,9 +44,10 @@ struct run_options {
 };
 
 /// The options set, each as a person reads it: "only new posts", "only videos", "from
-/// 2026-01-01 to 2026-01-31", "also CSV and JSON", "no report page". Nothing when none is set.
+/// 2026-01-01 to 2026-01-31", "also CSV and JSON", "no report page", "any caption" (an import's
+/// choice). Nothing when none is set.
 std::vector<std::string> chosen_options(bool only_new, const filter_choices& filters, const export_choices& exports,
-                                        bool report);
+                                        bool report, bool any_caption = false);
 /// As above, for `options` as a whole: an import's "any caption" too.
 std::vector<std::string> chosen_options(const run_options& options);
 
