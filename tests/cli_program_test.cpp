@@ -371,6 +371,45 @@ TEST_F(cli_program_fixture, with_the_marker_beside_it_keeps_its_log_there_and_na
   EXPECT_FALSE(fs::exists(state));
 }
 
+// Whether `text` holds a letter of the Arabic script, in which Persian is written.
+bool has_persian_letters(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xD8 && lead <= 0xDB) return true;
+  }
+  return false;
+}
+
+TEST_F(cli_program_fixture, speaks_the_systems_language_and_english_where_we_have_none) {
+  const std::string english_error = "error: Type a hashtag to search for; it is empty.";
+  const std::string english_success = "All images scraped and saved to images folder";
+  const struct {
+    const char* lang;
+    bool english;
+    bool persian;
+  } cases[] = {
+      {"LANG=C", true, false},
+      {"LANG=fr_FR.UTF-8", true, false},  // a language we do not have
+      {"LANG=de_DE.UTF-8", false, false},
+      {"LANG=fa_IR.UTF-8", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    child_process wrong({"/usr/bin/env", "LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", c.lang, cli_program, "", "3"});
+    EXPECT_NE(wrong.wait(), 0);
+    EXPECT_EQ(wrong.err().find(english_error) != std::string::npos, c.english) << wrong.err();
+    EXPECT_EQ(has_persian_letters(wrong.err()), c.persian) << wrong.err();
+
+    service.set_look_up(look_up_answer({api_item(service, {.code = "A1"})}, ""));
+    std::vector<std::string> run = {"/usr/bin/env", "LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", c.lang};
+    for (const auto& arg : command("sunset", "2")) run.push_back(arg);
+    child_process collected(run);
+    EXPECT_EQ(collected.wait(), 0) << collected.err();
+    EXPECT_EQ(collected.out().find(english_success) != std::string::npos, c.english) << collected.out();
+    EXPECT_EQ(has_persian_letters(collected.out()), c.persian) << collected.out();
+  }
+}
+
 TEST(cli_program, answers_its_version) {
   temp_folder folder;
   working_directory cwd(folder.path());
