@@ -59,6 +59,10 @@ TEST(parse_download_limit, reads_signed_decimal_integers_with_white_space_around
       {"99999999999999999999999999999", max},
       {"-9223372036854775808", min},
       {"-99999999999999999999999999999", min},    // hugely negative stays negative
+      {"\xDB\xB2\xDB\xB0", 20},                  // Persian digits
+      {"\xD9\xA2\xD9\xA5", 25},                  // Arabic-Indic digits
+      {"\xEF\xBC\x91\xEF\xBC\x90", 10},        // full width, from a Chinese input method
+      {"1\xDB\xB5", 15},                         // mixed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -68,7 +72,7 @@ TEST(parse_download_limit, reads_signed_decimal_integers_with_white_space_around
 
 TEST(parse_download_limit, rejects_anything_else_as_bad_input) {
   for (const char* typed : {"", " ", "3.0", "three", "3 4", "+", "-", "+-3", "0x10", "1e3", "1_000",
-                            "３", "3a", "- 3"}) {
+                            "3a", "- 3", "\xDB\xB2.\xDB\xB0", "\xDB"}) {
     SCOPED_TRACE(typed);
     const auto error = run_error_of([&] { parse_download_limit(typed); });
     ASSERT_TRUE(error) << "accepted";

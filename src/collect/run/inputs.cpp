@@ -26,6 +26,29 @@ std::string_view trim_ascii(std::string_view text) {
                          {limit_text}));
 }
 
+// `text` with the digits that a Persian or Arabic keyboard types (U+06F0 to U+06F9 and U+0660 to
+// U+0669) and a Chinese or Japanese one in full width (U+FF10 to U+FF19) as ASCII digits: the same
+// number, whoever typed it.
+std::string ascii_digits(std::string_view text) {
+  std::string ascii;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = [&](std::size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0; };
+    if (byte(i) == 0xDB && byte(i + 1) >= 0xB0 && byte(i + 1) <= 0xB9) {
+      ascii += static_cast<char>('0' + byte(i + 1) - 0xB0);
+      i += 1;
+    } else if (byte(i) == 0xD9 && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xA9) {
+      ascii += static_cast<char>('0' + byte(i + 1) - 0xA0);
+      i += 1;
+    } else if (byte(i) == 0xEF && byte(i + 1) == 0xBC && byte(i + 2) >= 0x90 && byte(i + 2) <= 0x99) {
+      ascii += static_cast<char>('0' + byte(i + 2) - 0x90);
+      i += 2;
+    } else {
+      ascii += text[i];
+    }
+  }
+  return ascii;
+}
+
 }  // namespace
 
 std::string clean_hashtag(std::string_view hashtag_text) {
@@ -37,7 +60,8 @@ std::string clean_hashtag(std::string_view hashtag_text) {
 }
 
 std::int64_t parse_download_limit(std::string_view limit_text) {
-  std::string_view digits = trim_ascii(limit_text);
+  const std::string typed = ascii_digits(limit_text);
+  std::string_view digits = trim_ascii(typed);
   bool negative = false;
   if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
     negative = digits.front() == '-';
