@@ -103,6 +103,8 @@ class text_audit {
   }
 
   std::vector<finding> findings;
+  /// Off for a real language: then only the room each text has is looked at.
+  bool in_pseudo_language = true;
 
   // A top-level window: its title, its place on the screen and every visible widget in it.
   void window(QWidget& top, const QString& name) {
@@ -175,7 +177,7 @@ class text_audit {
   // Nothing but bracketed texts, data, digits and punctuation: a letter outside the brackets is
   // a text that skipped the translations.
   void speaks(const QString& where, const QString& text) {
-    if (text.isEmpty() || untranslated_.contains(text)) return;
+    if (!in_pseudo_language || text.isEmpty() || untranslated_.contains(text)) return;
     static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
     QString rest = text;
     // Inside out: a translated text may hold another ("[[reason] (42 s)]").
@@ -577,6 +579,50 @@ std::string direction_name(const ::testing::TestParamInfo<Qt::LayoutDirection>& 
 INSTANTIATE_TEST_SUITE_P(, window_languages, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft), direction_name);
 
 // The pseudo-language itself: a fault here would hide the window's.
+// Each language we ship, as its speakers get it: the window idle with every option set, and the
+// Options dialog, each text in its room and in the language's direction.
+TEST(window_in_each_language, every_text_fits_its_room) {
+  collection_options every;
+  every.only_new = true;
+  every.filters = {media_kind::videos, "2026-01-01", "2026-02-01"};
+  every.exports = {true, true};
+  every.report = false;
+  every.any_caption = true;
+  for (const auto& shipped : shipped_languages()) {
+    SCOPED_TRACE(shipped.code);
+    {
+      QSettings settings;
+      settings.clear();
+      save_collection_options(settings, every);
+    }
+    person_language language(shipped.code);
+    language.use_in_application();
+    QGuiApplication::setLayoutDirection(language.right_to_left() ? Qt::RightToLeft : Qt::LeftToRight);
+    text_audit audit({});
+    audit.in_pseudo_language = false;
+    {
+      main_window window([](std::string_view, std::string_view, const run_options&, const run_context&) { return run_result{}; });
+      window.fit_to_screen();
+      window.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+      audit.window(window, "main window");
+      audit.canvas(window);
+      picture(window, QStringLiteral("main-window-") + QLatin1String(shipped.code));
+    }
+    {
+      options_dialog dialog(every, QString::fromLatin1(shipped.code));
+      dialog.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+      audit.window(dialog, "options");
+      picture(dialog, QStringLiteral("options-") + QLatin1String(shipped.code));
+    }
+    EXPECT_EQ(audit.findings, std::vector<finding>{});
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QSettings().clear();
+}
+
 TEST(pseudo_language, brackets_accents_and_lengthens_each_line_keeping_placeholders_and_mnemonics) {
   const struct {
     const char* source;
