@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "collect/base/run_error.hpp"
+#include "collect/service/service_answers.hpp"
 #include "support/fake_transport.hpp"
 #include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"

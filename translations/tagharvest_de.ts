@@ -580,6 +580,37 @@
         <source>The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.</source>
         <translation>Der Proxyserver dieses Netzwerks hat Tagharvest nicht durchgelassen: Er verlangt eine Anmeldung, die Ihr Windows-Konto nicht erfüllt hat. Bitten Sie Ihre IT-Abteilung, Tagharvest die Nutzung des Proxys zu erlauben.</translation>
     </message>
+    <message>
+        <source>Cannot reach the service; trying again</source>
+        <translation>Der Dienst ist nicht erreichbar; neuer Versuch</translation>
+    </message>
+    <message>
+        <source>The connection failed; trying again</source>
+        <translation>Die Verbindung ist fehlgeschlagen; neuer Versuch</translation>
+    </message>
+    <message>
+        <source>The service asks us to slow down</source>
+        <translation>Der Dienst bittet, die Anfragen zu verlangsamen</translation>
+    </message>
+    <message>
+        <source>The service is having trouble; trying again</source>
+        <translation>Der Dienst hat Probleme; neuer Versuch</translation>
+    </message>
+    <message>
+        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Der Dienst hat für %1 eine Medienadresse angegeben, die Tagharvest nicht abruft.</translation>
+    </message>
+    <message>
+        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Der Dienst bot %1 in einer Größe an, die keines seiner Bilder oder Videos erreicht, daher wurde die Datei nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the connection failed.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>%1 konnte nicht heruntergeladen werden: Die Verbindung ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1026,39 +1057,8 @@
         <translation>Die Adresse des Dienstes „%1“ ist keine http- oder https-Adresse.</translation>
     </message>
     <message>
-        <source>Cannot reach the service; trying again</source>
-        <translation>Der Dienst ist nicht erreichbar; neuer Versuch</translation>
-    </message>
-    <message>
-        <source>The connection failed; trying again</source>
-        <translation>Die Verbindung ist fehlgeschlagen; neuer Versuch</translation>
-    </message>
-    <message>
-        <source>The service asks us to slow down</source>
-        <translation>Der Dienst bittet, die Anfragen zu verlangsamen</translation>
-    </message>
-    <message>
-        <source>The service is having trouble; trying again</source>
-        <translation>Der Dienst hat Probleme; neuer Versuch</translation>
-    </message>
-    <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Pause zwischen den Anfragen, wie bei einem Menschen</translation>
-    </message>
-    <message>
-        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Der Dienst hat für %1 eine Medienadresse angegeben, die Tagharvest nicht abruft.</translation>
-    </message>
-    <message>
-        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Der Dienst bot %1 in einer Größe an, die keines seiner Bilder oder Videos erreicht, daher wurde die Datei nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the connection failed.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>%1 konnte nicht heruntergeladen werden: Die Verbindung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Could not download %1: too many redirects.</source>

@@ -580,6 +580,37 @@
         <source>The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.</source>
         <translation>El servidor proxy de esta red no dejó pasar a Tagharvest: exige un inicio de sesión que su cuenta de Windows no cumplió. Pida a su departamento de TI que permita a Tagharvest usar el proxy.</translation>
     </message>
+    <message>
+        <source>Cannot reach the service; trying again</source>
+        <translation>No se puede conectar con el servicio; reintentando</translation>
+    </message>
+    <message>
+        <source>The connection failed; trying again</source>
+        <translation>La conexión falló; reintentando</translation>
+    </message>
+    <message>
+        <source>The service asks us to slow down</source>
+        <translation>El servicio pide que se reduzca el ritmo</translation>
+    </message>
+    <message>
+        <source>The service is having trouble; trying again</source>
+        <translation>El servicio tiene problemas; reintentando</translation>
+    </message>
+    <message>
+        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>El servicio dio para %1 una dirección de contenido multimedia que Tagharvest no descarga.</translation>
+    </message>
+    <message>
+        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>El servicio ofreció %1 con un tamaño mayor que el de cualquiera de sus imágenes o videos, por lo que no se guardó.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the connection failed.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>No se pudo descargar %1: la conexión falló.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1026,39 +1057,8 @@
         <translation>La dirección del servicio &quot;%1&quot; no es una dirección http ni https.</translation>
     </message>
     <message>
-        <source>Cannot reach the service; trying again</source>
-        <translation>No se puede conectar con el servicio; reintentando</translation>
-    </message>
-    <message>
-        <source>The connection failed; trying again</source>
-        <translation>La conexión falló; reintentando</translation>
-    </message>
-    <message>
-        <source>The service asks us to slow down</source>
-        <translation>El servicio pide que se reduzca el ritmo</translation>
-    </message>
-    <message>
-        <source>The service is having trouble; trying again</source>
-        <translation>El servicio tiene problemas; reintentando</translation>
-    </message>
-    <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Pausa entre solicitudes, como haría una persona</translation>
-    </message>
-    <message>
-        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>El servicio dio para %1 una dirección de contenido multimedia que Tagharvest no descarga.</translation>
-    </message>
-    <message>
-        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>El servicio ofreció %1 con un tamaño mayor que el de cualquiera de sus imágenes o videos, por lo que no se guardó.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the connection failed.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>No se pudo descargar %1: la conexión falló.</translation>
     </message>
     <message>
         <source>Could not download %1: too many redirects.</source>

@@ -572,6 +572,37 @@
         <source>The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.</source>
         <translation>سرور پراکسی این شبکه اجازهٔ عبور به Tagharvest نداد: احراز هویتی می‌خواهد که حساب ویندوز شما از عهدهٔ آن برنیامد. از واحد فناوری اطلاعات سازمانتان بخواهید اجازهٔ استفاده از پراکسی را به Tagharvest بدهد.</translation>
     </message>
+    <message>
+        <source>Cannot reach the service; trying again</source>
+        <translation>دسترسی به سرویس ممکن نیست؛ در حال تلاش دوباره</translation>
+    </message>
+    <message>
+        <source>The connection failed; trying again</source>
+        <translation>اتصال ناموفق بود؛ در حال تلاش دوباره</translation>
+    </message>
+    <message>
+        <source>The service asks us to slow down</source>
+        <translation>سرویس از ما می‌خواهد آهسته‌تر پیش برویم</translation>
+    </message>
+    <message>
+        <source>The service is having trouble; trying again</source>
+        <translation>سرویس دچار مشکل است؛ در حال تلاش دوباره</translation>
+    </message>
+    <message>
+        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>سرویس برای %1 نشانی رسانه‌ای داد که Tagharvest از آن دانلود نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>سرویس %1 را بزرگ‌تر از هر تصویر یا ویدیویی که دارد ارائه کرد، بنابراین ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the connection failed.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>دانلود %1 ممکن نشد: اتصال ناموفق بود.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1003,39 +1034,8 @@
         <translation>نشانی سرویس «%1» نشانی http یا https نیست.</translation>
     </message>
     <message>
-        <source>Cannot reach the service; trying again</source>
-        <translation>دسترسی به سرویس ممکن نیست؛ در حال تلاش دوباره</translation>
-    </message>
-    <message>
-        <source>The connection failed; trying again</source>
-        <translation>اتصال ناموفق بود؛ در حال تلاش دوباره</translation>
-    </message>
-    <message>
-        <source>The service asks us to slow down</source>
-        <translation>سرویس از ما می‌خواهد آهسته‌تر پیش برویم</translation>
-    </message>
-    <message>
-        <source>The service is having trouble; trying again</source>
-        <translation>سرویس دچار مشکل است؛ در حال تلاش دوباره</translation>
-    </message>
-    <message>
         <source>Pausing between requests, as a person would</source>
         <translation>مکث میان درخواست‌ها، همان‌طور که یک انسان مکث می‌کند</translation>
-    </message>
-    <message>
-        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>سرویس برای %1 نشانی رسانه‌ای داد که Tagharvest از آن دانلود نمی‌کند.</translation>
-    </message>
-    <message>
-        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>سرویس %1 را بزرگ‌تر از هر تصویر یا ویدیویی که دارد ارائه کرد، بنابراین ذخیره نشد.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the connection failed.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>دانلود %1 ممکن نشد: اتصال ناموفق بود.</translation>
     </message>
     <message>
         <source>Could not download %1: too many redirects.</source>

@@ -580,6 +580,37 @@
         <source>The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.</source>
         <translation>O servidor proxy desta rede não deixou o Tagharvest passar: ele exige uma autenticação que a sua conta do Windows não atendeu. Peça ao seu departamento de TI que permita ao Tagharvest usar o proxy.</translation>
     </message>
+    <message>
+        <source>Cannot reach the service; trying again</source>
+        <translation>Não é possível acessar o serviço; tentando novamente</translation>
+    </message>
+    <message>
+        <source>The connection failed; trying again</source>
+        <translation>A conexão falhou; tentando novamente</translation>
+    </message>
+    <message>
+        <source>The service asks us to slow down</source>
+        <translation>O serviço pede para reduzirmos o ritmo</translation>
+    </message>
+    <message>
+        <source>The service is having trouble; trying again</source>
+        <translation>O serviço está com problemas; tentando novamente</translation>
+    </message>
+    <message>
+        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Para %1, o serviço forneceu um endereço de mídia que o Tagharvest não acessa.</translation>
+    </message>
+    <message>
+        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>O serviço ofereceu %1 com um tamanho maior que o de qualquer imagem ou vídeo dele, por isso o arquivo não foi salvo.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the connection failed.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Não foi possível baixar %1: a conexão falhou.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1026,39 +1057,8 @@
         <translation>O endereço do serviço &quot;%1&quot; não é um endereço http ou https.</translation>
     </message>
     <message>
-        <source>Cannot reach the service; trying again</source>
-        <translation>Não é possível acessar o serviço; tentando novamente</translation>
-    </message>
-    <message>
-        <source>The connection failed; trying again</source>
-        <translation>A conexão falhou; tentando novamente</translation>
-    </message>
-    <message>
-        <source>The service asks us to slow down</source>
-        <translation>O serviço pede para reduzirmos o ritmo</translation>
-    </message>
-    <message>
-        <source>The service is having trouble; trying again</source>
-        <translation>O serviço está com problemas; tentando novamente</translation>
-    </message>
-    <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Pausa entre as solicitações, como uma pessoa faria</translation>
-    </message>
-    <message>
-        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Para %1, o serviço forneceu um endereço de mídia que o Tagharvest não acessa.</translation>
-    </message>
-    <message>
-        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>O serviço ofereceu %1 com um tamanho maior que o de qualquer imagem ou vídeo dele, por isso o arquivo não foi salvo.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the connection failed.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Não foi possível baixar %1: a conexão falhou.</translation>
     </message>
     <message>
         <source>Could not download %1: too many redirects.</source>

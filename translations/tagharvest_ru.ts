@@ -588,6 +588,37 @@
         <source>The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.</source>
         <translation>Прокси-сервер этой сети не пропустил Tagharvest: он требует проверки подлинности, которую ваша учётная запись Windows не прошла. Попросите ИТ-отдел разрешить Tagharvest пользоваться прокси-сервером.</translation>
     </message>
+    <message>
+        <source>Cannot reach the service; trying again</source>
+        <translation>Не удаётся связаться с сервисом; повторная попытка</translation>
+    </message>
+    <message>
+        <source>The connection failed; trying again</source>
+        <translation>Сбой соединения; повторная попытка</translation>
+    </message>
+    <message>
+        <source>The service asks us to slow down</source>
+        <translation>Сервис просит снизить частоту запросов</translation>
+    </message>
+    <message>
+        <source>The service is having trouble; trying again</source>
+        <translation>У сервиса неполадки; повторная попытка</translation>
+    </message>
+    <message>
+        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Для %1 сервис указал адрес медиафайла, с которого Tagharvest не загружает файлы.</translation>
+    </message>
+    <message>
+        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Сервис предложил файл %1 такого размера, какого не бывает у его изображений и видео, поэтому файл не сохранён.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the connection failed.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Не удалось загрузить %1: сбой соединения.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1049,39 +1080,8 @@
         <translation>Адрес сервиса «%1» не является адресом http или https.</translation>
     </message>
     <message>
-        <source>Cannot reach the service; trying again</source>
-        <translation>Не удаётся связаться с сервисом; повторная попытка</translation>
-    </message>
-    <message>
-        <source>The connection failed; trying again</source>
-        <translation>Сбой соединения; повторная попытка</translation>
-    </message>
-    <message>
-        <source>The service asks us to slow down</source>
-        <translation>Сервис просит снизить частоту запросов</translation>
-    </message>
-    <message>
-        <source>The service is having trouble; trying again</source>
-        <translation>У сервиса неполадки; повторная попытка</translation>
-    </message>
-    <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Пауза между запросами, как у человека</translation>
-    </message>
-    <message>
-        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Для %1 сервис указал адрес медиафайла, с которого Tagharvest не загружает файлы.</translation>
-    </message>
-    <message>
-        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Сервис предложил файл %1 такого размера, какого не бывает у его изображений и видео, поэтому файл не сохранён.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the connection failed.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Не удалось загрузить %1: сбой соединения.</translation>
     </message>
     <message>
         <source>Could not download %1: too many redirects.</source>

@@ -572,6 +572,37 @@
         <source>The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.</source>
         <translation>Bu ağın ara sunucusu (proxy) Tagharvest&apos;in geçişine izin vermedi: Windows hesabınızın karşılamadığı bir oturum açma istiyor. BT bölümünüzden Tagharvest&apos;in ara sunucuyu kullanmasına izin vermesini isteyin.</translation>
     </message>
+    <message>
+        <source>Cannot reach the service; trying again</source>
+        <translation>Hizmete ulaşılamıyor; yeniden deneniyor</translation>
+    </message>
+    <message>
+        <source>The connection failed; trying again</source>
+        <translation>Bağlantı başarısız oldu; yeniden deneniyor</translation>
+    </message>
+    <message>
+        <source>The service asks us to slow down</source>
+        <translation>Hizmet bizden yavaşlamamızı istiyor</translation>
+    </message>
+    <message>
+        <source>The service is having trouble; trying again</source>
+        <translation>Hizmette sorun var; yeniden deneniyor</translation>
+    </message>
+    <message>
+        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Hizmet, %1 için Tagharvest&apos;in indirmediği bir medya adresi verdi.</translation>
+    </message>
+    <message>
+        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Hizmet %1 dosyasını, hizmetteki herhangi bir resim veya videodan daha büyük olarak sundu; bu nedenle dosya kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the connection failed.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>%1 indirilemedi: bağlantı başarısız oldu.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1003,39 +1034,8 @@
         <translation>&quot;%1&quot; hizmet adresi bir http veya https adresi değil.</translation>
     </message>
     <message>
-        <source>Cannot reach the service; trying again</source>
-        <translation>Hizmete ulaşılamıyor; yeniden deneniyor</translation>
-    </message>
-    <message>
-        <source>The connection failed; trying again</source>
-        <translation>Bağlantı başarısız oldu; yeniden deneniyor</translation>
-    </message>
-    <message>
-        <source>The service asks us to slow down</source>
-        <translation>Hizmet bizden yavaşlamamızı istiyor</translation>
-    </message>
-    <message>
-        <source>The service is having trouble; trying again</source>
-        <translation>Hizmette sorun var; yeniden deneniyor</translation>
-    </message>
-    <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Bir insanın yapacağı gibi istekler arasında ara veriliyor</translation>
-    </message>
-    <message>
-        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Hizmet, %1 için Tagharvest&apos;in indirmediği bir medya adresi verdi.</translation>
-    </message>
-    <message>
-        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Hizmet %1 dosyasını, hizmetteki herhangi bir resim veya videodan daha büyük olarak sundu; bu nedenle dosya kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the connection failed.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>%1 indirilemedi: bağlantı başarısız oldu.</translation>
     </message>
     <message>
         <source>Could not download %1: too many redirects.</source>

@@ -572,6 +572,37 @@
         <source>The proxy server of this network refused to let Tagharvest through: it asks for a sign-in that your Windows account did not satisfy. Ask your IT department to let Tagharvest use the proxy.</source>
         <translation>此网络的代理服务器拒绝让 Tagharvest 通过：它要求登录验证，而您的 Windows 帐户未能通过。请让您的 IT 部门允许 Tagharvest 使用该代理服务器。</translation>
     </message>
+    <message>
+        <source>Cannot reach the service; trying again</source>
+        <translation>无法连接到该服务；正在重试</translation>
+    </message>
+    <message>
+        <source>The connection failed; trying again</source>
+        <translation>连接失败；正在重试</translation>
+    </message>
+    <message>
+        <source>The service asks us to slow down</source>
+        <translation>该服务要求降低请求频率</translation>
+    </message>
+    <message>
+        <source>The service is having trouble; trying again</source>
+        <translation>该服务出现问题；正在重试</translation>
+    </message>
+    <message>
+        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>该服务为 %1 提供了 Tagharvest 不会获取的媒体地址。</translation>
+    </message>
+    <message>
+        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>该服务提供的 %1 大于该服务的任何图片或视频，因此未保存。</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the connection failed.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>无法下载 %1：连接失败。</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1003,39 +1034,8 @@
         <translation>该服务地址“%1”不是 http 或 https 地址。</translation>
     </message>
     <message>
-        <source>Cannot reach the service; trying again</source>
-        <translation>无法连接到该服务；正在重试</translation>
-    </message>
-    <message>
-        <source>The connection failed; trying again</source>
-        <translation>连接失败；正在重试</translation>
-    </message>
-    <message>
-        <source>The service asks us to slow down</source>
-        <translation>该服务要求降低请求频率</translation>
-    </message>
-    <message>
-        <source>The service is having trouble; trying again</source>
-        <translation>该服务出现问题；正在重试</translation>
-    </message>
-    <message>
         <source>Pausing between requests, as a person would</source>
         <translation>在请求之间暂停，如同真人操作</translation>
-    </message>
-    <message>
-        <source>The service gave a media address that Tagharvest does not fetch, for %1.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>该服务为 %1 提供了 Tagharvest 不会获取的媒体地址。</translation>
-    </message>
-    <message>
-        <source>The service offered %1 larger than any of its pictures or videos, so it was not saved.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>该服务提供的 %1 大于该服务的任何图片或视频，因此未保存。</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the connection failed.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>无法下载 %1：连接失败。</translation>
     </message>
     <message>
         <source>Could not download %1: too many redirects.</source>

@@ -19,21 +19,14 @@
 #include <utility>
 #include <vector>
 
+#include "collect/base/transfer_bounds.hpp"
 #include "collect/net/transport.hpp"
 
 namespace tagharvest {
 
-struct http_options {
+/// The bounds of a run's transfers, with the user agent and the proxy.
+struct http_options : transfer_bounds {
   std::string user_agent;
-  std::chrono::seconds connect_timeout{15};
-  std::chrono::seconds answer_timeout{60};    ///< whole-request bound for answers kept in memory
-  long low_speed_bytes = 1024;                ///< a download slower than this per `low_speed_time`
-  std::chrono::seconds low_speed_time{60};    ///< ... is aborted
-  std::size_t max_body_bytes = 32u << 20;     ///< bound of an answer kept in memory
-  /// Bound of a body streamed to a file: the announced length is checked first, then the bytes
-  /// as they come. The service's longest videos are well under a gigabyte.
-  std::uint64_t max_file_bytes = 4ull << 30;
-  std::string ca_file;                        ///< extra CA bundle, for tests with their own certificate
   /// The proxy for a request's address: "" for a direct connection, nothing to leave it to
   /// libcurl (the environment variables); may be empty. Asked as each transfer starts.
   std::function<std::optional<std::string>(const std::string& url)> proxy;

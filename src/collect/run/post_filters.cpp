@@ -7,6 +7,7 @@
 #include "collect/base/run_error.hpp"
 #include "collect/base/text.hpp"
 #include "collect/base/translation.hpp"
+#include "collect/service/post_record.hpp"
 
 namespace tagharvest {
 namespace {

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "collect/service/post_record.hpp"
-
 namespace tagharvest {
+
+// The filters read posts as the service layer gives them; the front ends only make and check
+// the filters, and so are not handed the service's record of a post.
+struct post_record;
 
 enum class media_kind { any, pictures, videos };
 

@@ -53,7 +53,8 @@ int count_of(std::size_t count) { return static_cast<int>(std::min<std::size_t>(
 std::string negative_limit() { return translated("scrape", "The download limit cannot be negative; type 0 or more."); }
 
 http_options http_options_of(const run_options& options, proxy_resolver& proxies) {
-  http_options http = options.http;
+  http_options http;
+  static_cast<transfer_bounds&>(http) = options.http;
   http.user_agent = std::string(protocol::user_agent);
   http.proxy = [&proxies](const std::string& url) { return proxies.proxy_for(url); };
   return http;

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "collect/files/data_exports.hpp"
-#include "collect/net/http_client.hpp"
 #include "collect/run/post_filters.hpp"
 #include "collect/files/output_folders.hpp"
 #include "collect/base/run_context.hpp"
+#include "collect/base/transfer_bounds.hpp"
 
 namespace tagharvest {
 
@@ -28,7 +28,7 @@ struct run_options {
   std::string service_url;  ///< empty means the real service
   /// The pause between two API requests; empty means a random 3 to 6 seconds.
   std::optional<std::chrono::milliseconds> pause;
-  http_options http;        ///< time-outs and bounds; the user agent is the run's own
+  transfer_bounds http;     ///< time-outs and bounds; the user agent and the proxy are the run's own
   /// Takes only posts that the folder's record does not hold, going on where the last such run
   /// ended early; the sheet then lists the whole collection. Otherwise the first posts are
   /// taken and the sheet lists this run's.

@@ -80,12 +80,11 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
     hashtag_listing listing(client, bare, resume->shape == "graphql" ? shape::graphql : shape::sections, std::move(start));
     listing.next_ = resume->at;
     try {
-      if (auto answer = listing.request_page(listing.next_)) {
-        post_budget budget(listing.wanted_, listing.seen_, &listing.held_, &listing.held_met_);
-        listing_page page = listing.read_page(*answer, budget);
+      post_budget budget(listing.wanted_, listing.seen_, &listing.held_, &listing.held_met_);
+      if (auto page = listing.fetch_page(listing.next_, budget)) {
         listing.at_ = listing.next_;
         listing.resumed_ = true;
-        listing.take_page(std::move(page), budget);
+        listing.take_page(std::move(*page), budget);
         return listing;
       }
     } catch (const run_error& refused) {
@@ -152,23 +151,20 @@ std::string hashtag_listing::last_post_position() const {
   return position_text(shape_ == shape::graphql ? "graphql" : "sections", *at_);
 }
 
-std::optional<nlohmann::json> hashtag_listing::request_page(const position_fields& at) {
+std::optional<listing_page> hashtag_listing::fetch_page(const position_fields& at, post_budget& budget) {
   const std::string encoded = url_encode(hashtag_);
   if (shape_ == shape::sections) {
     const std::string form = std::string(protocol::sections_form) + "&max_id=" + url_encode(at.max_id) +
                              "&page=" + url_encode(at.page) + "&next_media_ids=" + url_encode(at.media_ids);
     const std::string path = std::string(protocol::sections_path_prefix) + encoded + std::string(protocol::sections_path_suffix);
-    return client_->api_request(path, form, hashtag_);
+    const std::optional<nlohmann::json> answer = client_->api_request(path, form, hashtag_);
+    if (!answer) return std::nullopt;
+    return read_answer(*client_, *answer, [&](const nlohmann::json& block) { return parse_sections_block(block, budget); });
   }
-  return client_->api_request(std::string(protocol::fallback_path) + encoded + "&max_id=" + url_encode(at.max_id),
-                              std::nullopt, hashtag_);
-}
-
-listing_page hashtag_listing::read_page(const nlohmann::json& answer, post_budget& budget) {
-  if (shape_ == shape::sections) {
-    return read_answer(*client_, answer, [&](const nlohmann::json& block) { return parse_sections_block(block, budget); });
-  }
-  auto parsed = read_answer(*client_, answer, [&](const nlohmann::json& data) { return parse_graphql_page(data, budget); });
+  const std::optional<nlohmann::json> answer = client_->api_request(
+      std::string(protocol::fallback_path) + encoded + "&max_id=" + url_encode(at.max_id), std::nullopt, hashtag_);
+  if (!answer) return std::nullopt;
+  auto parsed = read_answer(*client_, *answer, [&](const nlohmann::json& data) { return parse_graphql_page(data, budget); });
   if (!parsed) hashtag_not_found(hashtag_);
   return std::move(*parsed);
 }
@@ -183,13 +179,12 @@ void hashtag_listing::take_page(listing_page&& page, const post_budget& budget) 
 }
 
 void hashtag_listing::fetch_next_page() {
-  const std::optional<nlohmann::json> answer = request_page(next_);
-  if (!answer) refuse(verdict::not_found, hashtag_);
   // Only the posts that the run still needs are read: every post taken so far is in seen_.
   post_budget budget(wanted_ > seen_.size() ? wanted_ - seen_.size() : 0, seen_, &held_, &held_met_);
-  listing_page page = read_page(*answer, budget);
+  std::optional<listing_page> page = fetch_page(next_, budget);
+  if (!page) refuse(verdict::not_found, hashtag_);
   at_ = next_;
-  take_page(std::move(page), budget);
+  take_page(std::move(*page), budget);
 }
 
 }  // namespace tagharvest

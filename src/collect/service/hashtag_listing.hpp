@@ -7,8 +7,6 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "collect/service/post_record.hpp"
 #include "collect/service/post_source.hpp"
 #include "collect/service/service_client.hpp"
@@ -85,8 +83,9 @@ class hashtag_listing : public post_source {
   enum class shape { sections, graphql };
   hashtag_listing(service_client& client, std::string hashtag, shape kind, listing_start start);
   void take_page(listing_page&& page, const post_budget& budget);
-  std::optional<nlohmann::json> request_page(const position_fields& at);
-  listing_page read_page(const nlohmann::json& answer, post_budget& budget);
+  /// The page at `at`, its posts as `budget` admits them, or nothing when the service answered
+  /// 404. The answer's JSON stays inside: the run includes this header.
+  std::optional<listing_page> fetch_page(const position_fields& at, post_budget& budget);
   void fetch_next_page();
 
   service_client* client_;

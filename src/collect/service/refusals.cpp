@@ -40,10 +40,14 @@ std::string collect_from_your_browser() {
       throw run_error(error_kind::unreachable,
                       translated("refusals",
                                  "Cannot reach the service: it keeps failing. Check the connection and try again later."));
-    default:
+    case verdict::ok:  // no refusal: the callers never pass it
+    case verdict::rate_limited:  // rate_limited() says it, with the wait
+    case verdict::bad_response:
       throw run_error(error_kind::bad_response,
                       translated("refusals", "The service answered in a form Tagharvest does not understand."));
   }
+  throw run_error(error_kind::bad_response,
+                  translated("refusals", "The service answered in a form Tagharvest does not understand."));
 }
 
 [[noreturn]] void hashtag_not_found(const std::string& tag) {
@@ -87,6 +91,35 @@ std::optional<run_error> network_refusal(const transport_error& error) {
     default:
       return std::nullopt;
   }
+}
+
+std::string offline_retry_notice() { return translated("refusals", "Cannot reach the service; trying again"); }
+
+std::string connection_retry_notice() { return translated("refusals", "The connection failed; trying again"); }
+
+std::string slow_down_notice() { return translated("refusals", "The service asks us to slow down"); }
+
+std::string trouble_retry_notice() { return translated("refusals", "The service is having trouble; trying again"); }
+
+run_error media_address_refused(const std::string& name) {
+  //: %1 is the name of a file.
+  return run_error(error_kind::bad_response,
+                   filled(translated("refusals", "The service gave a media address that Tagharvest does not fetch, for %1."),
+                          {name}));
+}
+
+run_error media_too_large(const std::string& name) {
+  //: %1 is the name of a file.
+  return run_error(error_kind::bad_response,
+                   filled(translated("refusals", "The service offered %1 larger than any of its pictures or "
+                                                 "videos, so it was not saved."),
+                          {name}));
+}
+
+run_error media_connection_failed(const std::string& name) {
+  //: %1 is the name of a file.
+  return run_error(error_kind::unreachable,
+                   filled(translated("refusals", "Could not download %1: the connection failed."), {name}));
 }
 
 }  // namespace tagharvest

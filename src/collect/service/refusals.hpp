@@ -8,7 +8,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "collect/net/transport.hpp"
-#include "collect/service/service_answers.hpp"
+#include "collect/service/verdicts.hpp"
 
 namespace tagharvest {
 
@@ -31,5 +31,18 @@ std::string collect_from_your_browser();
 /// no retry cures: a secure connection that failed (often a proxy or firewall that inspects
 /// secure connections), a proxy that refused its sign-in. Nothing for any other failure.
 std::optional<run_error> network_refusal(const transport_error& error);
+
+/// What a person reads while a run waits to try again: the service could not be reached at
+/// all yet, a connection failed, the service asks us to slow down, the service is having trouble.
+std::string offline_retry_notice();
+std::string connection_retry_notice();
+std::string slow_down_notice();
+std::string trouble_retry_notice();
+
+/// The failure of one media file, `name` as shown to the person: its address is not one that
+/// Tagharvest fetches, it is larger than any of the service's files, or its connection failed.
+run_error media_address_refused(const std::string& name);
+run_error media_too_large(const std::string& name);
+run_error media_connection_failed(const std::string& name);
 
 }  // namespace tagharvest

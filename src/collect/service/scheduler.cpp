@@ -10,6 +10,7 @@
 #include "collect/net/http_client.hpp"
 #include "collect/service/media_expiry.hpp"
 #include "collect/service/refusals.hpp"
+#include "collect/service/service_answers.hpp"
 #include "collect/service/service_protocol.hpp"
 
 namespace tagharvest {
@@ -140,13 +141,13 @@ void scheduler::wait_after_failure(const transport_error& error, const service_r
   }
   if (error.why() == transport_error::reason::no_connection && !reached_service_) {
     // Not a single answer yet: most likely offline, so the verdict comes quickly.
-    if (tries.offline++ == 0) return context_.wait_or_stop(offline_retry, translated("scheduler", "Cannot reach the service; trying again"));
+    if (tries.offline++ == 0) return context_.wait_or_stop(offline_retry, offline_retry_notice());
     context_.log_line("network: " + std::string(error.what()));
     service_unreachable();
   }
   if (error.retryable() && tries.transient < max_transient_retries) {
     return context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(tries.transient++)],
-                                 translated("scheduler", "The connection failed; trying again"));
+                                 connection_retry_notice());
   }
   context_.log_line("network: " + std::string(error.what()));
   service_unreachable();
@@ -160,19 +161,23 @@ void scheduler::wait_after_refusal(verdict meaning, const http_response& respons
     case verdict::rate_limited: {
       const auto pause = retry_after(response, context_.now());
       if (pause > max_retry_after) rate_limited(pause);  // nobody waits that long in a run
-      if (tries.rate++ < max_rate_limit_retries) return context_.wait_or_stop(pause, translated("scheduler", "The service asks us to slow down"));
+      if (tries.rate++ < max_rate_limit_retries) return context_.wait_or_stop(pause, slow_down_notice());
       rate_limited(pause);
     }
     case verdict::transient:
       if (tries.transient < max_transient_retries) {
         return context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(tries.transient++)],
-                                     translated("scheduler", "The service is having trouble; trying again"));
+                                     trouble_retry_notice());
       }
       refuse(meaning, request.hashtag);
     case verdict::bad_response:
       log_unreadable_answer();
       refuse(meaning, request.hashtag);
-    default:
+    case verdict::ok:  // send() returns ok and not found: neither reaches here
+    case verdict::not_found:
+    case verdict::blocked:
+    case verdict::login_required:
+    case verdict::retired:
       refuse(meaning, request.hashtag);
   }
 }
@@ -301,12 +306,7 @@ void scheduler::start_due() {
     if (current->state != transfer_state::queued) continue;
     if (!allowed(current->url)) {
       context_.log_line("service: refused media address for " + current->request.name + ": " + current->url.substr(0, 300));
-      //: %1 is the name of a file.
-      fail(current,
-           run_error(error_kind::bad_response,
-                     filled(translated("scheduler", "The service gave a media address that Tagharvest does not fetch, for %1."),
-                            {shown_value(current->request.name)})),
-           {});
+      fail(current, media_address_refused(shown_value(current->request.name)), {});
       continue;
     }
     current->id = http_.start({current->url, media_headers_, std::nullopt, current->request.file}, context_.stop);
@@ -334,21 +334,11 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
       return;
     }
     if (why == transport_error::reason::too_large) {
-      //: %1 is the name of a file.
-      return fail(it,
-                  run_error(error_kind::bad_response,
-                            filled(translated("scheduler", "The service offered %1 larger than any of its pictures or "
-                                                           "videos, so it was not saved."),
-                                   {shown_value(name)})),
-                  result.error->what());
+      return fail(it, media_too_large(shown_value(name)), result.error->what());
     }
     if (result.error->retryable() && it->tries < max_transient_retries) return retry(it);
     if (auto refusal = network_refusal(*result.error)) return fail(it, *refusal, result.error->what());
-    //: %1 is the name of a file.
-    return fail(it,
-                run_error(error_kind::unreachable,
-                          filled(translated("scheduler", "Could not download %1: the connection failed."), {shown_value(name)})),
-                result.error->what());
+    return fail(it, media_connection_failed(shown_value(name)), result.error->what());
   }
   const long status = result.response.status;
   if (status >= 300 && status < 400 && !result.response.location.empty()) {

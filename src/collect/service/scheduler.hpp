@@ -22,7 +22,7 @@
 #include "collect/base/run_error.hpp"
 #include "collect/net/transport.hpp"
 #include "collect/net/url.hpp"
-#include "collect/service/service_answers.hpp"
+#include "collect/service/verdicts.hpp"
 
 namespace tagharvest {
 
@@ -53,11 +53,9 @@ struct service_request {
   std::string hashtag;              ///< named in the sentence of a refusal
 };
 
-/// The final answer to a service_request: ok, or not found (404).
-struct service_answer {
-  http_response response;
-  judged_answer judged;
-};
+/// The final answer to a service_request, with its JSON: in service_answers.hpp, which only
+/// the service layer's own files include.
+struct service_answer;
 
 /// A media file to fetch into `file`, known to the caller by `key`.
 struct media_transfer {

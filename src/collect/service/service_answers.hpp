@@ -14,28 +14,21 @@
 
 #include "collect/net/transport.hpp"
 #include "collect/service/post_record.hpp"
+#include "collect/service/verdicts.hpp"
 
 namespace tagharvest {
-
-/// What an answer of the service means, before any retry.
-enum class verdict {
-  ok,
-  blocked,         ///< challenge, checkpoint or feedback demanded
-  login_required,  ///< 401, 403, a login redirect, or an HTML page in place of JSON
-  rate_limited,    ///< 429
-  not_found,       ///< 404: nothing at this address
-  transient,       ///< 5xx: worth another try
-  retired,         ///< the service rejects the query itself
-  bad_response,    ///< any other answer we cannot use
-};
-
-/// A short name of the verdict, as in "rate limited", for the log.
-std::string_view verdict_name(verdict meaning);
 
 /// The verdict on an answer, and its JSON body when the verdict is ok and JSON was expected.
 struct judged_answer {
   verdict meaning = verdict::ok;
   nlohmann::json json;
+};
+
+/// The final answer to a service_request: ok, or not found (404). The scheduler returns it
+/// without naming its JSON, so that the layers above see no JSON type.
+struct service_answer {
+  http_response response;
+  judged_answer judged;
 };
 
 /// The largest width or height in pixels read from the service; a larger one counts as unknown.
