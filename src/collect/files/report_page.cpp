@@ -20,11 +20,13 @@
 #include "collect/files/output_folders.hpp"
 #include "collect/files/report_assets.hpp"
 #include "collect/files/report_chart.hpp"
+#include "collect/files/report_template.hpp"
 
 namespace tagharvest {
 namespace {
 
 namespace fs = std::filesystem;
+using texts = std::span<const report_template::text>;
 
 // The longest caption the page carries, in bytes as it stands escaped in the page: enough for a
 // tile's start and for a search; the sheet has every caption whole. A page of many posts gives
@@ -236,20 +238,20 @@ std::string size_text(std::uint64_t bytes) {
 
 // "<li><button …>label</button> <span>count</span></li>" for the most frequent entries.
 std::string count_list(const std::map<std::string, std::size_t>& counts, std::string_view attribute,
-                       std::string_view prefix) {
+                       std::string_view prefix, texts words) {
   std::vector<std::pair<std::string, std::size_t>> sorted(counts.begin(), counts.end());
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   if (sorted.size() > top_entries) sorted.resize(top_entries);
-  if (sorted.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "None.")) + "</p>";
-  std::string html = "<ol class=\"counts\">";
+  if (sorted.empty()) return report_template::filled("none", words, {{"text", html_content(translated("report_page", "None."))}});
+  std::string entries;
   for (const auto& [name, count] : sorted) {
     // The filter compares the value as the page's data carries it, cut alike.
     const escaped_text value = html_text_within(name, max_value_bytes_in_page);
-    html += "<li><button type=\"button\" data-" + std::string(attribute) + "=\"" + value.text +
-            (value.whole ? "" : "\u2026") + "\">" + html_text(prefix) + shown(name) + "</button> <span class=\"count\">" +
-            number_of(count) + "</span></li>";
+    report_template::fill(entries, "count", words,
+         {{"hook", attribute}, {"value", value.text + (value.whole ? "" : "\u2026")}, {"prefix", html_text(prefix)},
+          {"name", shown(name)}, {"count", number_of(count)}});
   }
-  return html + "</ol>";
+  return report_template::filled("counts", words, {{"entries", entries}});
 }
 
 // The contents, with their files found by name in one step: every section of the page looks
@@ -310,44 +312,21 @@ figures figures_of(const page_contents& page) {
   return f;
 }
 
-std::string summary_html(const report_contents& contents, const figures& f) {
-  const auto span = [&](std::int64_t seconds) {
-    return "<time data-utc=\"" + std::to_string(seconds) + "\">" + iso_utc_time(seconds) + "</time>";
-  };
-  std::string html = "<dl class=\"summary\">";
-  const auto item = [&](const std::string& term, const std::string& value, std::string_view id) {
-    html += "<div><dt>" + html_content(term) + "</dt><dd id=\"" + std::string(id) + "\">" + value + "</dd></div>";
-  };
-  item(translated("report_page", "Posts"), number_of(contents.posts.size()), "count-posts");
-  item(translated("report_page", "Files"), number_of(f.files), "count-files");
-  item(translated("report_page", "Pictures"), number_of(f.pictures), "count-pictures");
-  item(translated("report_page", "Videos"), number_of(f.videos), "count-videos");
-  item(translated("report_page", "Size"), html_content(size_text(f.bytes)), "count-size");
-  item(translated("report_page", "Posted"),
-       f.first ? filled(html_content(translated("report_page", "%1 to %2", "from the first post's time to the last's")),
-                        {span(*f.first), span(*f.last)})
-               : html_content(translated("report_page", "no times known")),
-       "span");
-  item(translated("report_page", "Runs"), number_of(contents.runs.size()), "count-runs");
-  return html + "</dl>";
-}
-
 // A file's name in a list: a link only when it is a plain file in the folder now, as the
 // contact sheet links it; a name the record holds for a file deleted or replaced by a link
 // would open nothing, or a file outside the folder.
-std::string file_html(const std::string& name, const report_file* file) {
-  if (file && file->present) return "<a data-file=\"" + html_text(name) + "\">" + shown(name, max_name_bytes_in_page) + "</a>";
-  return shown(name, max_name_bytes_in_page) + " <span class=\"gone\">" +
-         html_content(translated("report_page", "(not in the folder)")) + "</span>";
+std::string file_html(const std::string& name, const report_file* file, texts words) {
+  if (file && file->present) return report_template::filled("file_link", words, {{"file", html_text(name)}, {"name", shown(name, max_name_bytes_in_page)}});
+  return report_template::filled("file_gone", words, {{"name", shown(name, max_name_bytes_in_page)}});
 }
 
 // The last line of a list that shows only its first entries: `more` says how many it leaves out.
-std::string more_html(std::size_t left_out, const std::string& more) {
-  return left_out ? "<li class=\"more\">" + html_content(more) + "</li>" : std::string();
+std::string more_html(std::size_t left_out, const std::string& more, texts words) {
+  return left_out ? report_template::filled("more", words, {{"text", html_content(more)}}) : std::string();
 }
 
 // Files that are the same bytes, under more than one post.
-std::string duplicates_html(const page_contents& page) {
+std::string duplicates_html(const page_contents& page, texts words) {
   const report_contents& contents = page.contents;
   // Every file with a digest, as views of the contents; sorted by digest, each group keeps the
   // posts' order.
@@ -377,22 +356,27 @@ std::string duplicates_html(const page_contents& page) {
     std::set<std::string_view> posts;
     for (const auto& file : group) posts.insert(file.post->shortcode);
     if (posts.size() < 2 || ++groups > max_lines_shown) continue;
-    html += "<li class=\"group\"><span class=\"digest\">" + html_text(utf8_prefix(group.front().digest, 12)) + "…</span><ul>";
+    std::string files;
     for (std::size_t i = 0; i < group.size() && i < max_names_per_line; ++i) {
       const std::string& name = *group[i].name;
       const collected_post& post = *group[i].post;
-      html += "<li>" + filled(line, {file_html(name, group[i].file), shown(text_of(post.rows.front().username)), shown(post.shortcode)}) + "</li>";
+      report_template::fill(files, "line", words,
+           {{"text", filled(line, {file_html(name, group[i].file, words), shown(text_of(post.rows.front().username)), shown(post.shortcode)})}});
     }
     const std::size_t more = group.size() - std::min(group.size(), max_names_per_line);
-    html += more_html(more, translated("report_page", "and %Ln file(s) more", nullptr, count_of(more))) + "</ul></li>";
+    report_template::fill(html, "duplicate_group", words,
+         {{"digest", html_text(utf8_prefix(group.front().digest, 12))},
+          {"files", files},
+          {"more", more_html(more, translated("report_page", "and %Ln file(s) more", nullptr, count_of(more)), words)}});
   }
-  if (html.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "No file is the same as another.")) + "</p>";
+  if (html.empty()) return report_template::filled("none", words, {{"text", html_content(translated("report_page", "No file is the same as another."))}});
   const std::size_t more = groups - std::min(groups, max_lines_shown);
-  return "<ul id=\"duplicates\">" + html +
-         more_html(more, translated("report_page", "and %Ln group(s) of files more", nullptr, count_of(more))) + "</ul>";
+  return report_template::filled("duplicates", words,
+                {{"groups", html},
+                 {"more", more_html(more, translated("report_page", "and %Ln group(s) of files more", nullptr, count_of(more)), words)}});
 }
 
-std::string missing_html(const page_contents& page) {
+std::string missing_html(const page_contents& page, texts words) {
   const report_contents& contents = page.contents;
   const std::string line =
       html_content(translated("report_page", "%1 (%2): %3", "a post's shortcode, its owner, and its files no longer in the folder"));
@@ -413,18 +397,24 @@ std::string missing_html(const page_contents& page) {
     if (gone.size() > max_names_per_line) {
       names += " " + html_content(translated("report_page", "and %Ln file(s) more", nullptr, count_of(gone.size() - max_names_per_line)));
     }
-    html += "<li>" + filled(line, {shown(post.shortcode), shown(text_of(post.rows.front().username)), names}) + "</li>";
+    report_template::fill(html, "line", words, {{"text", filled(line, {shown(post.shortcode), shown(text_of(post.rows.front().username)), names})}});
   }
-  if (html.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "Every file is in the folder.")) + "</p>";
+  if (html.empty()) return report_template::filled("none", words, {{"text", html_content(translated("report_page", "Every file is in the folder."))}});
   const std::size_t more = posts - std::min(posts, max_lines_shown);
-  return "<ul id=\"missing\">" + html + more_html(more, translated("report_page", "and %Ln post(s) more", nullptr, count_of(more))) + "</ul>";
+  return report_template::filled("missing", words,
+                {{"lines", html}, {"more", more_html(more, translated("report_page", "and %Ln post(s) more", nullptr, count_of(more)), words)}});
+}
+
+// A time as the page shows it: as `iso` (UTC), with its seconds for the script's local time.
+std::string time_html(std::int64_t seconds, const std::string& iso, texts words) {
+  return report_template::filled("time", words, {{"utc", std::to_string(seconds)}, {"iso", iso}});
 }
 
 // The latest runs, the earliest of them first.
-std::string runs_html(const std::vector<run_line>& runs) {
-  if (runs.empty()) return "<p class=\"none\">" + html_content(translated("report_page", "No run is recorded.")) + "</p>";
+std::string runs_html(const std::vector<run_line>& runs, texts words) {
+  if (runs.empty()) return report_template::filled("none", words, {{"text", html_content(translated("report_page", "No run is recorded."))}});
   const std::size_t first = runs.size() - std::min(runs.size(), max_runs_shown);
-  std::string html;
+  std::string left_out_line;
   if (first > 0) {
     // English says "is" of one and "are" of more, which "(s)" cannot: a sentence of its own for one.
     const std::string left_out =
@@ -433,24 +423,23 @@ std::string runs_html(const std::vector<run_line>& runs) {
             ? translated("report_page", "The latest %1 runs of %2; the %Ln earlier run is in the folder's record.", nullptr, 1)
             : translated("report_page", "The latest %1 runs of %2; the %Ln earlier runs are in the folder's record.", nullptr,
                          count_of(first));
-    html += "<p id=\"runs-left-out\">" + html_content(filled(left_out, {number_of(max_runs_shown), number_of(runs.size())})) + "</p>";
+    left_out_line = report_template::filled("runs_left_out", words,
+                           {{"text", html_content(filled(left_out, {number_of(max_runs_shown), number_of(runs.size())}))}});
   }
-  html += "<table id=\"runs\"><thead><tr><th>" + html_content(translated("report_page", "Began (UTC)")) + "</th><th>" +
-          html_content(translated("report_page", "Options")) + "</th><th>" + html_content(translated("report_page", "New posts")) +
-          "</th><th>" + html_content(translated("report_page", "Passed over")) + "</th><th>" +
-          html_content(translated("report_page", "How it ended")) + "</th><th>" + html_content(translated("report_page", "Posts from")) +
-          "</th></tr></thead><tbody>";
+  std::string rows;
   const std::string no_options = translated("report_page", "none", "a run's options when it had none");
   const std::string listing = translated("report_page", "the service's listing", "where a run's posts came from");
   for (std::size_t i = first; i < runs.size(); ++i) {
     const run_line& run = runs[i];
-    html += "<tr><td><time data-utc=\"" + std::to_string(run.started_at) + "\">" +
-            iso_utc_time(std::clamp<std::int64_t>(run.started_at, 0, 253402300799)) + "</time></td><td>" +
-            shown(run.options.empty() ? no_options : run.options) + "</td><td>" + number_text(run.new_posts) +
-            "</td><td>" + number_text(run.passed_over) + "</td><td>" + shown(run.outcome) + "</td><td>" +
-            shown(run.source.empty() ? listing : run.source) + "</td></tr>";
+    report_template::fill(rows, "run", words,
+         {{"began", time_html(run.started_at, iso_utc_time(std::clamp<std::int64_t>(run.started_at, 0, 253402300799)), words)},
+          {"options", shown(run.options.empty() ? no_options : run.options)},
+          {"new_posts", number_text(run.new_posts)},
+          {"passed_over", number_text(run.passed_over)},
+          {"outcome", shown(run.outcome)},
+          {"source", shown(run.source.empty() ? listing : run.source)}});
   }
-  return html + "</tbody></table>";
+  return report_template::filled("runs", words, {{"left_out", left_out_line}, {"rows", rows}});
 }
 
 // One post in the page's data, but for its caption, which goes between `head` and `tail` once
@@ -472,9 +461,7 @@ post_data post_data_of(const page_contents& page, std::size_t index) {
   if (link.ends_with("embed/")) link.remove_suffix(6);
   if (link.size() > max_link_bytes) link = {};
   post_data data;
-  data.head = "{\"c\":";
-  append_json_value(data.head, post.shortcode);
-  data.head += ",\"o\":";
+  data.head = "{\"o\":";
   if (first.username) {
     append_json_value(data.head, *first.username);
   } else {
@@ -631,14 +618,14 @@ void append_collection(std::string& out, const page_data& data) {
 }
 
 // What the contact sheet leaves out, said above it.
-std::string left_out_html(const report_contents& contents, const page_data& data) {
+std::string left_out_html(const report_contents& contents, const page_data& data, texts words) {
   std::string html;
   if (data.posts.size() < contents.posts.size()) {
-    html += "<p class=\"left-out\" id=\"posts-left-out\">" +
-            html_content(filled(translated("report_page", "The contact sheet shows the first %1 posts of %2, as many as a page a "
-                                                       "browser can open holds; the spreadsheet lists them all."),
-                             {number_of(data.posts.size()), number_of(contents.posts.size())})) +
-            "</p>";
+    report_template::fill(html, "left_out", words,
+         {{"id", "posts-left-out"},
+          {"text", html_content(filled(translated("report_page", "The contact sheet shows the first %1 posts of %2, as many as a page a "
+                                                                 "browser can open holds; the spreadsheet lists them all."),
+                                       {number_of(data.posts.size()), number_of(contents.posts.size())}))}});
   }
   if (data.captions_cut > 0) {
     // English says "is" of one and "are" of more, which "(s)" cannot: a sentence of its own for one.
@@ -651,16 +638,25 @@ std::string left_out_html(const report_contents& contents, const page_data& data
             : translated("report_page", "%Ln captions are cut here to their first %1 bytes, so that the page stays small "
                                         "enough to open quickly; the caption filter searches those, and the spreadsheet has "
                                         "every caption whole.", nullptr, count_of(data.captions_cut));
-    html += "<p class=\"left-out\" id=\"captions-left-out\">" + html_content(filled(cut, {number_of(data.caption_bytes)})) + "</p>";
+    report_template::fill(html, "left_out", words, {{"id", "captions-left-out"}, {"text", html_content(filled(cut, {number_of(data.caption_bytes)}))}});
   }
   return html;
 }
 
-// The contact sheet's section, sheet.html, with each of its {{…}} replaced by that English text
-// in the person's language. The texts are here, where lupdate reads them; one that sheet.html
+// The page's own texts that its template and fragments name by their English ({{Contact sheet}}),
+// in the person's language. The texts are here, where lupdate reads them; one that the template
 // names and this list lacks stays in English, which report_page_test would see.
-std::string sheet_html() {
-  const std::pair<std::string_view, std::string> texts[] = {
+std::vector<report_template::text> page_texts() {
+  return {
+      {"Posts", translated("report_page", "Posts")},
+      {"Files", translated("report_page", "Files")},
+      {"Pictures", translated("report_page", "Pictures")},
+      {"Videos", translated("report_page", "Videos")},
+      {"Size", translated("report_page", "Size")},
+      {"Posted", translated("report_page", "Posted")},
+      {"Runs", translated("report_page", "Runs")},
+      {"Posts per day", translated("report_page", "Posts per day")},
+      {"Owners who post most", translated("report_page", "Owners who post most")},
       {"Contact sheet", translated("report_page", "Contact sheet")},
       {"Filters", translated("report_page", "Filters")},
       {"Kind", translated("report_page", "Kind", "of file: pictures or videos")},
@@ -678,19 +674,16 @@ std::string sheet_html() {
       {"Next page", translated("report_page", "Next page")},
       {"Arrow keys left and right, or Page Up and Page Down, turn the pages.",
        translated("report_page", "Arrow keys left and right, or Page Up and Page Down, turn the pages.")},
+      {"Files that are the same file", translated("report_page", "Files that are the same file")},
+      {"Posts whose files are no longer in the folder", translated("report_page", "Posts whose files are no longer in the folder")},
+      {"(not in the folder)", translated("report_page", "(not in the folder)")},
+      {"Began (UTC)", translated("report_page", "Began (UTC)")},
+      {"Options", translated("report_page", "Options")},
+      {"New posts", translated("report_page", "New posts")},
+      {"Passed over", translated("report_page", "Passed over")},
+      {"How it ended", translated("report_page", "How it ended")},
+      {"Posts from", translated("report_page", "Posts from")},
   };
-  std::string html;
-  std::string_view rest = report_sheet_section;
-  for (std::size_t open = rest.find("{{"); open != std::string_view::npos; open = rest.find("{{")) {
-    const std::size_t close = rest.find("}}", open);
-    if (close == std::string_view::npos) break;
-    const std::string_view key = rest.substr(open + 2, close - open - 2);
-    html += rest.substr(0, open);
-    const auto text = std::find_if(std::begin(texts), std::end(texts), [&](const auto& t) { return t.first == key; });
-    html += html_text(text == std::end(texts) ? key : std::string_view(text->second));
-    rest.remove_prefix(close + 2);
-  }
-  return html + std::string(rest);
 }
 
 // The forms of a count's sentence for the page's script: for each of these counts, the form that
@@ -833,6 +826,7 @@ std::map<std::string, report_file> report_files(const fs::path& folder, const st
 std::string report_page_html(const report_contents& contents) {
   const page_contents page(contents);
   const figures f = figures_of(page);
+  const std::vector<report_template::text> words = page_texts();
   // The title element holds text alone: the hashtag is isolated there by the isolate characters.
   const std::string heading = html_content(translated("report_page", "#%1 — Tagharvest report", "the page's title; %1 the hashtag"));
   const std::string title = filled(heading, {"\u2068" + html_text_within(contents.hashtag, max_value_bytes_in_page).text + "\u2069"});
@@ -841,58 +835,64 @@ std::string report_page_html(const report_contents& contents) {
   const std::string policy = "default-src 'none'; img-src 'self' file:; media-src 'self' file:; style-src 'sha256-" +
                              base64_of_hex(digest_source(report_style)) + "'; script-src 'sha256-" +
                              base64_of_hex(digest_source(report_script)) + "'; base-uri 'none'; form-action 'none'";
-  std::string html = "<!DOCTYPE html>\n<html lang=\"" + html_text(language_code()) + "\"" +
-                     (right_to_left() ? " dir=\"rtl\"" : "") + "><head><meta charset=\"utf-8\">"
-                     "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">"
-                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                     "<title>" + title + "</title><style>" + std::string(report_style) + "</style></head><body>";
-  const std::string written = "<time data-utc=\"" + std::to_string(contents.written_at) + "\">" +
-                              iso_utc_time(contents.written_at) + "</time>";
-  html += "<header><h1>" + filled(heading, {shown(contents.hashtag)}) + "</h1><p>" +
-          filled(html_content(translated("report_page", "Written %1 from the folder's record.", "%1 the time it was written")),
-                 {written}) +
-          "</p>" + summary_html(contents, f) + "</header><main>";
-  html += "<section aria-labelledby=\"days-title\"><h2 id=\"days-title\">" +
-          html_content(translated("report_page", "Posts per day")) + "</h2>" + days_chart(contents.posts) + "</section>";
-  html += "<section class=\"lists\"><div><h2>" +
-          filled(html_content(translated("report_page", "Hashtags that come with #%1")), {shown(contents.hashtag)}) + "</h2>" +
-          count_list(f.tags, "tag", "#") + "</div><div><h2>" + html_content(translated("report_page", "Owners who post most")) +
-          "</h2>" + count_list(f.owners, "owner", "") + "</div></section>";
-  std::string after_sheet = "<section><h2>" + html_content(translated("report_page", "Files that are the same file")) + "</h2>" +
-                            duplicates_html(page) + "</section>";
-  after_sheet += "<section><h2>" + html_content(translated("report_page", "Posts whose files are no longer in the folder")) +
-                 "</h2>" + missing_html(page) + "</section>";
-  after_sheet += "<section><h2>" + html_content(translated("report_page", "Runs")) + "</h2>" + runs_html(contents.runs) +
-                 "</section></main>";
-  // The page's script stands ahead of the collection's data, with the data of the first page of
-  // tiles: the browser reads a large collection's data for seconds, and shows those tiles
-  // meanwhile.
-  // The script's words stand ahead of it too, for the first tiles.
-  const std::string first_open = "<script type=\"application/json\" id=\"words\">" + words_json() +
-                                 "</script><script type=\"application/json\" id=\"first-tiles\">";
-  const std::string data_open = "</script><script>" + std::string(report_script) +
-                                "</script><script type=\"application/json\" id=\"collection\">";
-  const std::string end = "</script></body></html>\n";
-  // The data takes what the rest leaves of the page's bytes.
-  std::string sheet = sheet_html();
+  const std::string written =
+      filled(html_content(translated("report_page", "Written %1 from the folder's record.", "%1 the time it was written")),
+             {time_html(contents.written_at, iso_utc_time(contents.written_at), words)});
+  const std::string span =
+      f.first ? filled(html_content(translated("report_page", "%1 to %2", "from the first post's time to the last's")),
+                       {time_html(*f.first, iso_utc_time(*f.first), words), time_html(*f.last, iso_utc_time(*f.last), words)})
+              : html_content(translated("report_page", "no times known"));
+  const std::string values[] = {
+      html_text(language_code()), right_to_left() ? " dir=\"rtl\"" : "", policy, title, filled(heading, {shown(contents.hashtag)}),
+      written, number_of(contents.posts.size()), number_of(f.files), number_of(f.pictures), number_of(f.videos),
+      html_content(size_text(f.bytes)), span, number_of(contents.runs.size()), days_chart(contents.posts),
+      filled(html_content(translated("report_page", "Hashtags that come with #%1")), {shown(contents.hashtag)}),
+      count_list(f.tags, "tag", "#", words), count_list(f.owners, "owner", "", words), duplicates_html(page, words),
+      missing_html(page, words), runs_html(contents.runs, words), words_json()};
+  static constexpr std::string_view names[] = {
+      "lang", "dir", "policy", "title", "heading", "written", "count_posts", "count_files", "count_pictures", "count_videos",
+      "count_size", "span", "count_runs", "days", "tags_heading", "tags", "owners", "duplicates", "missing", "runs", "words"};
+  static_assert(std::size(names) == std::size(values));
+  // The page but for the collection's data and what the sheet says it left out, which take what
+  // the rest leaves of the page's bytes; `data` once it is known. The script stands ahead of the
+  // collection's data, with the data of the first page of tiles and its words: the browser
+  // reads a large collection's data for seconds, and shows those tiles meanwhile.
+  const page_data* data = nullptr;
+  std::string left_out;
+  const auto fill_page = [&](std::string& out) {
+    report_template::fill(out, "page", words, [&](std::string& onto, std::string_view slot) {
+      if (slot == "style") {
+        onto += report_style;
+      } else if (slot == "script") {
+        onto += report_script;
+      } else if (slot == "left_out") {
+        onto += left_out;
+      } else if (slot == "first_tiles") {
+        if (data) append_first_tiles(onto, *data);
+      } else if (slot == "collection") {
+        if (data) append_collection(onto, *data);
+      } else {
+        const auto name = std::find(std::begin(names), std::end(names), slot);
+        if (name == std::end(names)) return false;
+        onto += values[name - std::begin(names)];
+      }
+      return true;
+    });
+  };
+  std::string html;
+  fill_page(html);
   // What the page says it left out, at its longest, in whichever words the language says it.
   page_data most_left_out;
   most_left_out.captions_cut = std::max<std::size_t>(contents.posts.size(), 2);
   most_left_out.caption_bytes = max_caption_bytes_in_page;
-  const std::size_t rest = html.size() + sheet.size() + after_sheet.size() + first_open.size() + data_open.size() +
-                           end.size() + left_out_html(contents, most_left_out).size() + 1000;
-  const page_data data = data_of(page, max_report_page_bytes - std::min(rest, max_report_page_bytes));
-  const std::size_t heading_end = sheet.find("</h2>");
-  if (heading_end != std::string::npos) sheet.insert(heading_end + 5, left_out_html(contents, data));
-  html.reserve(html.size() + sheet.size() + after_sheet.size() + first_open.size() + data_open.size() + end.size() +
-               data.bytes);
-  html += sheet;
-  html += after_sheet;
-  html += first_open;
-  append_first_tiles(html, data);
-  html += data_open;
-  append_collection(html, data);
-  html += end;
+  const std::size_t rest = html.size() + left_out_html(contents, most_left_out, words).size() + 1000;
+  const page_data collection = data_of(page, max_report_page_bytes - std::min(rest, max_report_page_bytes));
+  left_out = left_out_html(contents, collection, words);
+  data = &collection;
+  const std::size_t size = html.size() + left_out.size() + collection.bytes;
+  html.clear();
+  html.reserve(size);
+  fill_page(html);
   return html;
 }
 
