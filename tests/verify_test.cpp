@@ -118,8 +118,8 @@ TEST_P(touched_collection, names_each_file_that_is_not_as_collected_and_never_re
 }
 
 INSTANTIATE_TEST_SUITE_P(verify, touched_collection, ::testing::ValuesIn(touched_cases),
-                         [](const ::testing::TestParamInfo<touched_case>& info) {
-                           std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<touched_case>& each) {
+                           std::string name = each.param.name;
                            for (char& letter : name) {
                              if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
                            }
