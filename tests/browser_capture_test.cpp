@@ -20,7 +20,7 @@
 #include "support/fake_service.hpp"
 #include "support/har_writer.hpp"
 #include "support/run_error_of.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

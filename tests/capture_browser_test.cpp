@@ -13,6 +13,7 @@
 #include "support/report_browser.hpp"
 #include "support/run_fixture.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "collect/base/sha256.hpp"
 #include "collect/base/utf8_path.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

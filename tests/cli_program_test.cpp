@@ -13,6 +13,7 @@
 #include "support/child_process.hpp"
 #include "support/fake_service.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

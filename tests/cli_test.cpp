@@ -13,6 +13,7 @@
 #include "support/fake_service.hpp"
 #include "support/har_writer.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "support/run_error_of.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

@@ -29,7 +29,6 @@
 
 #include "collect/run/run_log.hpp"
 #include "support/fake_service.hpp"
-#include "support/sheet_reader.hpp"
 #include "support/window_helpers.hpp"
 
 namespace {

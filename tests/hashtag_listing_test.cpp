@@ -6,7 +6,7 @@
 #include "collect/base/run_error.hpp"
 #include "collect/service/scheduler.hpp"
 #include "support/fake_service.hpp"
-#include "support/fake_transport.hpp"
+#include "support/fake_scheduler.hpp"
 #include "support/run_error_of.hpp"
 
 namespace {
@@ -32,16 +32,11 @@ json items(std::initializer_list<const char*> codes) {
   return made;
 }
 
-struct listing_fixture : ::testing::Test {
-  fake_transport transport;
-  run_context context;
-  std::optional<scheduler> requests;
+struct listing_fixture : ::testing::Test, fake_scheduler {
   std::optional<service_client> client;
 
   void SetUp() override {
-    context.sleep = [](std::chrono::milliseconds, std::stop_token) { return true; };
-    requests.emplace(transport, scheduler_settings{site, 0ms}, context);
-    client.emplace(*requests);
+    client.emplace(requests);
     transport.answer(home, {.status = 200});
   }
 

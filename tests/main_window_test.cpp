@@ -32,6 +32,7 @@
 #include "support/fake_service.hpp"
 #include "support/har_writer.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 #include "ui/gradient.hpp"
 #include "collect/run/run_log.hpp"
 #include "ui/main_window.hpp"

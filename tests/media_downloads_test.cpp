@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "collect/base/run_error.hpp"
-#include "support/fake_transport.hpp"
+#include "support/fake_scheduler.hpp"
 #include "support/run_error_of.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 
@@ -34,16 +34,9 @@ fake_reply bytes(std::string body) {
   return reply;
 }
 
-struct downloads_fixture : ::testing::Test {
+struct downloads_fixture : ::testing::Test, fake_scheduler {
   temp_folder folder;
   collection_record record{folder.path(), "sunset"};
-  fake_transport transport;
-  run_context context;
-  scheduler requests{transport, scheduler_settings{"https://service.test", 0ms}, context};
-
-  void SetUp() override {
-    context.sleep = [](std::chrono::milliseconds, std::stop_token) { return true; };
-  }
 
   // Waits for every file, and gives the post of each file saved.
   static std::vector<std::size_t> finish(media_downloads& downloads) {

@@ -10,7 +10,7 @@
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "support/run_error_of.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 #ifndef _WIN32
 #include <grp.h>

@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 #include "ui/main_window.hpp"
 #include "ui/options_dialog.hpp"
 

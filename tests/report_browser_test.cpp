@@ -14,7 +14,6 @@
 #include "support/fake_service.hpp"
 #include "support/report_browser.hpp"
 #include "support/run_fixture.hpp"
-#include "support/sheet_reader.hpp"
 #include "support/wrapping_language.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 #include "support/wrapping_language.hpp"
 
 namespace {

@@ -30,7 +30,7 @@
 
 #include "collect/run/run_log.hpp"
 #include "support/fake_service.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 #include "support/window_helpers.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "collect/service/service_answers.hpp"
 #include "support/fake_transport.hpp"
 #include "support/run_error_of.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "collect/run/scrape.hpp"
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 #include "support/test_certificates.hpp"
 
 namespace {

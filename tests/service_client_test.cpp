@@ -8,7 +8,7 @@
 #include "collect/net/http_client.hpp"
 #include "collect/service/scheduler.hpp"
 #include "support/fake_service.hpp"
-#include "support/fake_transport.hpp"
+#include "support/fake_scheduler.hpp"
 
 namespace {
 
@@ -19,10 +19,9 @@ using namespace std::chrono_literals;
 constexpr const char* site = "https://service.test";
 
 TEST(service_client, the_session_holds_a_csrf_token_that_api_requests_carry) {
-  fake_transport transport;
-  run_context context;
-  scheduler requests(transport, scheduler_settings{site, 0ms}, context);
-  service_client client(requests);
+  fake_scheduler fake;
+  fake_transport& transport = fake.transport;
+  service_client client(fake.requests);
   transport.answer(site + std::string("/"), {.status = 200, .body = "<html></html>"});
   transport.answer(site + std::string("/api/x"), {.status = 404, .body = "{}"});
   client.start_session("sunset");

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "collect/files/report_page.hpp"
 #include "support/run_error_of.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "collect/base/run_error.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/output_folders.hpp"
 #include "support/run_error_of.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 #ifdef _WIN32
 #include <windows.h>

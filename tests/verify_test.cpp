@@ -2,6 +2,7 @@
 // record does not hold, a link in a file's place, and no collection at all.
 #include "collect/run/verify.hpp"
 
+#include <cctype>
 #include <fstream>
 #include <map>
 
@@ -13,7 +14,7 @@
 #include "support/fake_service.hpp"
 #include "support/run_error_of.hpp"
 #include "support/run_fixture.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 
@@ -34,93 +35,96 @@ class collection_check_fixture : public run_fixture {
   fs::path file(const std::string& name) const { return at("images/#sunset") / name; }
 };
 
-TEST_F(collection_check_fixture, names_each_file_that_is_not_as_collected_and_never_repairs_it) {
-  struct {
-    const char* name;
-    void (*touch)(const fs::path& hashtag_folder);
-    std::vector<std::string> changed, missing, extra;
-  } cases[] = {
-      {"untouched", [](const fs::path&) {}, {}, {}, {}},
-      {"a byte changed",
-       [](const fs::path& hashtag_folder) {
-         std::fstream f(hashtag_folder / "alice_A2.jpg", std::ios::in | std::ios::out | std::ios::binary);
-         f.seekp(3);
-         f.put('\x7F');
-       },
-       {"alice_A2.jpg"}, {}, {}},
-      {"a file gone", [](const fs::path& hashtag_folder) { fs::remove(hashtag_folder / "alice_C3_2.mp4"); }, {}, {"alice_C3_2.mp4"}, {}},
-      {"a file the record does not hold",
-       [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "notes.txt") << "mine"; }, {}, {}, {"notes.txt"}},
+// What a person or another program may do to a collection, and what a check then names. Each case
+// starts from a collection of its own, so that one that fails leaves the others to say theirs.
+struct touched_case {
+  const char* name;
+  void (*touch)(const fs::path& hashtag_folder);
+  std::vector<std::string> changed, missing, extra;
+};
+
+const touched_case touched_cases[] = {
+    {"untouched", [](const fs::path&) {}, {}, {}, {}},
+    {"a byte changed",
+     [](const fs::path& hashtag_folder) {
+       std::fstream f(hashtag_folder / "alice_A2.jpg", std::ios::in | std::ios::out | std::ios::binary);
+       f.seekp(3);
+       f.put('\x7F');
+     },
+     {"alice_A2.jpg"}, {}, {}},
+    {"a file gone", [](const fs::path& hashtag_folder) { fs::remove(hashtag_folder / "alice_C3_2.mp4"); }, {}, {"alice_C3_2.mp4"}, {}},
+    {"a file the record does not hold",
+     [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "notes.txt") << "mine"; }, {}, {}, {"notes.txt"}},
 #ifndef _WIN32
-      {"a file replaced by a link to a copy of its bytes",
-       [](const fs::path& hashtag_folder) {
-         const fs::path copy = hashtag_folder.parent_path() / "copy.jpg";
-         fs::copy_file(hashtag_folder / "alice_A2.jpg", copy, fs::copy_options::overwrite_existing);
-         fs::remove(hashtag_folder / "alice_A2.jpg");
-         fs::create_symlink(copy, hashtag_folder / "alice_A2.jpg");
-       },
-       {"alice_A2.jpg"}, {}, {}},
-      {"a link the record does not hold",
-       [](const fs::path& hashtag_folder) { fs::create_symlink("/etc/hostname", hashtag_folder / "link.jpg"); }, {}, {}, {"link.jpg"}},
-      {"a link to a folder, never followed",
-       [](const fs::path& hashtag_folder) { fs::create_directory_symlink(hashtag_folder.parent_path(), hashtag_folder / "album"); },
-       {}, {}, {"album"}},
-      // Where the file system keeps names of other letter case apart, as Linux's do, this is a
-      // file of its own; where it folds them, it is the recorded file changed.
-      {"a name in other letter case with other bytes",
-       [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "ALICE_A1.JPG") << "planted"; }, {}, {}, {"ALICE_A1.JPG"}},
+    {"a file replaced by a link to a copy of its bytes",
+     [](const fs::path& hashtag_folder) {
+       const fs::path copy = hashtag_folder.parent_path() / "copy.jpg";
+       fs::copy_file(hashtag_folder / "alice_A2.jpg", copy, fs::copy_options::overwrite_existing);
+       fs::remove(hashtag_folder / "alice_A2.jpg");
+       fs::create_symlink(copy, hashtag_folder / "alice_A2.jpg");
+     },
+     {"alice_A2.jpg"}, {}, {}},
+    {"a link the record does not hold",
+     [](const fs::path& hashtag_folder) { fs::create_symlink("/etc/hostname", hashtag_folder / "link.jpg"); }, {}, {}, {"link.jpg"}},
+    {"a link to a folder, never followed",
+     [](const fs::path& hashtag_folder) { fs::create_directory_symlink(hashtag_folder.parent_path(), hashtag_folder / "album"); },
+     {}, {}, {"album"}},
+    // Where the file system keeps names of other letter case apart, as Linux's do, this is a
+    // file of its own; where it folds them, it is the recorded file changed.
+    {"a name in other letter case with other bytes",
+     [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "ALICE_A1.JPG") << "planted"; }, {}, {}, {"ALICE_A1.JPG"}},
 #else
-      {"a name in other letter case with other bytes",
-       [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "ALICE_A1.JPG") << "planted"; }, {"alice_A1.jpg"}, {}, {}},
+    {"a name in other letter case with other bytes",
+     [](const fs::path& hashtag_folder) { std::ofstream(hashtag_folder / "ALICE_A1.JPG") << "planted"; }, {"alice_A1.jpg"}, {}, {}},
 #endif
-      {"a planted folder", [](const fs::path& hashtag_folder) { fs::create_directory(hashtag_folder / "extras"); }, {}, {}, {"extras"}},
-      {"names that only end as a run's temporary files do",
-       [](const fs::path& hashtag_folder) {
-         for (const char* name : {"notes.tmp", "clip.part", "alice_A1.jpg.part", "x.writing-.tmp"}) std::ofstream(hashtag_folder / name) << name;
-       },
-       {}, {}, {"alice_A1.jpg.part", "clip.part", "notes.tmp", "x.writing-.tmp"}},
-      {"what a run leaves while it writes",
-       [](const fs::path& hashtag_folder) {
-         for (const char* name : {"alice_A9.jpg.0123abcd.part", "instagram_data.xlsx.writing-123.tmp", ".tagharvest-check-42.tmp"}) {
-           std::ofstream(hashtag_folder / name) << name;
-         }
-       },
-       {}, {}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path collection = at("images/#sunset");
-    c.touch(collection);
-    const auto before = file_bytes(collection / "alice_A2.jpg");
-    const collection_check check = check_collection(root, "sunset");
-    EXPECT_EQ(check.changed, c.changed);
-    EXPECT_TRUE(check.unreadable.empty());
-    EXPECT_EQ(check.missing, c.missing);
-    EXPECT_EQ(check.extra, c.extra);
-    EXPECT_EQ(check.matches(), c.changed.empty() && c.missing.empty() && c.extra.empty());
-    EXPECT_EQ(file_bytes(collection / "alice_A2.jpg"), before) << "a damaged file stays as it is";
-    const auto lines = check_lines(check, "sunset");
-    ASSERT_FALSE(lines.empty());
-    if (check.matches()) {
-      EXPECT_EQ(check.as_collected, 5u);  // two pictures, a carousel's picture, its picture and video
-      EXPECT_TRUE(lines.back().starts_with("#sunset: 5 files as collected")) << lines.back();
-    } else {
-      EXPECT_TRUE(lines.back().starts_with("#sunset does not match its record")) << lines.back();
-      for (const auto& name : c.changed) EXPECT_EQ(lines.front(), "changed: " + name);
-    }
-    // Back as it was for the next case: what was touched goes, and is collected again.
-    for (const auto& entry : fs::directory_iterator(collection)) {
-      const std::string name = entry.path().filename().string();
-      const bool collected = name == "instagram_data.xlsx" || name == "instagram_data.csv" || name.starts_with("tagharvest-") ||
-                             name == ".tagharvest.lock" || name.starts_with("alice_");
-      if (!collected || entry.is_symlink() || name.ends_with("part")) fs::remove(entry.path());
-    }
-    for (const char* touched : {"alice_A1.jpg", "alice_A2.jpg", "alice_C3_2.mp4"}) {
-      fs::remove(collection / touched);
-    }
-    scrape_hashtag("sunset", "3", options(), context());
+    {"a planted folder", [](const fs::path& hashtag_folder) { fs::create_directory(hashtag_folder / "extras"); }, {}, {}, {"extras"}},
+    {"names that only end as a run's temporary files do",
+     [](const fs::path& hashtag_folder) {
+       for (const char* name : {"notes.tmp", "clip.part", "alice_A1.jpg.part", "x.writing-.tmp"}) std::ofstream(hashtag_folder / name) << name;
+     },
+     {}, {}, {"alice_A1.jpg.part", "clip.part", "notes.tmp", "x.writing-.tmp"}},
+    {"what a run leaves while it writes",
+     [](const fs::path& hashtag_folder) {
+       for (const char* name : {"alice_A9.jpg.0123abcd.part", "instagram_data.xlsx.writing-123.tmp", ".tagharvest-check-42.tmp"}) {
+         std::ofstream(hashtag_folder / name) << name;
+       }
+     },
+     {}, {}, {}},
+};
+
+class touched_collection : public collection_check_fixture, public ::testing::WithParamInterface<touched_case> {};
+
+TEST_P(touched_collection, names_each_file_that_is_not_as_collected_and_never_repairs_it) {
+  const touched_case& c = GetParam();
+  const fs::path collection = at("images/#sunset");
+  c.touch(collection);
+  const auto before = file_bytes(collection / "alice_A2.jpg");
+  const collection_check check = check_collection(root, "sunset");
+  EXPECT_EQ(check.changed, c.changed);
+  EXPECT_TRUE(check.unreadable.empty());
+  EXPECT_EQ(check.missing, c.missing);
+  EXPECT_EQ(check.extra, c.extra);
+  EXPECT_EQ(check.matches(), c.changed.empty() && c.missing.empty() && c.extra.empty());
+  EXPECT_EQ(file_bytes(collection / "alice_A2.jpg"), before) << "a damaged file stays as it is";
+  const auto lines = check_lines(check, "sunset");
+  ASSERT_FALSE(lines.empty());
+  if (check.matches()) {
+    EXPECT_EQ(check.as_collected, 5u);  // two pictures, a carousel's picture, its picture and video
+    EXPECT_TRUE(lines.back().starts_with("#sunset: 5 files as collected")) << lines.back();
+  } else {
+    EXPECT_TRUE(lines.back().starts_with("#sunset does not match its record")) << lines.back();
+    for (const auto& name : c.changed) EXPECT_EQ(lines.front(), "changed: " + name);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(verify, touched_collection, ::testing::ValuesIn(touched_cases),
+                         [](const ::testing::TestParamInfo<touched_case>& each) {
+                           std::string name = each.param.name;
+                           for (char& letter : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
+                           }
+                           return name;
+                         });
 
 TEST_F(collection_check_fixture, its_lines_name_the_folder_by_its_full_path_when_started_from_a_relative_one) {
   const fs::path started_in = fs::current_path();

@@ -47,7 +47,7 @@
 #include "collect/run/run_log.hpp"
 #include "languages/languages.hpp"
 #include "support/pseudo_language.hpp"
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 #include "ui/main_window.hpp"
 #include "ui/options_dialog.hpp"
 

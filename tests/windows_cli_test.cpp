@@ -17,6 +17,7 @@
 #include "support/fake_service.hpp"
 #include "support/loopback_proxy.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 #include "support/test_certificates.hpp"
 
 namespace {

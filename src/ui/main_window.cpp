@@ -1,5 +1,5 @@
-// The main window: a 600 x 800 canvas, scaled down to fit smaller screens, its items, and what a
-// run shows on it.
+// The main window: a 600 x 800 canvas (scaled down as window_size says on smaller screens), its
+// items, and what a run shows on it.
 #include "ui/main_window.hpp"
 
 #include <algorithm>
@@ -36,6 +36,7 @@
 #include "ui/progress_view.hpp"
 #include "ui/gradient.hpp"
 #include "ui/resources.hpp"
+#include "ui/window_size.hpp"
 
 namespace tagharvest {
 namespace {
@@ -53,19 +54,6 @@ void main_window::show_plain_message(QMessageBox::Icon icon, const QString& text
   QMessageBox box(icon, window_title, text, QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.exec();
-}
-
-QSize fitted_window_size(QSize available, QMargins frame) {
-  const int width = available.width() - frame.left() - frame.right();
-  const int height = available.height() - frame.top() - frame.bottom();
-  if (width >= canvas_width && height >= canvas_height) return {canvas_width, canvas_height};
-  // Whole steps of 3 x 4, so that the scaled canvas fills the window exactly.
-  const int steps = std::max(1, std::min(width / 3, height / 4));
-  return {3 * steps, 4 * steps};
-}
-
-double canvas_scale(QSize window) {
-  return std::min({1.0, double(window.width()) / canvas_width, double(window.height()) / canvas_height});
 }
 
 main_window::main_window(run_function run, run_options options, run_log* log)

@@ -5,15 +5,14 @@
 #include <filesystem>
 #include <vector>
 
-#include <QMargins>
 #include <QMessageBox>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include "ui/options_dialog.hpp"
 #include "ui/progress_view.hpp"
 #include "ui/run_controller.hpp"
+#include "ui/window_size.hpp"
 
 class QDragEnterEvent;
 class QDropEvent;
@@ -27,19 +26,6 @@ class QPushButton;
 class QTimer;
 
 namespace tagharvest {
-
-/// The canvas's size in its own units: the window's size wherever that fits.
-inline constexpr int canvas_width = 600;
-inline constexpr int canvas_height = 800;
-
-/// The window's size on a screen whose free area (without the taskbar) is `available` and
-/// whose windows have the frame `frame`: 600 x 800 where that fits, else the largest size of the
-/// same 3 : 4 shape that does.
-QSize fitted_window_size(QSize available, QMargins frame);
-
-/// How much the canvas is drawn scaled in a window of `window`: 1 where 600 x 800 fits, else the
-/// largest scale at which the whole canvas shows.
-double canvas_scale(QSize window);
 
 /// The main window. Builds every item at once; the logo comes from
 /// resource_path("assets/kestrova-transparent.png").

@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace tagharvest::testing {
 

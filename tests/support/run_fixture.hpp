@@ -13,6 +13,7 @@
 #include "collect/run/scrape.hpp"
 #include "support/fake_service.hpp"
 #include "support/sheet_reader.hpp"
+#include "support/temp_files.hpp"
 
 namespace tagharvest::testing {
 

@@ -1,9 +1,6 @@
-// Reading workbooks back with openpyxl, and the temporary folders of tests.
+// Reading workbooks back with openpyxl.
 #include "support/sheet_reader.hpp"
 
-#include <fstream>
-#include <random>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,41 +51,6 @@ nlohmann::json read_sheet_look(const std::filesystem::path& path) {
 std::vector<std::string> read_link_cells(const std::filesystem::path& path) {
   const auto cells = run_reader(TAGHARVEST_READ_SHEET_LOOK, path, "--link-cells");
   return cells.is_discarded() ? std::vector<std::string>{} : cells["link_cells"].get<std::vector<std::string>>();
-}
-
-temp_folder::temp_folder() {
-  std::random_device random;
-  path_ = std::filesystem::temp_directory_path() / ("tagharvest-test-" + std::to_string(random()) + std::to_string(random()));
-  std::filesystem::create_directories(path_);
-}
-
-temp_folder::~temp_folder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-working_directory::working_directory(const std::filesystem::path& folder)
-    : previous_(std::filesystem::current_path()) {
-  std::filesystem::current_path(folder);
-}
-
-working_directory::~working_directory() { std::filesystem::current_path(previous_); }
-
-std::optional<std::string> file_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> partial_files(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().extension() == ".part") names.push_back(it->path().filename().string());
-  }
-  return names;
 }
 
 }  // namespace tagharvest::testing

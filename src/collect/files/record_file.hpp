@@ -12,6 +12,7 @@
 
 #include "collect/files/collection_record.hpp"
 #include "collect/files/media_row.hpp"
+#include "collect/files/record_layout.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,9 +30,6 @@ struct statement_finalizer {
 };
 /// A prepared statement, kept for the next use of its text or finalised when it goes.
 using statement_ptr = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
-
-/// The layout version that this Tagharvest writes.
-inline constexpr int record_layout_version = 5;
 
 /// One open record file.
 ///
