@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "collect/net/http_client.hpp"
+#include "collect/service/api_request.hpp"
 #include "collect/service/scheduler.hpp"
 #include "support/fake_service.hpp"
 #include "support/fake_scheduler.hpp"
@@ -28,7 +29,7 @@ TEST(service_client, the_session_holds_a_csrf_token_that_api_requests_carry) {
   const auto token = transport.cookie("csrftoken");
   ASSERT_TRUE(token);
   EXPECT_EQ(token->size(), 32u);
-  EXPECT_FALSE(client.api_request("/api/x", std::nullopt, "sunset")) << "a 404 is no answer";
+  EXPECT_FALSE(api_request(client, "/api/x", std::nullopt, "sunset")) << "a 404 is no answer";
   const auto& headers = transport.requests().back().headers;
   EXPECT_NE(std::find(headers.begin(), headers.end(), "X-CSRFToken: " + *token), headers.end());
 }
@@ -45,7 +46,7 @@ struct loopback_client : ::testing::Test {
   received_request look_up() {
     service.set_look_up(look_up_answer({}, ""));
     client.start_session("sunset");
-    client.api_request("/api/v1/tags/web_info/?tag_name=sunset", std::nullopt, "sunset");
+    api_request(client, "/api/v1/tags/web_info/?tag_name=sunset", std::nullopt, "sunset");
     const auto received = service.requests();
     EXPECT_EQ(received.size(), 2u);
     EXPECT_EQ(received.at(0).path, "/");

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "collect/base/run_error.hpp"
+#include "collect/service/api_request.hpp"
 #include "collect/service/refusals.hpp"
 #include "collect/service/service_answers.hpp"
 #include "collect/service/service_protocol.hpp"
@@ -101,11 +102,11 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
   const std::set<std::string> none_taken;
   std::set<std::string> held_met;
   post_budget budget(start.wanted, none_taken, &start.held, &held_met);
-  if (auto answer = client.api_request(std::string(protocol::look_up_path) + url_encode(bare), std::nullopt, bare)) {
+  if (auto answer = api_request(client, std::string(protocol::look_up_path) + url_encode(bare), std::nullopt, bare)) {
     first = read_answer(client, *answer, [&](const nlohmann::json& page) { return parse_look_up(page, budget); });
   } else {
     // The look-up interface answered 404: try the older logged-out one, once.
-    auto fallback = client.api_request(std::string(protocol::fallback_path) + url_encode(bare), std::nullopt, bare);
+    auto fallback = api_request(client, std::string(protocol::fallback_path) + url_encode(bare), std::nullopt, bare);
     if (!fallback) refuse(verdict::not_found, bare);
     first = read_answer(client, *fallback, [&](const nlohmann::json& page) { return parse_graphql_page(page, budget); });
     kind = shape::graphql;
@@ -157,11 +158,11 @@ std::optional<listing_page> hashtag_listing::fetch_page(const position_fields& a
     const std::string form = std::string(protocol::sections_form) + "&max_id=" + url_encode(at.max_id) +
                              "&page=" + url_encode(at.page) + "&next_media_ids=" + url_encode(at.media_ids);
     const std::string path = std::string(protocol::sections_path_prefix) + encoded + std::string(protocol::sections_path_suffix);
-    const std::optional<nlohmann::json> answer = client_->api_request(path, form, hashtag_);
+    const std::optional<nlohmann::json> answer = api_request(*client_, path, form, hashtag_);
     if (!answer) return std::nullopt;
     return read_answer(*client_, *answer, [&](const nlohmann::json& block) { return parse_sections_block(block, budget); });
   }
-  const std::optional<nlohmann::json> answer = client_->api_request(
+  const std::optional<nlohmann::json> answer = api_request(*client_, 
       std::string(protocol::fallback_path) + encoded + "&max_id=" + url_encode(at.max_id), std::nullopt, hashtag_);
   if (!answer) return std::nullopt;
   auto parsed = read_answer(*client_, *answer, [&](const nlohmann::json& data) { return parse_graphql_page(data, budget); });

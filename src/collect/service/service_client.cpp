@@ -4,6 +4,7 @@
 #include <random>
 
 #include "collect/net/url.hpp"
+#include "collect/service/api_request.hpp"
 #include "collect/service/scheduler.hpp"
 #include "collect/service/service_answers.hpp"
 #include "collect/service/service_protocol.hpp"
@@ -33,9 +34,8 @@ void service_client::start_session(const std::string& hashtag) {
   if (!requests_.cookie(protocol::csrf_cookie)) requests_.set_cookie(protocol::csrf_cookie, random_token(32));
 }
 
-std::optional<nlohmann::json> service_client::api_request(const std::string& path_and_query,
-                                                          const std::optional<std::string>& form,
-                                                          const std::string& hashtag) {
+service_answer service_client::send_api_request(const std::string& path_and_query, const std::optional<std::string>& form,
+                                                const std::string& hashtag) {
   auto headers = api_headers(hashtag);
   if (form) headers.push_back("Content-Type: application/x-www-form-urlencoded");
   service_answer answer = requests_.send({service_url() + path_and_query, std::move(headers), form, true, hashtag});
@@ -43,6 +43,12 @@ std::optional<nlohmann::json> service_client::api_request(const std::string& pat
       claim != answer.response.headers.end() && !claim->second.empty()) {
     www_claim_ = claim->second;
   }
+  return answer;
+}
+
+std::optional<nlohmann::json> api_request(service_client& client, const std::string& path_and_query,
+                                          const std::optional<std::string>& form, const std::string& hashtag) {
+  service_answer answer = client.send_api_request(path_and_query, form, hashtag);
   if (answer.judged.meaning == verdict::not_found) return std::nullopt;
   return std::move(answer.judged.json);
 }

@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-// Answers are read in the service layer's own files; only the type is named here.
-#include <nlohmann/json_fwd.hpp>
-
 namespace tagharvest {
 
 class scheduler;
+struct service_answer;
 
 class service_client {
  public:
@@ -25,11 +23,10 @@ class service_client {
   /// Throws run_error or run_stopped.
   void start_session(const std::string& hashtag);
 
-  /// The JSON answer of an API request (a POST when `form` is given), or nothing when the
-  /// service answered 404. Throws run_error or run_stopped.
-  std::optional<nlohmann::json> api_request(const std::string& path_and_query,
-                                            const std::optional<std::string>& form,
-                                            const std::string& hashtag);
+  /// The answer of an API request (a POST when `form` is given), judged; its JSON is read in the
+  /// service layer alone (api_request.hpp). Throws run_error or run_stopped.
+  service_answer send_api_request(const std::string& path_and_query, const std::optional<std::string>& form,
+                                  const std::string& hashtag);
 
   /// The service's address, as configured.
   const std::string& service_url() const;
