@@ -131,6 +131,24 @@ TEST(collection_record, keeps_posts_in_the_order_first_collected_and_their_lates
   EXPECT_FALSE(again.position());
 }
 
+// A run that collects only new posts writes the earlier ones' rows from the record: an output
+// column that the record keeps no place for would come back empty there.
+TEST(collection_record, gives_back_every_output_column_of_a_row) {
+  media_row row;
+  for (const media_column& column : media_columns) {
+    const std::string value = "the " + std::string(column.title) + " \xF0\x9F\x8C\x85";
+    std::visit([&](auto field) { row.*field = value; }, column.field);
+  }
+  temp_folder folder;
+  collection_record(folder.path(), "sunset").add_posts({{0, {"A", "1", 5, {row}}}});
+  const auto posts = collection_record(folder.path(), "sunset").collected_posts();
+  ASSERT_EQ(posts.size(), 1u);
+  ASSERT_EQ(posts[0].rows.size(), 1u);
+  for (const media_column& column : media_columns) {
+    EXPECT_EQ(column_value(posts[0].rows[0], column), column_value(row, column)) << column.title;
+  }
+}
+
 // Each earlier layout's tables as its code made them, to the space: a record's schema is
 // compared as stored. Released layouts never change, so these are fixed texts.
 constexpr const char* saved_files_of_layout_1 = R"sql(

@@ -10,7 +10,7 @@
 #include "collect/base/text.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "collect/files/output_folders.hpp"
-#include "collect/files/spreadsheet.hpp"
+#include "collect/files/media_row.hpp"
 
 namespace tagharvest {
 namespace {
@@ -93,12 +93,10 @@ void append_json_value(std::string& out, std::optional<std::string_view> value) 
 }
 
 
-// The names of a row's fields in the JSON file: the seven columns, then the post's own four;
-// "source" says where the post came from: "listing" (the service listed it) or "capture" (a
-// browser capture of the person's held it).
-constexpr std::string_view json_names[] = {"image_name", "username", "profile_url", "media_url", "embed_url", "caption",
-                                           "hashtags",   "post_id",  "shortcode",   "taken_at",  "source"};
-static_assert(std::size(json_names) == std::size(sheet_titles) + 4);
+// The names of a post's own fields in the JSON file, after the row's columns; "source" says where
+// the post came from: "listing" (the service listed it) or "capture" (a browser capture of the
+// person's held it).
+constexpr std::string_view post_field_names[] = {"post_id", "shortcode", "taken_at", "source"};
 
 
 }  // namespace
@@ -106,10 +104,10 @@ static_assert(std::size(json_names) == std::size(sheet_titles) + 4);
 std::string csv_text(const std::vector<collected_post>& posts) {
   std::string out = "\xEF\xBB\xBF";
   bool first = true;
-  for (const std::string_view title : sheet_titles) {
+  for (const media_column& column : media_columns) {
     if (!first) out += ',';
     first = false;
-    append_csv_field(out, title);
+    append_csv_field(out, column.title);
   }
   out += "\r\n";
   for (const auto& post : posts) {
@@ -133,17 +131,19 @@ std::string json_text(const std::vector<collected_post>& posts) {
       out += first ? "\n  {" : ",\n  {";
       first = false;
       const std::string time = post.taken_at ? iso_utc_time(*post.taken_at) : std::string{};
-      const auto columns = row_values(row);
       const std::optional<std::string_view> post_fields[] = {
           post.post_id, post.shortcode, post.taken_at ? std::optional<std::string_view>(time) : std::nullopt,
           post.origin == "capture" ? "capture" : "listing"};
-      for (std::size_t i = 0; i < std::size(json_names); ++i) {
-        if (i > 0) out += ", ";
+      static_assert(std::size(post_fields) == std::size(post_field_names));
+      const auto field = [&](std::string_view name, std::optional<std::string_view> value) {
+        if (out.back() != '{') out += ", ";
         out += '"';
-        out += json_names[i];
+        out += name;
         out += "\": ";
-        append_json_value(out, i < columns.size() ? columns[i] : post_fields[i - columns.size()]);
-      }
+        append_json_value(out, value);
+      };
+      for (const media_column& column : media_columns) field(column.json_name, column_value(row, column));
+      for (std::size_t i = 0; i < std::size(post_fields); ++i) field(post_field_names[i], post_fields[i]);
       out += '}';
     }
   }

@@ -23,7 +23,7 @@ struct export_choices {
 };
 
 /// The rows of `posts` as CSV that Excel opens with the right characters: UTF-8 with a
-/// byte-order mark, lines ended by CRLF, the sheet's seven titles first, every field quoted as
+/// byte-order mark, lines ended by CRLF, the sheet's column titles first, every field quoted as
 /// RFC 4180 allows (so a comma or a semicolon inside a value never splits it, whatever list
 /// separator the reader's Excel uses). A value that Excel would run as a formula gets a "'" in
 /// front: one that begins with a tab or a carriage return, or whose first character after white
@@ -31,10 +31,10 @@ struct export_choices {
 /// file has every value exactly.
 std::string csv_text(const std::vector<collected_post>& posts);
 
-/// The rows of `posts` as a JSON array of objects: the seven columns under the names
-/// "image_name", "username", "profile_url", "media_url", "embed_url", "caption" and
-/// "hashtags", and the post's "post_id", "shortcode" and "taken_at" (an ISO 8601 time in UTC,
-/// or null when unknown). An absent value is null. Broken UTF-8 becomes U+FFFD.
+/// The rows of `posts` as a JSON array of objects: each column under its JSON name
+/// ("image_name", "username", "profile_url", "media_url", "embed_url", "caption", "hashtags"),
+/// then the post's "post_id", "shortcode", "taken_at" (an ISO 8601 time in UTC, or null when
+/// unknown) and "source" ("listing" or "capture"). An absent value is null. Broken UTF-8 becomes U+FFFD.
 std::string json_text(const std::vector<collected_post>& posts);
 
 /// Writes the files that `formats` asks for into `folder`, each whole or not at all, beside the

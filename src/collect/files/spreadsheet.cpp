@@ -163,13 +163,6 @@ bool linkable(std::string_view address) {
   return escaped_length <= max_link_length;
 }
 
-// The look that makes the sheet readable as it opens: widths for the columns in order, the
-// header in bold and kept in view, and filter buttons over the columns.
-constexpr double column_widths[] = {34, 20, 42, 50, 48, 60, 30};
-static_assert(std::size(column_widths) == std::size(sheet_titles));
-constexpr std::size_t first_link_column = 2;  // Profile URL, Media URL, Embed URL
-constexpr std::size_t last_link_column = 4;
-
 // The formats of a workbook, made once and shared by its worksheets.
 struct sheet_formats {
   explicit sheet_formats(lxw_workbook* workbook)
@@ -180,27 +173,28 @@ struct sheet_formats {
   lxw_format* links;
 };
 
+// Writes one worksheet with the look that makes it readable as it opens: each column's width,
+// the header in bold and kept in view, and filter buttons over the columns.
 class sheet_writer {
  public:
   sheet_writer(const sheet_formats& formats, lxw_worksheet* sheet, const fs::path& path)
       : sheet_(sheet), path_(path), bold_(formats.bold), links_(formats.links) {
-    for (lxw_col_t column = 0; column < std::size(column_widths); ++column) {
-      worksheet_set_column(sheet_, column, column, column_widths[column], nullptr);
+    for (lxw_col_t column = 0; column < std::size(media_columns); ++column) {
+      worksheet_set_column(sheet_, column, column, media_columns[column].width, nullptr);
     }
     worksheet_freeze_panes(sheet_, 1, 0);
   }
 
   void write_header() {
     lxw_col_t column = 0;
-    for (std::string_view title : sheet_titles) write_text(sheet_, 0, column++, title, path_, bold_);
+    for (const media_column& each : media_columns) write_text(sheet_, 0, column++, each.title, path_, bold_);
   }
 
   void write_row(lxw_row_t row, const media_row& media) {
     const auto values = row_values(media);
     for (lxw_col_t column = 0; column < values.size(); ++column) {
       const std::string_view value = values[column].value_or("");
-      const bool link_column = column >= first_link_column && column <= last_link_column;
-      if (link_column && links_written_ < max_links && linkable(value)) {
+      if (media_columns[column].link && links_written_ < max_links && linkable(value)) {
         write_link(row, column, value);
       } else {
         write_text(sheet_, row, column, value, path_);
@@ -209,7 +203,7 @@ class sheet_writer {
   }
 
   void add_filter(lxw_row_t last_row) {
-    worksheet_autofilter(sheet_, 0, 0, last_row, static_cast<lxw_col_t>(std::size(sheet_titles) - 1));
+    worksheet_autofilter(sheet_, 0, 0, last_row, static_cast<lxw_col_t>(std::size(media_columns) - 1));
   }
 
  private:

@@ -10,10 +10,6 @@
 
 namespace tagharvest {
 
-/// The column titles, in order.
-inline constexpr std::string_view sheet_titles[] = {"Image Name", "Username",  "Profile URL", "Media URL",
-                                                     "Embed URL",  "Caption",   "Hashtags"};
-
 /// The rows that Excel opens in one worksheet, the header row among them.
 inline constexpr std::size_t max_worksheet_rows = 1048576;
 
