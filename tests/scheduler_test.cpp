@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "collect/base/run_error.hpp"
+#include "collect/service/refusals.hpp"
 #include "collect/service/service_answers.hpp"
 #include "support/fake_transport.hpp"
 #include "support/run_error_of.hpp"
@@ -20,6 +21,17 @@ using namespace std::chrono_literals;
 constexpr const char* site = "https://service.test";
 const std::string look_up = std::string(site) + "/api/x";
 constexpr const char* cdn = "https://scontent-cdg4-1.cdninstagram.com/";
+
+// The refusal of the service that `call()` met, before the listing names the hashtag in it.
+template <typename Call>
+std::optional<verdict> refusal_of(Call call) {
+  try {
+    call();
+  } catch (const service_refusal& refused) {
+    return refused.meaning;
+  }
+  return std::nullopt;
+}
 
 // A scheduler whose waits are recorded instead of slept, and whose log lines are kept.
 struct scheduler_fixture : ::testing::Test {
@@ -39,7 +51,7 @@ struct scheduler_fixture : ::testing::Test {
     requests.emplace(transport, scheduler_settings{site, 0ms}, context);
   }
 
-  service_answer ask(scheduler& on) { return on.send({look_up, {}, std::nullopt, true, "sunset"}); }
+  service_answer ask(scheduler& on) { return on.send({look_up, {}, std::nullopt, true}); }
 
   // Fetches `url` into the folder and waits until it ended; returns its report.
   transfer_report fetch(scheduler& on, const std::string& url) {
@@ -81,8 +93,6 @@ TEST_F(scheduler_fixture, refusals_of_the_network_end_the_run_at_once_with_their
        "The proxy server of this network refused to let Tagharvest through"},
       {"tls", {.error = transport_error(transport_error::reason::secure_connection_failed, "certificate")},
        "The secure connection to the service failed (certificate)"},
-      {"too large", {.error = transport_error(transport_error::reason::too_large, "big")},
-       "The service answered in a form Tagharvest does not understand."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,6 +106,13 @@ TEST_F(scheduler_fixture, refusals_of_the_network_end_the_run_at_once_with_their
     EXPECT_TRUE(waits.empty());
     EXPECT_EQ(fresh.count(look_up), 1);
   }
+}
+
+TEST_F(scheduler_fixture, an_answer_too_large_to_read_is_one_not_understood) {
+  transport.answer(look_up, {.error = transport_error(transport_error::reason::too_large, "big")});
+  EXPECT_EQ(refusal_of([&] { ask(*requests); }), verdict::bad_response);
+  EXPECT_TRUE(waits.empty());
+  EXPECT_EQ(transport.count(look_up), 1);
 }
 
 TEST_F(scheduler_fixture, a_first_request_without_a_connection_is_tried_once_more_soon) {
@@ -121,9 +138,7 @@ TEST_F(scheduler_fixture, requests_are_paced_from_the_end_of_the_last_one) {
 TEST_F(scheduler_fixture, an_unreadable_answer_is_logged_as_one_line_of_its_first_bytes) {
   const std::string body = "\x1b[31mred\r\nfake log line " + std::string(400, 'x');
   transport.answer(look_up, {.status = 200, .body = body});
-  const auto error = run_error_of([&] { ask(*requests); });
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->kind(), error_kind::bad_response);
+  EXPECT_EQ(refusal_of([&] { ask(*requests); }), verdict::bad_response);
   ASSERT_EQ(notes.size(), 1u);
   const std::string& line = notes[0];
   EXPECT_TRUE(line.starts_with("service: unreadable answer: \\x1B[31mred\\x0D\\x0Afake log line xxx")) << line;

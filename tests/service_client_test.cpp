@@ -25,7 +25,7 @@ TEST(service_client, the_session_holds_a_csrf_token_that_api_requests_carry) {
   service_client client(fake.requests);
   transport.answer(site + std::string("/"), {.status = 200, .body = "<html></html>"});
   transport.answer(site + std::string("/api/x"), {.status = 404, .body = "{}"});
-  client.start_session("sunset");
+  client.start_session();
   const auto token = transport.cookie("csrftoken");
   ASSERT_TRUE(token);
   EXPECT_EQ(token->size(), 32u);
@@ -45,7 +45,7 @@ struct loopback_client : ::testing::Test {
   // The session, then the look-up of "sunset"; returns what the look-up carried.
   received_request look_up() {
     service.set_look_up(look_up_answer({}, ""));
-    client.start_session("sunset");
+    client.start_session();
     api_request(client, "/api/v1/tags/web_info/?tag_name=sunset", std::nullopt, "sunset");
     const auto received = service.requests();
     EXPECT_EQ(received.size(), 2u);

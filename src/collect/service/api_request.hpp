@@ -12,7 +12,7 @@
 namespace tagharvest {
 
 /// The JSON answer of an API request (a POST when `form` is given), or nothing when the service
-/// answered 404. Throws run_error or run_stopped.
+/// answered 404. Throws service_refusal, run_error or run_stopped.
 std::optional<nlohmann::json> api_request(service_client& client, const std::string& path_and_query,
                                           const std::optional<std::string>& form, const std::string& hashtag);
 

@@ -30,6 +30,17 @@ auto read_answer(const service_client& client, const nlohmann::json& answer, Par
   }
 }
 
+// Runs `call`; a refusal of the service that it meets ends the run with its sentence, which
+// names `hashtag`.
+template <typename Call>
+auto naming_refusals(const std::string& hashtag, Call call) {
+  try {
+    return call();
+  } catch (const service_refusal& refused) {
+    refuse(refused.meaning, hashtag);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -74,7 +85,11 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
 hashtag_listing hashtag_listing::look_up(service_client& client, const std::string& hashtag, listing_start start) {
   const std::string bare = without_leading_hashes(hashtag);
   if (bare.empty()) hashtag_not_found(bare);
-  client.start_session(bare);
+  return naming_refusals(bare, [&] { return start_listing(client, bare, std::move(start)); });
+}
+
+hashtag_listing hashtag_listing::start_listing(service_client& client, const std::string& bare, listing_start start) {
+  client.start_session();
 
   const std::optional<parsed_position> resume = parse_position(start.position);
   if (resume) {
@@ -88,10 +103,12 @@ hashtag_listing hashtag_listing::look_up(service_client& client, const std::stri
         listing.take_page(std::move(*page), budget);
         return listing;
       }
-    } catch (const run_error& refused) {
+    } catch (const service_refusal& refused) {
       // A position the service no longer takes reads as not understood; every other refusal
-      // (slow down, login, no connection) would meet the look-up too.
-      if (refused.kind() != error_kind::bad_response) throw;
+      // (login, blocked) would meet the look-up too.
+      if (refused.meaning != verdict::bad_response) throw;
+    } catch (const run_error& unread) {
+      if (unread.kind() != error_kind::bad_response) throw;  // slow down, no connection
     }
     start = {listing.wanted_, std::move(listing.held_), {}};
   }
@@ -134,7 +151,7 @@ std::optional<post_record> hashtag_listing::next() {
       if (seen_.insert(post.shortcode).second) return post;
     }
     if (!more_) return std::nullopt;
-    fetch_next_page();
+    naming_refusals(hashtag_, [&] { fetch_next_page(); });
   }
 }
 

@@ -82,6 +82,7 @@ class hashtag_listing : public post_source {
  private:
   enum class shape { sections, graphql };
   hashtag_listing(service_client& client, std::string hashtag, shape kind, listing_start start);
+  static hashtag_listing start_listing(service_client& client, const std::string& bare, listing_start start);
   void take_page(listing_page&& page, const post_budget& budget);
   /// The page at `at`, its posts as `budget` admits them, or nothing when the service answered
   /// 404. The answer's JSON stays inside: the run includes this header.

@@ -15,6 +15,12 @@ namespace tagharvest {
 /// What a person can do when the service will not list a hashtag to anonymous callers.
 std::string collect_from_your_browser();
 
+/// A refusal of the service as the scheduler meets it, before its sentence: the listing, which
+/// knows the hashtag, turns it into the person's words with refuse().
+struct service_refusal {
+  verdict meaning;
+};
+
 /// Ends the run with the plain message for a refusal of the service. `tag` names the hashtag.
 [[noreturn]] void refuse(verdict meaning, const std::string& tag);
 

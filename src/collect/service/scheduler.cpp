@@ -97,7 +97,7 @@ service_answer scheduler::send_once_with_retries(const service_request& request)
     try {
       response = exchange(request);
     } catch (const transport_error& error) {
-      wait_after_failure(error, request, tries);
+      wait_after_failure(error, tries);
       continue;
     }
     reached_service_ = true;
@@ -108,7 +108,7 @@ service_answer scheduler::send_once_with_retries(const service_request& request)
     if (judged.meaning == verdict::ok || judged.meaning == verdict::not_found) {
       return {std::move(response), std::move(judged)};
     }
-    wait_after_refusal(judged.meaning, response, request, tries);
+    wait_after_refusal(judged.meaning, response, tries);
   }
 }
 
@@ -129,7 +129,7 @@ http_response scheduler::exchange(const service_request& request) {
 }
 
 // A failure below HTTP: waits before the next try when one may cure it, else ends the run.
-void scheduler::wait_after_failure(const transport_error& error, const service_request& request, tries_so_far& tries) {
+void scheduler::wait_after_failure(const transport_error& error, tries_so_far& tries) {
   if (error.why() == transport_error::reason::stopped) throw run_stopped{};
   if (auto refusal = network_refusal(error)) {
     context_.log_line("network: " + std::string(error.what()));
@@ -137,7 +137,7 @@ void scheduler::wait_after_failure(const transport_error& error, const service_r
   }
   if (error.why() == transport_error::reason::too_large) {
     context_.log_line("service: " + std::string(error.what()));
-    refuse(verdict::bad_response, request.hashtag);
+    throw service_refusal{verdict::bad_response};
   }
   if (error.why() == transport_error::reason::no_connection && !reached_service_) {
     // Not a single answer yet: most likely offline, so the verdict comes quickly.
@@ -155,8 +155,7 @@ void scheduler::wait_after_failure(const transport_error& error, const service_r
 
 // An answer that is neither ok nor not found: waits before the next try when the service asks
 // us to slow down or is having trouble, else ends the run with the refusal's sentence.
-void scheduler::wait_after_refusal(verdict meaning, const http_response& response, const service_request& request,
-                                   tries_so_far& tries) {
+void scheduler::wait_after_refusal(verdict meaning, const http_response& response, tries_so_far& tries) {
   switch (meaning) {
     case verdict::rate_limited: {
       const auto pause = retry_after(response, context_.now());
@@ -169,16 +168,16 @@ void scheduler::wait_after_refusal(verdict meaning, const http_response& respons
         return context_.wait_or_stop(transient_backoff[static_cast<std::size_t>(tries.transient++)],
                                      trouble_retry_notice());
       }
-      refuse(meaning, request.hashtag);
+      throw service_refusal{meaning};
     case verdict::bad_response:
       log_unreadable_answer();
-      refuse(meaning, request.hashtag);
+      throw service_refusal{meaning};
     case verdict::ok:  // send() returns ok and not found: neither reaches here
     case verdict::not_found:
     case verdict::blocked:
     case verdict::login_required:
     case verdict::retired:
-      refuse(meaning, request.hashtag);
+      throw service_refusal{meaning};
   }
 }
 

@@ -50,7 +50,6 @@ struct service_request {
   std::vector<std::string> headers;
   std::optional<std::string> form;  ///< a POST body; none means GET
   bool expect_json = true;          ///< false: any 2xx answer will do (the home page)
-  std::string hashtag;              ///< named in the sentence of a refusal
 };
 
 /// The final answer to a service_request, with its JSON: in service_answers.hpp, which only
@@ -161,9 +160,8 @@ class scheduler {
   };
   service_answer send_once_with_retries(const service_request& request);
   http_response exchange(const service_request& request);
-  void wait_after_failure(const transport_error& error, const service_request& request, tries_so_far& tries);
-  void wait_after_refusal(verdict meaning, const http_response& response, const service_request& request,
-                          tries_so_far& tries);
+  void wait_after_failure(const transport_error& error, tries_so_far& tries);
+  void wait_after_refusal(verdict meaning, const http_response& response, tries_so_far& tries);
   void pace();
   void start_due();
   bool allowed(const std::string& url) const;

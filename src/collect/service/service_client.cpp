@@ -28,9 +28,9 @@ service_client::service_client(scheduler& requests) : requests_(requests) {}
 
 const std::string& service_client::service_url() const { return requests_.service_url(); }
 
-void service_client::start_session(const std::string& hashtag) {
+void service_client::start_session() {
   requests_.send({service_url() + "/", {"Accept-Language: " + std::string(protocol::accept_language)}, std::nullopt,
-                  false, hashtag});
+                  false});
   if (!requests_.cookie(protocol::csrf_cookie)) requests_.set_cookie(protocol::csrf_cookie, random_token(32));
 }
 
@@ -38,7 +38,7 @@ service_answer service_client::send_api_request(const std::string& path_and_quer
                                                 const std::string& hashtag) {
   auto headers = api_headers(hashtag);
   if (form) headers.push_back("Content-Type: application/x-www-form-urlencoded");
-  service_answer answer = requests_.send({service_url() + path_and_query, std::move(headers), form, true, hashtag});
+  service_answer answer = requests_.send({service_url() + path_and_query, std::move(headers), form, true});
   if (const auto claim = answer.response.headers.find(std::string(protocol::www_claim_response_header));
       claim != answer.response.headers.end() && !claim->second.empty()) {
     www_claim_ = claim->second;

@@ -19,12 +19,12 @@ class service_client {
   explicit service_client(scheduler& requests);
 
   /// Opens the service's home page, as a browser would before its first API request, and makes
-  /// sure a CSRF cookie is held. `hashtag` is named in refusal messages.
-  /// Throws run_error or run_stopped.
-  void start_session(const std::string& hashtag);
+  /// sure a CSRF cookie is held. Throws service_refusal, run_error or run_stopped.
+  void start_session();
 
-  /// The answer of an API request (a POST when `form` is given), judged; its JSON is read in the
-  /// service layer alone (api_request.hpp). Throws run_error or run_stopped.
+  /// The answer of an API request (a POST when `form` is given) made from `hashtag`'s page,
+  /// judged; its JSON is read in the service layer alone (api_request.hpp). Throws
+  /// service_refusal, run_error or run_stopped.
   service_answer send_api_request(const std::string& path_and_query, const std::optional<std::string>& form,
                                   const std::string& hashtag);
 
