@@ -611,6 +611,20 @@
         <extracomment>%1 is the name of a file.</extracomment>
         <translation>%1 konnte nicht heruntergeladen werden: Die Verbindung ist fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>A download failed; trying again</source>
+        <translation>Ein Download ist fehlgeschlagen; neuer Versuch</translation>
+    </message>
+    <message>
+        <source>Could not download %1: too many redirects.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>%1 konnte nicht heruntergeladen werden: zu viele Weiterleitungen.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the service answered HTTP %2.</source>
+        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
+        <translation>%1 konnte nicht heruntergeladen werden: Der Dienst antwortete mit HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1059,20 +1073,6 @@
     <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Pause zwischen den Anfragen, wie bei einem Menschen</translation>
-    </message>
-    <message>
-        <source>Could not download %1: too many redirects.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>%1 konnte nicht heruntergeladen werden: zu viele Weiterleitungen.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the service answered HTTP %2.</source>
-        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
-        <translation>%1 konnte nicht heruntergeladen werden: Der Dienst antwortete mit HTTP %2.</translation>
-    </message>
-    <message>
-        <source>A download failed; trying again</source>
-        <translation>Ein Download ist fehlgeschlagen; neuer Versuch</translation>
     </message>
 </context>
 <context>

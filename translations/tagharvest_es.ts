@@ -611,6 +611,20 @@
         <extracomment>%1 is the name of a file.</extracomment>
         <translation>No se pudo descargar %1: la conexión falló.</translation>
     </message>
+    <message>
+        <source>A download failed; trying again</source>
+        <translation>Falló una descarga; reintentando</translation>
+    </message>
+    <message>
+        <source>Could not download %1: too many redirects.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>No se pudo descargar %1: demasiadas redirecciones.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the service answered HTTP %2.</source>
+        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
+        <translation>No se pudo descargar %1: el servicio respondió HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1059,20 +1073,6 @@
     <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Pausa entre solicitudes, como haría una persona</translation>
-    </message>
-    <message>
-        <source>Could not download %1: too many redirects.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>No se pudo descargar %1: demasiadas redirecciones.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the service answered HTTP %2.</source>
-        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
-        <translation>No se pudo descargar %1: el servicio respondió HTTP %2.</translation>
-    </message>
-    <message>
-        <source>A download failed; trying again</source>
-        <translation>Falló una descarga; reintentando</translation>
     </message>
 </context>
 <context>

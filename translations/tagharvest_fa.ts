@@ -603,6 +603,20 @@
         <extracomment>%1 is the name of a file.</extracomment>
         <translation>دانلود %1 ممکن نشد: اتصال ناموفق بود.</translation>
     </message>
+    <message>
+        <source>A download failed; trying again</source>
+        <translation>یک دانلود ناموفق بود؛ در حال تلاش دوباره</translation>
+    </message>
+    <message>
+        <source>Could not download %1: too many redirects.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>دانلود %1 ممکن نشد: تغییر مسیرها بیش از حد بود.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the service answered HTTP %2.</source>
+        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
+        <translation>دانلود %1 ممکن نشد: سرویس با HTTP %2 پاسخ داد.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1036,20 +1050,6 @@
     <message>
         <source>Pausing between requests, as a person would</source>
         <translation>مکث میان درخواست‌ها، همان‌طور که یک انسان مکث می‌کند</translation>
-    </message>
-    <message>
-        <source>Could not download %1: too many redirects.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>دانلود %1 ممکن نشد: تغییر مسیرها بیش از حد بود.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the service answered HTTP %2.</source>
-        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
-        <translation>دانلود %1 ممکن نشد: سرویس با HTTP %2 پاسخ داد.</translation>
-    </message>
-    <message>
-        <source>A download failed; trying again</source>
-        <translation>یک دانلود ناموفق بود؛ در حال تلاش دوباره</translation>
     </message>
 </context>
 <context>

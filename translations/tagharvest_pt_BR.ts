@@ -611,6 +611,20 @@
         <extracomment>%1 is the name of a file.</extracomment>
         <translation>Não foi possível baixar %1: a conexão falhou.</translation>
     </message>
+    <message>
+        <source>A download failed; trying again</source>
+        <translation>Um download falhou; tentando novamente</translation>
+    </message>
+    <message>
+        <source>Could not download %1: too many redirects.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Não foi possível baixar %1: redirecionamentos demais.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the service answered HTTP %2.</source>
+        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
+        <translation>Não foi possível baixar %1: o serviço respondeu HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1059,20 +1073,6 @@
     <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Pausa entre as solicitações, como uma pessoa faria</translation>
-    </message>
-    <message>
-        <source>Could not download %1: too many redirects.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Não foi possível baixar %1: redirecionamentos demais.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the service answered HTTP %2.</source>
-        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
-        <translation>Não foi possível baixar %1: o serviço respondeu HTTP %2.</translation>
-    </message>
-    <message>
-        <source>A download failed; trying again</source>
-        <translation>Um download falhou; tentando novamente</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,20 @@
         <extracomment>%1 is the name of a file.</extracomment>
         <translation>Не удалось загрузить %1: сбой соединения.</translation>
     </message>
+    <message>
+        <source>A download failed; trying again</source>
+        <translation>Загрузка не удалась; повторная попытка</translation>
+    </message>
+    <message>
+        <source>Could not download %1: too many redirects.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>Не удалось загрузить %1: слишком много перенаправлений.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the service answered HTTP %2.</source>
+        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
+        <translation>Не удалось загрузить %1: сервис ответил HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1082,20 +1096,6 @@
     <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Пауза между запросами, как у человека</translation>
-    </message>
-    <message>
-        <source>Could not download %1: too many redirects.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>Не удалось загрузить %1: слишком много перенаправлений.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the service answered HTTP %2.</source>
-        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
-        <translation>Не удалось загрузить %1: сервис ответил HTTP %2.</translation>
-    </message>
-    <message>
-        <source>A download failed; trying again</source>
-        <translation>Загрузка не удалась; повторная попытка</translation>
     </message>
 </context>
 <context>

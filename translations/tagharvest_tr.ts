@@ -603,6 +603,20 @@
         <extracomment>%1 is the name of a file.</extracomment>
         <translation>%1 indirilemedi: bağlantı başarısız oldu.</translation>
     </message>
+    <message>
+        <source>A download failed; trying again</source>
+        <translation>Bir indirme başarısız oldu; yeniden deneniyor</translation>
+    </message>
+    <message>
+        <source>Could not download %1: too many redirects.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>%1 indirilemedi: çok fazla yönlendirme.</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the service answered HTTP %2.</source>
+        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
+        <translation>%1 indirilemedi: hizmet HTTP %2 yanıtı verdi.</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1036,20 +1050,6 @@
     <message>
         <source>Pausing between requests, as a person would</source>
         <translation>Bir insanın yapacağı gibi istekler arasında ara veriliyor</translation>
-    </message>
-    <message>
-        <source>Could not download %1: too many redirects.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>%1 indirilemedi: çok fazla yönlendirme.</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the service answered HTTP %2.</source>
-        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
-        <translation>%1 indirilemedi: hizmet HTTP %2 yanıtı verdi.</translation>
-    </message>
-    <message>
-        <source>A download failed; trying again</source>
-        <translation>Bir indirme başarısız oldu; yeniden deneniyor</translation>
     </message>
 </context>
 <context>

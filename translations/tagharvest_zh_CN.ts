@@ -603,6 +603,20 @@
         <extracomment>%1 is the name of a file.</extracomment>
         <translation>无法下载 %1：连接失败。</translation>
     </message>
+    <message>
+        <source>A download failed; trying again</source>
+        <translation>下载失败；正在重试</translation>
+    </message>
+    <message>
+        <source>Could not download %1: too many redirects.</source>
+        <extracomment>%1 is the name of a file.</extracomment>
+        <translation>无法下载 %1：重定向次数过多。</translation>
+    </message>
+    <message>
+        <source>Could not download %1: the service answered HTTP %2.</source>
+        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
+        <translation>无法下载 %1：该服务返回了 HTTP %2。</translation>
+    </message>
 </context>
 <context>
     <name>report_chart</name>
@@ -1036,20 +1050,6 @@
     <message>
         <source>Pausing between requests, as a person would</source>
         <translation>在请求之间暂停，如同真人操作</translation>
-    </message>
-    <message>
-        <source>Could not download %1: too many redirects.</source>
-        <extracomment>%1 is the name of a file.</extracomment>
-        <translation>无法下载 %1：重定向次数过多。</translation>
-    </message>
-    <message>
-        <source>Could not download %1: the service answered HTTP %2.</source>
-        <extracomment>%1 is the name of a file; %2 an HTTP status code, such as 404.</extracomment>
-        <translation>无法下载 %1：该服务返回了 HTTP %2。</translation>
-    </message>
-    <message>
-        <source>A download failed; trying again</source>
-        <translation>下载失败；正在重试</translation>
     </message>
 </context>
 <context>

@@ -88,9 +88,16 @@ std::optional<run_error> network_refusal(const transport_error& error) {
                                   "The proxy server of this network refused to let Tagharvest through: it asks for a "
                                   "sign-in that your Windows account did not satisfy. Ask your IT department to let "
                                   "Tagharvest use the proxy."));
-    default:
+    case transport_error::reason::no_connection:  // tried again, then the service is unreachable
+    case transport_error::reason::other:
+    case transport_error::reason::timed_out:
+    case transport_error::reason::interrupted:
+    case transport_error::reason::too_large:  // the answer's or the file's own sentence
+    case transport_error::reason::file_failed:
+    case transport_error::reason::stopped:
       return std::nullopt;
   }
+  return std::nullopt;
 }
 
 std::string offline_retry_notice() { return translated("refusals", "Cannot reach the service; trying again"); }
@@ -100,6 +107,8 @@ std::string connection_retry_notice() { return translated("refusals", "The conne
 std::string slow_down_notice() { return translated("refusals", "The service asks us to slow down"); }
 
 std::string trouble_retry_notice() { return translated("refusals", "The service is having trouble; trying again"); }
+
+std::string download_retry_notice() { return translated("refusals", "A download failed; trying again"); }
 
 run_error media_address_refused(const std::string& name) {
   //: %1 is the name of a file.
@@ -120,6 +129,19 @@ run_error media_connection_failed(const std::string& name) {
   //: %1 is the name of a file.
   return run_error(error_kind::unreachable,
                    filled(translated("refusals", "Could not download %1: the connection failed."), {name}));
+}
+
+run_error media_too_many_redirects(const std::string& name) {
+  //: %1 is the name of a file.
+  return run_error(error_kind::unreachable,
+                   filled(translated("refusals", "Could not download %1: too many redirects."), {name}));
+}
+
+run_error media_refused(const std::string& name, long status) {
+  //: %1 is the name of a file; %2 an HTTP status code, such as 404.
+  return run_error(error_kind::unreachable,
+                   filled(translated("refusals", "Could not download %1: the service answered HTTP %2."),
+                          {name, std::to_string(status)}));
 }
 
 }  // namespace tagharvest

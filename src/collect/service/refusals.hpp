@@ -44,11 +44,16 @@ std::string offline_retry_notice();
 std::string connection_retry_notice();
 std::string slow_down_notice();
 std::string trouble_retry_notice();
+/// What a person reads while a failed download waits to be tried again.
+std::string download_retry_notice();
 
 /// The failure of one media file, `name` as shown to the person: its address is not one that
-/// Tagharvest fetches, it is larger than any of the service's files, or its connection failed.
+/// Tagharvest fetches, it is larger than any of the service's files, its connection failed, it
+/// was redirected too often, or the service answered it with the HTTP status `status`.
 run_error media_address_refused(const std::string& name);
 run_error media_too_large(const std::string& name);
 run_error media_connection_failed(const std::string& name);
+run_error media_too_many_redirects(const std::string& name);
+run_error media_refused(const std::string& name, long status);
 
 }  // namespace tagharvest

@@ -342,11 +342,7 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
   const long status = result.response.status;
   if (status >= 300 && status < 400 && !result.response.location.empty()) {
     if (++it->redirects > settings_.max_redirects) {
-      //: %1 is the name of a file.
-      return fail(it,
-                  run_error(error_kind::unreachable,
-                            filled(translated("scheduler", "Could not download %1: too many redirects."), {shown_value(name)})),
-                  {});
+      return fail(it, media_too_many_redirects(shown_value(name)), {});
     }
     it->url = result.response.location;
     it->state = transfer_state::queued;
@@ -356,12 +352,7 @@ void scheduler::handle(std::list<transfer>::iterator it, const transfer_result& 
   if (status < 200 || status >= 300) {
     const bool expired = status == 403 && says_signature_expired(result.response.body);
     if (expired) context_.log_detail("download " + shown_value(name) + ": HTTP 403, its address has expired");
-    //: %1 is the name of a file; %2 an HTTP status code, such as 404.
-    return fail(it,
-                run_error(error_kind::unreachable,
-                          filled(translated("scheduler", "Could not download %1: the service answered HTTP %2."),
-                                 {shown_value(name), std::to_string(status)})),
-                {}, expired);
+    return fail(it, media_refused(shown_value(name), status), {}, expired);
   }
   context_.log_detail("downloaded " + name + ": HTTP " + std::to_string(status) + ", " +
                       std::to_string(result.response.bytes_saved) + " bytes");
@@ -392,7 +383,7 @@ void scheduler::wait_for_retry() {
   if (first == std::chrono::system_clock::time_point::max()) return;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - context_.now());
   if (left.count() > 0) {
-    context_.wait_or_stop(left, translated("scheduler", "A download failed; trying again"));
+    context_.wait_or_stop(left, download_retry_notice());
     for (auto& item : transfers_) item.due -= left;
   }
   start_due();
