@@ -1,21 +1,18 @@
-// The folder's collection record: what it keeps between runs, and the files it refuses to touch.
+// The folder's collection record: what it keeps between runs, the records of earlier layouts, and
+// a record planted before a run. (A file that is no record of ours: record_file_test.cpp.)
 #include "collect/files/collection_record.hpp"
 #include "collect/files/record_file.hpp"
 
-#include <fstream>
 #include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "collect/base/run_error.hpp"
 #include "collect/base/utf8_path.hpp"
 #include "support/fake_service.hpp"
+#include "support/record_database.hpp"
 #include "support/run_error_of.hpp"
 #include "support/run_fixture.hpp"
 #include "support/temp_files.hpp"
@@ -45,49 +42,6 @@ TEST(collection_record, keeps_each_file_for_its_item_and_finds_it_whatever_the_l
   again.add({{"alice_cx9.jpg", {"Other", 0, "media"}}});
   EXPECT_EQ(again.slot_of("Alice_Cx9.jpg"), (file_slot{"Other", 0, "media"}));
   EXPECT_EQ(again.name_of({"Cx9", 0, "media"}), std::nullopt);
-}
-
-// Writes an SQLite database at `path` with `sql`.
-void make_database(const fs::path& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(utf8_from_path(path).c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
-
-TEST(collection_record, a_file_it_cannot_trust_is_named_and_left_as_it_is) {
-  struct {
-    const char* name;
-    std::function<void(const fs::path&)> make;
-    const char* words;
-  } cases[] = {
-      {"damaged", [](const fs::path& path) { std::ofstream(path, std::ios::binary) << std::string(4096, 'x'); },
-       "is damaged, so nothing was collected. Move it out of the folder or rename it"},
-      {"another program's database",
-       [](const fs::path& path) { make_database(path, "CREATE TABLE notes(text); PRAGMA application_id = 42;"); },
-       "is not a Tagharvest collection record"},
-      {"a database without an id but with tables",
-       [](const fs::path& path) { make_database(path, "CREATE TABLE notes(text);"); },
-       "is not a Tagharvest collection record"},
-      {"written by a newer version",
-       [](const fs::path& path) {
-         make_database(path, "CREATE TABLE later(x); PRAGMA application_id = 1415669608; PRAGMA user_version = 9;");
-       },
-       "was written by a newer version of Tagharvest"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    temp_folder folder;
-    const fs::path path = folder.path() / "tagharvest-record.sqlite";
-    c.make(path);
-    const auto before = file_bytes(path);
-    const auto error = run_error_of([&] { collection_record record(folder.path(), "sunset"); });
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind(), error_kind::file_system);
-    EXPECT_NE(std::string(error->what()).find(utf8_from_path(path)), std::string::npos) << error->what();
-    EXPECT_NE(std::string(error->what()).find(c.words), std::string::npos) << error->what();
-    EXPECT_EQ(file_bytes(path), before);
-  }
 }
 
 media_row row_of(std::string file, std::string caption) {
@@ -331,29 +285,6 @@ TEST(collection_record, a_record_of_an_earlier_layout_copied_from_another_hashta
   }
 }
 
-#ifdef _WIN32
-// Where wine can make a symbolic link, a record that is one is refused as on Linux (the table
-// below makes them with the Linux system's own links).
-TEST(collection_record, a_record_that_is_a_windows_symbolic_link_is_refused) {
-  temp_folder folder;
-  const fs::path beach = folder.path() / "#beach";
-  const fs::path sunset = folder.path() / "#sunset";
-  fs::create_directories(beach);
-  fs::create_directories(sunset);
-  { collection_record other(beach, "beach"); }
-  const fs::path link = sunset / "tagharvest-record.sqlite";
-  // Wine says yes and makes nothing, and shows the Linux system's links as plain files: there,
-  // only a real Windows can show a link.
-  if (!CreateSymbolicLinkW(link.c_str(), (beach / "tagharvest-record.sqlite").c_str(),
-                           SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
-      GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    GTEST_SKIP() << "this system made no symbolic link here (error " << GetLastError() << ")";
-  }
-  const auto error = run_error_of([&] { collection_record record(sunset, "sunset"); });
-  ASSERT_TRUE(error);
-  EXPECT_NE(std::string(error->what()).find("is a link to another file"), std::string::npos) << error->what();
-}
-#endif
 
 // A hashtag folder that someone else prepared: a record changed or planted in it, before the
 // next run of the hashtag. Each is refused before any download and left exactly as it is, or
