@@ -77,7 +77,7 @@ TEST_F(report_in_browser, shows_what_the_sheet_lists_keeps_text_as_text_and_fetc
       {{"key", "ArrowRight"}},
       {{"eval", "[document.getElementById('page-number').textContent, location.hash]"}},
       {{"click", "button[data-tag=\"beach\"]"}},
-      {{"eval", "[document.getElementById('sheet-status').textContent, location.hash, "
+      {{"eval", "[document.getElementById('tiles-status').textContent, location.hash, "
                 "[...document.querySelectorAll('#tiles li')].map(t => t.dataset.file)]"}},
       {{"eval", "document.getElementById('duplicates').textContent"}},
       {{"eval", "document.getElementById('missing').textContent"}},
@@ -237,7 +237,7 @@ TEST_F(report_in_browser, draws_the_first_tiles_from_the_data_ahead_of_the_colle
   std::ofstream(page, std::ios::binary | std::ios::trunc) << html;
   const json seen = drive_page(page, json::array({
       {{"wait_for", "document.querySelectorAll('#tiles li').length > 0"}},
-      {{"eval", "[document.getElementById('sheet-status').textContent, document.getElementById('page-number').textContent,"
+      {{"eval", "[document.getElementById('tiles-status').textContent, document.getElementById('page-number').textContent,"
                 " [...document.querySelectorAll('#tiles li')].map(t => t.dataset.file + ' ' + t.querySelector('.caption').textContent)]"}},
   }));
   ASSERT_FALSE(seen.is_discarded());
@@ -275,7 +275,7 @@ TEST_F(report_in_browser, in_a_language_the_scripts_words_and_numbers_are_the_la
       " else if (depth === 0) left += c; } const words = left.match(/\\S*[A-Za-z]\\S*/g) || [];"
       " for (const e of document.querySelectorAll('[aria-label]')) if (!e.getAttribute('aria-label').startsWith('\u00AB'))"
       " words.push(e.getAttribute('aria-label')); return words; })()";
-  const std::string status = "[document.getElementById('sheet-status').textContent, document.getElementById('page-number').textContent]";
+  const std::string status = "[document.getElementById('tiles-status').textContent, document.getElementById('page-number').textContent]";
   const json seen = drive_page(page_folder / "tagharvest-report.html", json::array({
       {{"wait_for", "document.querySelectorAll('#tiles li').length > 0 && document.querySelector('.local')"}},
       {{"eval", "[document.documentElement.lang, document.documentElement.dir, getComputedStyle(document.body).direction]"}},

@@ -495,7 +495,7 @@ TEST_F(report_page_in_a_language, says_every_text_of_its_own_in_the_language_and
 TEST(report_page_html, without_a_language_names_english_and_gives_the_script_its_english_words) {
   const std::string page = report_page_html(contents_with("x"));
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\"><head>")) << page.substr(0, 60);
-  EXPECT_NE(page.find("<h2 id=\"sheet-title\">Contact sheet</h2>"), std::string::npos);
+  EXPECT_NE(page.find("<h2 id=\"tiles-title\">Contact sheet</h2>"), std::string::npos);
   const nlohmann::json words = data_of(page, "words");
   EXPECT_EQ(words["gone"], "Not in the folder");
   EXPECT_EQ(words["shown"][0], (nlohmann::json{1, "%n file shown of %1"}));

@@ -426,7 +426,7 @@ TEST_F(run_fixture, posts_are_fetched_together_and_keep_the_listing_order) {
   EXPECT_GE(service.max_concurrent_media(), 2);  // one file a post: posts overlapped
   std::vector<std::int64_t> saved;
   for (const auto& e : events) {
-    if (e.what == progress_event::type::post_saved) saved.push_back(e.index);
+    if (e.what == progress_event::type::post_saved) saved.push_back(e.saved_posts);
   }
   EXPECT_EQ(saved, (std::vector<std::int64_t>{1, 2, 3}));
   SKIP_REST_WITHOUT_SHEET_READER();

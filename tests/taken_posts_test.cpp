@@ -45,7 +45,7 @@ TEST(taken_posts, records_each_post_once_its_files_are_saved_in_the_order_taken_
   // One event per post saved, counting them: C at once, then B, then A.
   std::vector<std::int64_t> counts;
   for (const auto& event : events) {
-    if (event.what == progress_event::type::post_saved) counts.push_back(event.index);
+    if (event.what == progress_event::type::post_saved) counts.push_back(event.saved_posts);
   }
   EXPECT_EQ(counts, (std::vector<std::int64_t>{1, 2, 3}));
 }

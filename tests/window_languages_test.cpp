@@ -337,14 +337,14 @@ struct progressing_run {
   run_function function() {
     return [this](std::string_view, std::string_view, const run_options&, const run_context& context) {
       using type = progress_event::type;
-      context.report({type::looked_up, "sunset"});
-      context.report({type::post_started, "", 1, 3});
-      context.report({type::post_saved, "", 1, 3});
-      context.report({type::saving, "images/#sunset/alice_A1.jpg"});
-      context.report({type::waiting, core_words("The service asks us to slow down"), 0, 0, std::chrono::seconds(60)});
+      context.send_progress({type::looked_up, "sunset"});
+      context.send_progress({.what = type::post_started, .post_number = 1, .total = 3});
+      context.send_progress({.what = type::post_saved, .saved_posts = 1, .total = 3});
+      context.send_progress({type::saving, "images/#sunset/alice_A1.jpg"});
+      context.send_progress({.what = type::waiting, .text = core_words("The service asks us to slow down"), .wait = std::chrono::seconds(60)});
       waiting = true;
       while (!go_on && !context.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      context.report({type::notice,
+      context.send_progress({type::notice,
                       core_words("The last run stopped under other settings (service address, kind or days), so the "
                                  "listing starts from the top, passing over the 12 posts already collected.")});
       noticed = true;

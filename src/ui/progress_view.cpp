@@ -122,7 +122,7 @@ void progress_view::show(const progress_event& event) {
       break;
     case type::post_started:
       // The bar counts the posts whose files are all saved, out of the limit.
-      if (event.index == 1 && event.total < std::numeric_limits<int>::max()) {
+      if (event.post_number == 1 && event.total < std::numeric_limits<int>::max()) {
         progress_bar_->setRange(0, static_cast<int>(event.total));
         progress_bar_->setValue(0);
       }
@@ -130,10 +130,10 @@ void progress_view::show(const progress_event& event) {
       break;
     case type::post_saved:
       if (progress_bar_->maximum() > 0) {
-        progress_bar_->setValue(static_cast<int>(event.index));
-        set_step(tr("Saved %1 of at most %2 posts").arg(event.index).arg(progress_bar_->maximum()));
+        progress_bar_->setValue(static_cast<int>(event.saved_posts));
+        set_step(tr("Saved %1 of at most %2 posts").arg(event.saved_posts).arg(progress_bar_->maximum()));
       } else {
-        set_step(tr("Saved %1 posts").arg(event.index));
+        set_step(tr("Saved %1 posts").arg(event.saved_posts));
       }
       break;
     case type::saving:

@@ -110,7 +110,7 @@ struct waiting_run {
 
   run_function function() {
     return [this](std::string_view, std::string_view, const run_options&, const run_context& context) {
-      context.report({progress_event::type::waiting, "The service asks us to slow down", 0, 0, std::chrono::seconds(60)});
+      context.send_progress({.what = progress_event::type::waiting, .text = "The service asks us to slow down", .wait = std::chrono::seconds(60)});
       waiting = true;
       run_result result;
       result.stopped = !sleep_interruptibly(std::chrono::seconds(60), context.stop);

@@ -26,11 +26,11 @@ std::string progress_line(const progress_event& event) {
     case type::post_started:
       if (event.total == std::numeric_limits<std::int64_t>::max()) {
         //: A progress line: %1 is the post's number in the run, %2 its code.
-        return filled(translated("run_context", "post %1: %2"), {std::to_string(event.index), event.text});
+        return filled(translated("run_context", "post %1: %2"), {std::to_string(event.post_number), event.text});
       }
       //: A progress line: post %1 of at most %2 is taken; %3 is its code.
       return filled(translated("run_context", "post %1 of %2: %3"),
-                    {std::to_string(event.index), std::to_string(event.total), event.text});
+                    {std::to_string(event.post_number), std::to_string(event.total), event.text});
     case type::waiting:
       if (event.wait < std::chrono::seconds(1)) return {};
       //: A progress line: %1 says why the run waits, %2 how many seconds.
@@ -47,7 +47,7 @@ std::string progress_line(const progress_event& event) {
 }
 
 void run_context::wait_or_stop(std::chrono::milliseconds duration, const std::string& why) const {
-  report({progress_event::type::waiting, why, 0, 0, duration});
+  send_progress({.what = progress_event::type::waiting, .text = why, .wait = duration});
   const bool slept = sleep ? sleep(duration, stop) : sleep_interruptibly(duration, stop);
   if (!slept) throw run_stopped{};
 }

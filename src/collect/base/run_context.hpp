@@ -15,17 +15,18 @@ namespace tagharvest {
 struct progress_event {
   enum class type {
     looked_up,      ///< the service knows the hashtag; `text` is the hashtag
-    post_started,   ///< post `index` (from 1) of at most `total` is taken from the listing
-    post_saved,     ///< `index` posts have all their files saved, this one the last of them
+    post_started,   ///< post `post_number` (from 1) of at most `total` is taken from the listing
+    post_saved,     ///< `saved_posts` posts have all their files saved, this one the last of them
     saving,         ///< `text` says which files are being fetched ("3 files: a.jpg …")
     sheet_written,  ///< `text` is the sheet's path
     waiting,        ///< a wait of `wait` begins; `text` says why
     notice,         ///< `text` is a line the person should read: where the listing began, why it ended
   };
   type what = type::looked_up;
-  std::string text;
-  std::int64_t index = 0;
-  std::int64_t total = 0;  ///< the limit; INT64_MAX when it means "every post"
+  std::string text{};
+  std::int64_t post_number = 0;  ///< post_started: the post's number in the run, from 1
+  std::int64_t saved_posts = 0;  ///< post_saved: how many posts have all their files saved
+  std::int64_t total = 0;        ///< the limit; INT64_MAX when it means "every post"
   std::chrono::milliseconds wait{0};
 };
 
@@ -73,7 +74,7 @@ struct run_context {
   log_function details;  ///< for the log file alone: each request's outcome, versions, paths
   sheet_retry_function retry_sheet;  ///< empty: a sheet that cannot be written fails the run
 
-  void report(const progress_event& event) const {
+  void send_progress(const progress_event& event) const {
     if (progress) progress(event);
   }
   /// A line for the console and the log (`log`).

@@ -21,10 +21,10 @@ file_finisher::~file_finisher() {
   thread_.join();
 }
 
-void file_finisher::add(fs::path part, fs::path target, std::optional<std::int64_t> taken_at, std::uint64_t key) {
+void file_finisher::add(fs::path partial, fs::path target, std::optional<std::int64_t> taken_at, std::uint64_t key) {
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back({std::move(part), std::move(target), taken_at, key});
+    queue_.push_back({std::move(partial), std::move(target), taken_at, key});
   }
   changed_.notify_all();
 }
@@ -76,13 +76,13 @@ void file_finisher::finish(const job& file) {
   // The post's time goes on before the final name, so that a file under its final name always
   // bears it: a later run knows by it a file that a run killed before it recorded the file.
   // The time stamp is a courtesy otherwise: a file system without it is fine.
-  if (file.taken_at) set_modification_time(file.part, *file.taken_at);
-  if (const auto error = flush_to_disk_patiently(file.part)) {
-    fs::remove(file.part, ignored);
-    file_step_failed("write", file.part, error);
+  if (file.taken_at) set_modification_time(file.partial, *file.taken_at);
+  if (const auto error = flush_to_disk_patiently(file.partial)) {
+    fs::remove(file.partial, ignored);
+    file_step_failed("write", file.partial, error);
   }
-  if (const auto error = replace_file_patiently(file.part, file.target)) {
-    fs::remove(file.part, ignored);
+  if (const auto error = replace_file_patiently(file.partial, file.target)) {
+    fs::remove(file.partial, ignored);
     file_step_failed("save", file.target, error);
   }
 }

@@ -19,7 +19,7 @@ namespace tagharvest {
 /// only once its content and time are on the disk; a failed file's partial file is removed.
 ///
 ///     file_finisher finisher;
-///     finisher.add(part, target, taken_at, 7);                 // 7: the caller's key of the file
+///     finisher.add(partial, target, taken_at, 7);              // 7: the caller's key of the file
 ///     for (auto key : finisher.finish_all()) report_saved(key);  // throws the first failure
 class file_finisher {
  public:
@@ -29,9 +29,9 @@ class file_finisher {
   file_finisher(const file_finisher&) = delete;
   file_finisher& operator=(const file_finisher&) = delete;
 
-  /// Queues a complete download, known to the caller by `key`. `taken_at` is the post's time in
-  /// seconds since 1970, if known.
-  void add(std::filesystem::path part, std::filesystem::path target, std::optional<std::int64_t> taken_at,
+  /// Queues a complete download in the partial file `partial`, to be named `target`, known to
+  /// the caller by `key`. `taken_at` is the post's time in seconds since 1970, if known.
+  void add(std::filesystem::path partial, std::filesystem::path target, std::optional<std::int64_t> taken_at,
            std::uint64_t key);
 
   /// The keys of the files finished since the last call. Throws the first failure, once, as
@@ -43,7 +43,7 @@ class file_finisher {
 
  private:
   struct job {
-    std::filesystem::path part;
+    std::filesystem::path partial;
     std::filesystem::path target;
     std::optional<std::int64_t> taken_at;
     std::uint64_t key = 0;

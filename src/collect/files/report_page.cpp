@@ -1,5 +1,5 @@
 // The report page: its figures worked out here, its sections as HTML, and the collection as
-// JSON data for the page's own script, which draws the contact sheet and its filters.
+// JSON data for the page's own script, which draws the tiles and their filters.
 #include "collect/files/report_page.hpp"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ constexpr std::size_t max_runs_shown = 100;
 // record leaves the page readable.
 constexpr std::size_t max_lines_shown = 100;
 constexpr std::size_t max_names_per_line = 20;
-// The tiles of one page of the contact sheet, as page.js shows them: the page carries the data of
+// The tiles of one page, as page.js shows them: the page carries the data of
 // that many first files a second time, ahead of the rest, for its first tiles.
 constexpr std::size_t tiles_per_page = 48;
 // Where the page's data goes on from its posts to its files, and its end.
@@ -313,7 +313,7 @@ figures figures_of(const page_contents& page) {
 }
 
 // A file's name in a list: a link only when it is a plain file in the folder now, as the
-// contact sheet links it; a name the record holds for a file deleted or replaced by a link
+// tiles link it; a name the record holds for a file deleted or replaced by a link
 // would open nothing, or a file outside the folder.
 std::string file_html(const std::string& name, const report_file* file, texts words) {
   if (file && file->present) return report_template::filled("file_link", words, {{"file", html_text(name)}, {"name", shown(name, max_name_bytes_in_page)}});
@@ -617,7 +617,7 @@ void append_collection(std::string& out, const page_data& data) {
   out += collection_end;
 }
 
-// What the contact sheet leaves out, said above it.
+// What the tiles leave out, said above them.
 std::string left_out_html(const report_contents& contents, const page_data& data, texts words) {
   std::string html;
   if (data.posts.size() < contents.posts.size()) {

@@ -1,5 +1,5 @@
 // The report page of a hashtag folder: one HTML file that shows what was collected there (its
-// posts per day, the hashtags and owners that come with them, a contact sheet of the files, the
+// posts per day, the hashtags and owners that come with them, the files as tiles ("Contact sheet"), the
 // files that are the same file, the files no longer there, and each run), opened from the folder
 // in a browser with nothing fetched from the network.
 #pragma once
@@ -51,7 +51,7 @@ std::map<std::string, report_file> report_files(const std::filesystem::path& fol
 /// around it. A Content-Security-Policy lets the page run its own script and style alone and
 /// load nothing but the folder's own files. The page stays within max_report_page_bytes
 /// whatever the collection holds: what it leaves out (the ends of long captions, earlier runs,
-/// at worst the last posts of the contact sheet) it says.
+/// at worst the last posts of the tiles) it says.
 std::string report_page_html(const report_contents& contents);
 
 /// Writes the page into `folder` whole or not at all, as the sheet is written. Throws run_error

@@ -45,7 +45,7 @@ media_downloads::~media_downloads() {
   }
 }
 
-queued_post media_downloads::add_post(const post_record& post, std::size_t number) {
+queued_post media_downloads::add_post(const post_record& post, std::size_t index) {
   create_hashtag_folder(folder_);
   const auto files = files_of_post(post);
   queued_post queued;
@@ -61,10 +61,10 @@ queued_post media_downloads::add_post(const post_record& post, std::size_t numbe
       continue;
     }
     const std::uint64_t key = next_key_++;
-    if (queued.to_fetch++ == 0) to_come_[number] = {key, 0};
-    ++to_come_[number].left;
+    if (queued.to_fetch++ == 0) to_come_[index] = {key, 0};
+    ++to_come_[index].left;
     const fs::path target = folder_ / path_from_utf8(chosen.name);
-    jobs_[key] = {chosen.name, file.slot, target, partial_path(target, run_id_), post.taken_at, number,
+    jobs_[key] = {chosen.name, file.slot, target, partial_path(target, run_id_), post.taken_at, index,
                   job_state::fetching, 0, {}};
     to_fetch.emplace_back(key, file.url);
   }
@@ -245,7 +245,7 @@ void media_downloads::report_saving() {
   }
   if (text == saving_) return;
   saving_ = text;
-  context_.report({progress_event::type::saving, text, 0, 0, {}});
+  context_.send_progress({progress_event::type::saving, text});
 }
 
 }  // namespace tagharvest

@@ -32,7 +32,7 @@ struct queued_post {
 /// Usage, as a run does it, holding the folder's lock:
 ///
 ///     media_downloads downloads(requests, context, folder, record);
-///     auto queued = downloads.add_post(post, number);   // for each post taken
+///     auto queued = downloads.add_post(post, index);    // for each post taken, from 0
 ///     for (std::size_t post : downloads.collect()) ...  // a file of post `post` is saved
 ///     while (downloads.busy()) downloads.wait(250ms);   // the rest
 ///
@@ -61,10 +61,10 @@ class media_downloads {
   media_downloads(const media_downloads&) = delete;
   media_downloads& operator=(const media_downloads&) = delete;
 
-  /// Queues the files of post `number` (files_of_post) into the folder, created when missing,
+  /// Queues the files of the post taken at `index` (from 0; files_of_post) into the folder, created when missing,
   /// each under the name that file_naming picks; a file there already complete as its own is
   /// kept, recorded and not fetched. Throws run_error.
-  queued_post add_post(const post_record& post, std::size_t number);
+  queued_post add_post(const post_record& post, std::size_t index);
 
   /// For a run that takes only new posts: when every file of `post` is in the folder already as
   /// its own, records those that the record does not hold yet and returns the names that the

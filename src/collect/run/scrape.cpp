@@ -78,7 +78,7 @@ class collection_run {
   void record_run(const std::string& outcome) noexcept;
 
  private:
-  void say(const std::string& line) const { context_.report({progress_event::type::notice, line, 0, 0, {}}); }
+  void say(const std::string& line) const { context_.send_progress({progress_event::type::notice, line}); }
   void say_where_the_listing_starts() const;
   void check_captures_hold_posts() const;
   std::vector<std::string> what_the_import_left() const;
@@ -171,7 +171,7 @@ void collection_run::look_up() {
   }
   listing_.emplace(hashtag_listing::look_up(client_, result_.hashtag, std::move(start)));
   source_ = &*listing_;
-  context_.report({progress_event::type::looked_up, listing_->hashtag(), 0, 0, {}});
+  context_.send_progress({progress_event::type::looked_up, listing_->hashtag()});
   if (limit_ < 0) throw run_error(error_kind::bad_input, negative_limit());
   say_where_the_listing_starts();
 }
@@ -213,7 +213,7 @@ void collection_run::read_captures() {
   captured_.emplace(captures_, record_ ? held_before_ : std::set<std::string>{});
   source_ = &*captured_;
   held_ = record_ ? held_before_.size() : 0;
-  context_.report({progress_event::type::looked_up, result_.hashtag, 0, 0, {}});
+  context_.send_progress({progress_event::type::looked_up, result_.hashtag});
   for (std::size_t i = 0; i < captures_.size(); ++i) {
     if (captures_[i].summary().cut_short) {
       const int entries = count_of(captures_[i].summary().entries);  // lupdate reads a plain name as the count
@@ -467,9 +467,13 @@ bool collection_run::passed_over_as_saved(const post_record& post) {
   return true;
 }
 
+// Takes `post`, the run's post `number`, counted from 1 as the person reads it.
 void collection_run::take(const post_record& post, std::int64_t number) {
-  context_.report({progress_event::type::post_started, shown_value(post.shortcode), number, limit_, {}});
-  queued_post queued = downloads_->add_post(post, taken_.count());
+  context_.send_progress({.what = progress_event::type::post_started,
+                          .text = shown_value(post.shortcode),
+                          .post_number = number,
+                          .total = limit_});
+  queued_post queued = downloads_->add_post(post, taken_.count());  // its index, from 0
   collected_post collected = collected_post_of(post, client_.service_url(), std::move(queued.listed_names));
   collected.origin = post_origin_name(source_->origin());
   taken_.add(std::move(collected), queued.files, queued.to_fetch, source_->last_post_position(), place_++);
@@ -539,7 +543,7 @@ run_result collection_run::write_files() {
     result_.rows = rows.size();
   }
   result_.sheet = sheet_;  // set only once a sheet is written
-  context_.report({progress_event::type::sheet_written, utf8_from_path(result_.sheet), 0, 0, {}});
+  context_.send_progress({progress_event::type::sheet_written, utf8_from_path(result_.sheet)});
   std::error_code ignored;
   context_.log_detail("wrote " + utf8_from_path(fs::absolute(result_.sheet, ignored)) + ": " +
                       std::to_string(result_.rows) + " rows for " + std::to_string(result_.files) + " files in its folder");

@@ -9,7 +9,7 @@ std::size_t taken_posts::add(collected_post post, std::size_t files, std::size_t
                              std::size_t place) {
   posts_.push_back({std::move(post), files, files_to_fetch, std::move(position), place, false});
   if (files_to_fetch == 0) {
-    context_.report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(saved_posts()), 0, {}});
+    context_.send_progress({.what = progress_event::type::post_saved, .saved_posts = static_cast<std::int64_t>(saved_posts())});
   }
   return posts_.size() - 1;
 }
@@ -18,7 +18,7 @@ void taken_posts::file_saved(std::size_t number) {
   taken& post = posts_.at(number);
   if (post.files_left == 0) return;
   if (--post.files_left == 0) {
-    context_.report({progress_event::type::post_saved, {}, static_cast<std::int64_t>(saved_posts()), 0, {}});
+    context_.send_progress({.what = progress_event::type::post_saved, .saved_posts = static_cast<std::int64_t>(saved_posts())});
   }
 }
 

@@ -1,4 +1,4 @@
-// The report page's script: the contact sheet, page by page, its filters kept in the page's
+// The report page's script: the tiles, page by page, its filters kept in the page's
 // address, and local times beside the UTC ones. Every value it shows is set as text, never as
 // markup, in an element that isolates its direction; it loads nothing but the folder's own files.
 // It runs before the browser has read the collection's data, which takes it seconds in a large
@@ -222,7 +222,7 @@
     field("page-number").textContent = say("pageOf", { 1: numberText(page), 2: numberText(pages) });
     field("page-previous").disabled = page <= 1;
     field("page-next").disabled = page >= pages;
-    field("sheet-status").textContent = shownText(count, total);
+    field("tiles-status").textContent = shownText(count, total);
   }
 
   function render() {
@@ -252,7 +252,7 @@
     filters[name].value = value;
     page = 1;
     render();
-    field("sheet-title").scrollIntoView();
+    field("tiles-title").scrollIntoView();
   }
 
   // The rest once the whole document, the collection's data with it, is read.
