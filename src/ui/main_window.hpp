@@ -85,6 +85,7 @@ class main_window : public QWidget {
   void place_inputs();
   void place_buttons();
   void place_options();
+  void fit_options_summary();
   void apply_options(const collection_options& options);
 
   void set_running(bool running);
