@@ -9,11 +9,6 @@
 #include <stop_token>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
@@ -21,6 +16,9 @@
 #include "support/har_writer.hpp"
 #include "support/run_error_of.hpp"
 #include "support/temp_files.hpp"
+#ifndef _WIN32
+#include "support/as_nobody.hpp"
+#endif
 
 namespace {
 
@@ -361,31 +359,9 @@ TEST_F(capture_fixture, what_is_no_capture_or_cannot_be_read_ends_with_its_path_
 }
 
 #ifndef _WIN32
-// The message of the run_error that reading `file` raises as the unprivileged user "nobody"
-// (as setpriv --reuid=65534 --regid=65534 --clear-groups runs a program), for whom permissions
-// count; empty when it raised none.
+// What browser_capture::read(file, service) raises as the unprivileged user "nobody" (run_error_as_nobody).
 std::string error_as_nobody(const fs::path& file) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_ends[0]);
-    std::string message;
-    if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) {
-      message = "could not drop root";
-    } else if (const auto failure = run_error_of([&] { browser_capture::read(file, service); })) {
-      message = (failure->kind() == error_kind::file_system ? "file_system: " : "other: ") + std::string(failure->what());
-    }
-    [[maybe_unused]] const auto written = write(pipe_ends[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(pipe_ends[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(got));
-  close(pipe_ends[0]);
-  waitpid(child, nullptr, 0);
-  return message;
+  return tagharvest::testing::run_error_as_nobody([&] { browser_capture::read(file, service); });
 }
 
 TEST_F(capture_fixture, a_capture_the_person_may_not_read_is_named_with_the_system_s_reason) {

@@ -13,9 +13,7 @@
 #include "support/temp_files.hpp"
 
 #ifndef _WIN32
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/as_nobody.hpp"
 #endif
 
 namespace {
@@ -81,31 +79,9 @@ TEST(portable_folder, a_file_in_the_settings_folder_s_place_is_refused_with_the_
 }
 
 #ifndef _WIN32
-// The message that prepare_portable_folder(folder) raises as the unprivileged user "nobody" (as
-// setpriv --reuid=65534 --regid=65534 --clear-groups runs a program), for whom permissions
-// count; "" when it raised none.
+// What prepare_portable_folder(folder) raises as the unprivileged user "nobody" (run_error_as_nobody).
 std::string message_as_nobody(const fs::path& folder) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_ends[0]);
-    std::string message;
-    if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) {
-      message = "could not drop root";
-    } else if (const auto failure = run_error_of([&] { prepare_portable_folder(folder); })) {
-      message = (failure->kind() == error_kind::file_system ? "file_system: " : "other: ") + std::string(failure->what());
-    }
-    [[maybe_unused]] const auto written = write(pipe_ends[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(pipe_ends[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(got));
-  close(pipe_ends[0]);
-  waitpid(child, nullptr, 0);
-  return message;
+  return run_error_as_nobody([&] { prepare_portable_folder(folder); });
 }
 
 // The zip unpacked where the person may not write (under Program Files, on a locked stick): the

@@ -269,6 +269,17 @@ void picture(QWidget& widget, const QString& name) {
   widget.grab().save(folder + QStringLiteral("/%1-%2-%3.png").arg(name, direction, QString::fromLatin1(qgetenv("TAGHARVEST_SCREEN"))));
 }
 
+// Every option set, each away from its default: the longest summary and the fullest dialog.
+collection_options every_option_set() {
+  collection_options every;
+  every.only_new = true;
+  every.filters = {media_kind::videos, "2026-01-01", "2026-02-01"};
+  every.exports = {true, true};
+  every.report = false;
+  every.any_caption = true;
+  return every;
+}
+
 // Lets events flow until `condition` holds, for up to ten seconds.
 bool wait_for(const std::function<bool()>& condition) {
   QElapsedTimer clock;
@@ -433,11 +444,7 @@ TEST_P(window_languages, the_main_window_idle_during_and_after_a_run_speaks_it_w
 }
 
 TEST_P(window_languages, the_options_dialog_speaks_it_with_room_and_mirrors) {
-  collection_options every;
-  every.only_new = true;
-  every.filters = {media_kind::videos, "2026-01-01", "2026-02-01"};
-  every.exports = {true, true};
-  every.any_caption = true;
+  const collection_options every = every_option_set();
   options_dialog dialog(every, QStringLiteral("de"));
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -478,12 +485,7 @@ TEST_P(window_languages, the_options_dialog_speaks_it_with_room_and_mirrors) {
 // The line under START that sums up the options, every option set: the core's words for them
 // (as in the run's line of the report page) and the window's.
 TEST_P(window_languages, the_options_summary_speaks_it_with_room) {
-  collection_options every;
-  every.only_new = true;
-  every.filters = {media_kind::videos, "2026-01-01", "2026-02-01"};
-  every.exports = {true, true};
-  every.report = false;
-  every.any_caption = true;
+  const collection_options every = every_option_set();
   {
     QSettings settings;
     save_collection_options(settings, every);
@@ -582,12 +584,7 @@ INSTANTIATE_TEST_SUITE_P(, window_languages, ::testing::Values(Qt::LeftToRight, 
 // Each language we ship, as its speakers get it: the window idle with every option set, and the
 // Options dialog, each text in its room and in the language's direction.
 TEST(window_in_each_language, every_text_fits_its_room) {
-  collection_options every;
-  every.only_new = true;
-  every.filters = {media_kind::videos, "2026-01-01", "2026-02-01"};
-  every.exports = {true, true};
-  every.report = false;
-  every.any_caption = true;
+  const collection_options every = every_option_set();
   for (const auto& shipped : shipped_languages()) {
     SCOPED_TRACE(shipped.code);
     {
