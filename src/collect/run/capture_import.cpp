@@ -14,6 +14,13 @@ namespace tagharvest {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// "1 post", "3 posts": in the record's account of an import, which stays in English.
+std::string posts_text(std::size_t count) { return std::to_string(count) + (count == 1 ? " post" : " posts"); }
+
+}  // namespace
+
 // An import: the posts come from what the person's browser received, read from their captures
 // before the first download; nothing is asked of the service, and no value of the person's
 // session is read from the captures.

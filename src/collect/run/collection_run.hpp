@@ -3,6 +3,7 @@
 // includes this; the front ends call scrape_hashtag().
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -29,9 +30,6 @@
 #include "collect/service/service_client.hpp"
 
 namespace tagharvest {
-
-// "1 post", "3 posts": in the record's account of an import, which stays in English.
-inline std::string posts_text(std::size_t count) { return std::to_string(count) + (count == 1 ? " post" : " posts"); }
 
 // A count as the plural forms take it; a run's counts stay far below the bound.
 inline int count_of(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max())); }

@@ -330,7 +330,7 @@ void collection_run::record_run(const std::string& outcome) noexcept {
     std::int64_t new_posts = 0;
     for (const auto& post : taken_.saved()) new_posts += held_before_.contains(post.shortcode) ? 0 : 1;
     std::string options;
-    for (const auto& part : chosen_options(options_)) options += (options.empty() ? "" : ", ") + part;
+    for (const auto& chosen : chosen_options(options_)) options += (options.empty() ? "" : ", ") + chosen;
     const auto passed = static_cast<std::int64_t>((source_ ? source_->passed_over() : 0) + passed_over_saved_);
     const auto ended = std::chrono::floor<std::chrono::seconds>(context_.now()).time_since_epoch().count();
     record_->add_run({started_at_, ended, options, new_posts, passed, outcome, capture_source_text()});
@@ -361,31 +361,6 @@ run_result scrape_hashtag(std::string_view hashtag_text, std::string_view limit_
     throw;
   }
   return run.write_files();
-}
-
-std::vector<std::string> chosen_options(const run_options& options) {
-  return chosen_options(options.only_new, options.filters, options.exports, options.report,
-                        !options.captures.empty() && options.any_caption);
-}
-
-std::vector<std::string> chosen_options(bool only_new, const filter_choices& filters, const export_choices& exports,
-                                        bool report, bool any_caption) {
-  // Each an option of a run, in a list of the options set: "only new posts, only videos".
-  std::vector<std::string> parts;
-  if (only_new) parts.push_back(translated("scrape", "only new posts"));
-  if (filters.kind == media_kind::pictures) parts.push_back(translated("scrape", "only pictures"));
-  if (filters.kind == media_kind::videos) parts.push_back(translated("scrape", "only videos"));
-  if (const std::string days = days_text(filters.since, filters.until); !days.empty()) parts.push_back(days);
-  if (exports.csv && exports.json) {
-    parts.push_back(translated("scrape", "also CSV and JSON"));
-  } else if (exports.csv) {
-    parts.push_back(translated("scrape", "also CSV"));
-  } else if (exports.json) {
-    parts.push_back(translated("scrape", "also JSON"));
-  }
-  if (!report) parts.push_back(translated("scrape", "no report page"));
-  if (any_caption) parts.push_back(translated("scrape", "any caption"));
-  return parts;
 }
 
 }  // namespace tagharvest
