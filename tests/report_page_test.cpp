@@ -13,6 +13,7 @@
 #include "collect/base/run_error.hpp"
 #include "collect/base/sha256.hpp"
 #include "collect/base/text.hpp"
+#include "support/page_text.hpp"
 #include "support/temp_files.hpp"
 #include "support/wrapping_language.hpp"
 
@@ -155,32 +156,31 @@ TEST(report_page_html, a_hostile_caption_is_only_ever_text_and_only_the_pages_ow
 }
 
 TEST(report_page_html, counts_the_collection_and_its_days_and_lists_what_is_gone) {
-  const std::string page = report_page_html(contents_with("A photo #sunset #beach"));
-  EXPECT_NE(page.find("<dd id=\"count-posts\">2</dd>"), std::string::npos);
-  EXPECT_NE(page.find("<dd id=\"count-files\">2</dd>"), std::string::npos);
-  EXPECT_NE(page.find("<dd id=\"count-pictures\">1</dd>"), std::string::npos);
-  EXPECT_NE(page.find("<dd id=\"count-videos\">1</dd>"), std::string::npos);
-  EXPECT_NE(page.find("<dd id=\"count-size\">10 bytes</dd>"), std::string::npos);
-  // One bar per day with posts, over the three days from the first to the last.
-  EXPECT_NE(page.find("data-day=\"2026-01-01\" data-count=\"1\""), std::string::npos);
-  EXPECT_NE(page.find("data-day=\"2026-01-03\" data-count=\"1\""), std::string::npos);
-  EXPECT_EQ(page.find("data-day=\"2026-01-02\""), std::string::npos);
-  EXPECT_NE(page.find("<tr><td>2026-01-03</td><td>1</td></tr>"), std::string::npos);
-  // The hashtags that come with #sunset, without #sunset itself, and the owners, each a filter.
-  EXPECT_NE(page.find("data-tag=\"beach\">#<bdi>beach</bdi></button> <span class=\"count\">2</span>"), std::string::npos);
+  const std::string page = html_of(report_page_html(contents_with("A photo #sunset #beach")));
+  EXPECT_EQ(text_of(page, "count-posts"), "2");
+  EXPECT_EQ(text_of(page, "count-files"), "2");
+  EXPECT_EQ(text_of(page, "count-pictures"), "1");
+  EXPECT_EQ(text_of(page, "count-videos"), "1");
+  EXPECT_EQ(text_of(page, "count-size"), "10 bytes");
+  // The chart of the days (drawn as report_chart_test shows).
+  EXPECT_EQ(texts_in(page, "days-table", "tr"), (std::vector<std::string>{"Day | Posts", "2026-01-01 | 1", "2026-01-03 | 1"}));
+  // The hashtags that come with #sunset, without #sunset itself, and the owners, each a filter
+  // that the page's script finds by its data-tag or data-owner.
+  EXPECT_EQ(texts_in(page, "tags", "li"), (std::vector<std::string>{"#beach 2"}));
+  EXPECT_NE(page.find("data-tag=\"beach\""), std::string::npos);
   EXPECT_EQ(page.find("data-tag=\"sunset\""), std::string::npos);
-  EXPECT_NE(page.find("data-owner=\"bob\"><bdi>bob</bdi></button>"), std::string::npos);
-  EXPECT_NE(page.find("<ul id=\"missing\"><li><bdi>B2</bdi> (<bdi>bob</bdi>): <bdi>bob_B2.mp4</bdi></li></ul>"), std::string::npos);
+  EXPECT_EQ(texts_in(page, "owners", "li"), (std::vector<std::string>{"alice 1", "bob 1"}));
+  EXPECT_NE(page.find("data-owner=\"bob\""), std::string::npos);
+  EXPECT_EQ(texts_in(page, "missing", "li"), (std::vector<std::string>{"B2 (bob): bob_B2.mp4"}));
 }
 
 TEST(report_page_html, groups_the_files_that_are_the_same_bytes_under_several_posts) {
   report_contents contents = contents_with("x");
   contents.files["bob_B2.mp4"] = {true, 10, std::string(64, 'a')};  // the same digest as alice_A1.jpg
-  const std::string page = report_page_html(contents);
-  const std::size_t group = page.find("<ul id=\"duplicates\">");
-  ASSERT_NE(group, std::string::npos);
-  EXPECT_NE(page.find("alice_A1.jpg", group), std::string::npos);
-  EXPECT_NE(page.find("bob_B2.mp4", group), std::string::npos);
+  const std::vector<std::string> groups = texts_in(html_of(report_page_html(contents)), "duplicates", "li");
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_NE(groups[0].find("alice_A1.jpg"), std::string::npos) << groups[0];
+  EXPECT_NE(groups[0].find("bob_B2.mp4"), std::string::npos) << groups[0];
 }
 
 TEST(report_page_html, links_in_its_lists_only_the_plain_files_that_are_in_the_folder) {
@@ -213,11 +213,11 @@ TEST(report_page_html, links_in_its_lists_only_the_plain_files_that_are_in_the_f
   }
   contents.files = report_files(folder, contents.posts, recorded);
   const std::string page = html_of(report_page_html(contents));
-  const std::size_t group = page.find("<ul id=\"duplicates\">");
-  ASSERT_NE(group, std::string::npos);
+  const std::vector<std::string> groups = texts_in(page, "duplicates", "li");
+  ASSERT_EQ(groups.size(), 1u);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NE(page.find(c.name, group), std::string::npos) << "the group names it";
+    EXPECT_NE(groups[0].find(c.name), std::string::npos) << "the group names it";
     EXPECT_EQ(page.find("data-file=\"" + c.name + "\"") != std::string::npos, c.linked);
   }
 }
@@ -269,10 +269,10 @@ TEST(report_page_html, counts_and_shows_the_video_saved_beside_a_pictures_item) 
   EXPECT_TRUE(contents.files.at("alice_C1_2.mp4").present);
   const std::string page = report_page_html(contents);
   // As the folder holds them: three files, two pictures, one video.
-  EXPECT_NE(page.find("<dd id=\"count-files\">3</dd>"), std::string::npos);
-  EXPECT_NE(page.find("<dd id=\"count-pictures\">2</dd>"), std::string::npos);
-  EXPECT_NE(page.find("<dd id=\"count-videos\">1</dd>"), std::string::npos);
-  EXPECT_NE(page.find("<dd id=\"count-size\">42 bytes</dd>"), std::string::npos);
+  EXPECT_EQ(text_of(html_of(page), "count-files"), "3");
+  EXPECT_EQ(text_of(html_of(page), "count-pictures"), "2");
+  EXPECT_EQ(text_of(html_of(page), "count-videos"), "1");
+  EXPECT_EQ(text_of(html_of(page), "count-size"), "42 bytes");
   // The video has its tile, a video's, after its item's picture.
   const nlohmann::json data = data_of(page);
   ASSERT_FALSE(data.is_discarded());
@@ -281,8 +281,8 @@ TEST(report_page_html, counts_and_shows_the_video_saved_beside_a_pictures_item) 
   // Gone, it is said to be gone.
   fs::remove(folder.path() / "alice_C1_2.mp4");
   contents.files = report_files(folder.path(), contents.posts, recorded);
-  EXPECT_NE(report_page_html(contents).find("<ul id=\"missing\"><li><bdi>C1</bdi> (<bdi>alice</bdi>): <bdi>alice_C1_2.mp4</bdi></li>"),
-            std::string::npos);
+  EXPECT_EQ(texts_in(html_of(report_page_html(contents)), "missing", "li"),
+            (std::vector<std::string>{"C1 (alice): alice_C1_2.mp4"}));
 }
 
 TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_record_holds) {
@@ -301,16 +301,12 @@ TEST(report_page_html, lists_the_latest_runs_and_says_how_many_earlier_ones_the_
     for (std::size_t i = 0; i < c.runs; ++i) {
       contents.runs.push_back({1700000000 + 86400 * static_cast<std::int64_t>(i), 0, "run " + std::to_string(i), 1, 0, "done"});
     }
-    const std::string page = report_page_html(contents);
-    std::size_t rows = 0;
-    for (std::size_t at = page.find("<tr><td><time"); at != std::string::npos; at = page.find("<tr><td><time", at + 1)) ++rows;
-    EXPECT_EQ(rows, c.rows);
-    EXPECT_NE(page.find("<dd id=\"count-runs\">" + std::string(c.count) + "</dd>"), std::string::npos);
-    EXPECT_NE(page.find("<bdi>run " + std::to_string(c.runs - 1) + "</bdi>"), std::string::npos) << "the latest is listed";
-    EXPECT_EQ(page.find("runs-left-out") != std::string::npos, c.left_out != nullptr);
-    if (c.left_out) {
-      EXPECT_NE(page.find(c.left_out), std::string::npos);
-    }
+    const std::string page = html_of(report_page_html(contents));
+    const std::vector<std::string> rows = texts_in(page, "runs", "tr");  // the heading's, then one a run
+    ASSERT_EQ(rows.size(), c.rows + 1);
+    EXPECT_NE(rows.back().find(" | run " + std::to_string(c.runs - 1) + " | "), std::string::npos) << "the latest last: " << rows.back();
+    EXPECT_EQ(text_of(page, "count-runs"), c.count);
+    EXPECT_EQ(text_of(page, "runs-left-out"), c.left_out ? std::optional<std::string>(c.left_out) : std::nullopt);
   }
 }
 
@@ -394,7 +390,7 @@ TEST(report_page_html, writes_a_size_in_its_largest_unit_rounded_as_before) {
     SCOPED_TRACE(c.bytes);
     report_contents contents = contents_with("x");
     contents.files["alice_A1.jpg"].size = c.bytes;
-    EXPECT_NE(report_page_html(contents).find("<dd id=\"count-size\">" + std::string(c.shown) + "</dd>"), std::string::npos);
+    EXPECT_EQ(text_of(html_of(report_page_html(contents)), "count-size"), c.shown);
   }
 }
 
@@ -469,9 +465,8 @@ TEST_F(report_page_in_a_language, says_every_text_of_its_own_in_the_language_and
   for (std::size_t at = html.find("aria-label=\""); at != std::string::npos; at = html.find("aria-label=\"", at + 1)) {
     EXPECT_EQ(html.compare(at + 12, 2, "\xC2\xAB"), 0) << html.substr(at, 40);
   }
-  EXPECT_NE(html.find("<dd id=\"count-posts\">" + persian_digits(3) + "</dd>"), std::string::npos);
-  EXPECT_NE(html.find("<dd id=\"count-size\">\xC2\xAB" + persian_digits(1) + "." + persian_digits(5) + " KB\xC2\xBB</dd>"),
-            std::string::npos);
+  EXPECT_EQ(text_of(html, "count-posts"), persian_digits(3));
+  EXPECT_EQ(text_of(html, "count-size"), "\xC2\xAB" + persian_digits(1) + "." + persian_digits(5) + " KB\xC2\xBB");
   EXPECT_NE(html.find("\xC2\xAB" + persian_digits(1) + " post has no time.\xC2\xBB"), std::string::npos);
   // The script's words: each the language's, and the count's forms with the count's place marked.
   const nlohmann::json words = data_of(page, "words");
@@ -495,7 +490,7 @@ TEST_F(report_page_in_a_language, says_every_text_of_its_own_in_the_language_and
 TEST(report_page_html, without_a_language_names_english_and_gives_the_script_its_english_words) {
   const std::string page = report_page_html(contents_with("x"));
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\"><head>")) << page.substr(0, 60);
-  EXPECT_NE(page.find("<h2 id=\"tiles-title\">Contact sheet</h2>"), std::string::npos);
+  EXPECT_EQ(text_of(html_of(page), "tiles-title"), "Contact sheet");
   const nlohmann::json words = data_of(page, "words");
   EXPECT_EQ(words["gone"], "Not in the folder");
   EXPECT_EQ(words["shown"][0], (nlohmann::json{1, "%n file shown of %1"}));

@@ -251,7 +251,7 @@ std::string count_list(const std::map<std::string, std::size_t>& counts, std::st
          {{"hook", attribute}, {"value", value.text + (value.whole ? "" : "\u2026")}, {"prefix", html_text(prefix)},
           {"name", shown(name)}, {"count", number_of(count)}});
   }
-  return report_template::filled("counts", words, {{"entries", entries}});
+  return report_template::filled("counts", words, {{"list", std::string(attribute) + "s"}, {"entries", entries}});
 }
 
 // The contents, with their files found by name in one step: every section of the page looks
