@@ -1,13 +1,25 @@
 #include "support/page_text.hpp"
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
 namespace tagharvest::testing {
 namespace {
 
+// The elements that have no closing tag, of those the page uses.
+constexpr std::string_view void_elements[] = {"input", "meta", "br", "img"};
+
 // Where the element that opens at `open` (its '<') ends: after its closing tag, elements of the
-// same name inside it counted. npos for an element that is never closed.
+// same name inside it counted, or after its own tag for an element without content. npos for an
+// element that is never closed.
 std::size_t element_end(std::string_view html, std::size_t open) {
   const std::size_t name_end = html.find_first_of(" >", open);
   const std::string name(html.substr(open + 1, name_end - open - 1));
+  if (std::find(std::begin(void_elements), std::end(void_elements), name) != std::end(void_elements)) {
+    const std::size_t tag_end = html.find('>', open);
+    return tag_end == std::string_view::npos ? tag_end : tag_end + 1;
+  }
   int depth = 0;
   for (std::size_t at = open; at != std::string_view::npos; at = html.find('<', at + 1)) {
     const std::string_view rest = html.substr(at + 1);
@@ -22,7 +34,7 @@ std::size_t element_end(std::string_view html, std::size_t open) {
 
 // The element whose id is `id`, from its '<' to the end of its closing tag.
 std::optional<std::string_view> element_of(std::string_view html, std::string_view id) {
-  const std::size_t attribute = html.find("id=\"" + std::string(id) + "\"");
+  const std::size_t attribute = html.find(" id=\"" + std::string(id) + "\"");
   if (attribute == std::string_view::npos) return std::nullopt;
   const std::size_t open = html.rfind('<', attribute);
   const std::size_t end = element_end(html, open);
@@ -58,13 +70,19 @@ std::string text_without_markup(std::string_view html) {
 
 namespace {
 
-// The `tag` elements of `html`, outermost only.
-std::vector<std::string_view> elements_in(std::string_view html, std::string_view tag) {
+// Whether an element named `tag` opens at `at`.
+bool opens(std::string_view html, std::size_t at, std::string_view tag) {
+  const std::string_view rest = html.substr(at);
+  return rest.size() > tag.size() + 1 && rest[0] == '<' && rest.substr(1, tag.size()) == tag &&
+         (rest[tag.size() + 1] == ' ' || rest[tag.size() + 1] == '>');
+}
+
+// The elements of `html` named one of `tags`, outermost only, in the page's order; `html` itself
+// (its first tag) left out.
+std::vector<std::string_view> elements_in(std::string_view html, std::initializer_list<std::string_view> tags) {
   std::vector<std::string_view> found;
-  const std::string open = "<" + std::string(tag);
-  for (std::size_t at = html.find(open, 1); at != std::string_view::npos; at = html.find(open, at + 1)) {
-    if (at + open.size() >= html.size()) break;
-    if (html[at + open.size()] != ' ' && html[at + open.size()] != '>') continue;
+  for (std::size_t at = html.find('<', 1); at != std::string_view::npos; at = html.find('<', at + 1)) {
+    if (std::none_of(tags.begin(), tags.end(), [&](std::string_view tag) { return opens(html, at, tag); })) continue;
     const std::size_t end = element_end(html, at);
     if (end == std::string_view::npos) break;
     found.push_back(html.substr(at, end - at));
@@ -85,15 +103,15 @@ std::vector<std::string> texts_in(std::string_view html, std::string_view id, st
   std::vector<std::string> texts;
   const auto element = element_of(html, id);
   if (!element) return texts;
-  for (const std::string_view inner : elements_in(*element, tag)) {
+  for (const std::string_view inner : elements_in(*element, {tag})) {
     if (tag != "tr") {
       texts.push_back(text_without_markup(inner));
       continue;
     }
     std::string row;
-    std::vector<std::string_view> cells = elements_in(inner, "td");
-    if (cells.empty()) cells = elements_in(inner, "th");
-    for (const std::string_view cell : cells) row += (row.empty() ? "" : " | ") + text_without_markup(cell);
+    for (const std::string_view cell : elements_in(inner, {"th", "td"})) {
+      row += (row.empty() ? "" : " | ") + text_without_markup(cell);
+    }
     texts.push_back(row);
   }
   return texts;

@@ -20,7 +20,7 @@ std::optional<std::string> text_of(std::string_view html, std::string_view id);
 
 /// The text of each `tag` element ("li", "tr") directly or deeper inside the element whose id is
 /// `id`, in the page's order, an element inside another of its kind counted in the outer one
-/// alone; a table row's cells joined by " | ". Empty when the page has no such element.
+/// alone; a table row's cells (th and td) joined by " | ". Empty when the page has no such element.
 std::vector<std::string> texts_in(std::string_view html, std::string_view id, std::string_view tag);
 
 }  // namespace tagharvest::testing

@@ -1,10 +1,11 @@
 // The options of a run in words, as the options dialog and the run's log show them.
+#include "collect/run/scrape.hpp"
+
 #include <string>
 #include <vector>
 
 #include "collect/base/translation.hpp"
 #include "collect/run/post_filters.hpp"
-#include "collect/run/scrape.hpp"
 
 namespace tagharvest {
 
