@@ -23,8 +23,10 @@
 namespace {
 
 using namespace tagharvest;
+using tagharvest::testing::answer_cdn;
 using tagharvest::testing::api_item;
 using tagharvest::testing::base64_of;
+using tagharvest::testing::capture_site;
 using tagharvest::testing::har_entry;
 using tagharvest::testing::har_text;
 using tagharvest::testing::chromium_log;
@@ -38,9 +40,6 @@ using nlohmann::json;
 using ordered = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-const std::string service = "https://www.instagram.com";
-const std::string cdn = "https://scontent-a.cdninstagram.com";
-
 const ordered& chromium = chromium_log();
 const ordered& firefox = firefox_log();
 
@@ -49,15 +48,15 @@ void write_file(const fs::path& path, const std::string& text) {
   out << text;
 }
 
-std::string look_up(const std::vector<std::string>& codes) {
+std::string look_up_body(const std::vector<std::string>& codes) {
   std::vector<json> items;
-  for (const auto& code : codes) items.push_back(api_item(cdn, {.code = code}));
+  for (const auto& code : codes) items.push_back(api_item(answer_cdn, {.code = code}));
   return look_up_answer(items, "").dump();
 }
 
 json node(const std::string& code) {
   return {{"__typename", "GraphImage"}, {"id", "1" + std::to_string(code.size())}, {"shortcode", code},
-          {"display_url", cdn + "/" + code + ".jpg"}, {"owner", {{"id", "5"}}}};
+          {"display_url", answer_cdn + "/" + code + ".jpg"}, {"owner", {{"id", "5"}}}};
 }
 
 std::string graphql(const std::vector<std::string>& codes) {
@@ -84,7 +83,7 @@ class capture_fixture : public ::testing::Test {
     context.details = [this](std::string_view line) { lines.emplace_back(line); };
   }
 
-  browser_capture read(const std::string& text, const std::string& service_url = service) {
+  browser_capture read(const std::string& text, const std::string& service_url = capture_site) {
     write_file(file, text);
     return browser_capture::read(file, service_url, context);
   }
@@ -94,10 +93,10 @@ TEST_F(capture_fixture, reads_the_service_answers_of_each_browser_s_capture) {
   const std::string picture = "\xFF\xD8\xFF\xE0 picture";
   const std::string loopback = "http://127.0.0.1:8123";
   const std::string page =
-      "<!DOCTYPE html><html><head><script>var x = " + api_item(cdn, {.code = "JS1"}).dump() +
+      "<!DOCTYPE html><html><head><script>var x = " + api_item(answer_cdn, {.code = "JS1"}).dump() +
       ";</script><script type=\"application/json\" data-sjs>" +
-      json{{"require", {{"Hydrator", {{"__bbox", {{"result", {{"data", {{"xdt_api__v1__tags__web_info", json::parse(look_up({"H1"}))}}}}}}}}}}}}.dump() +
-      "</script><SCRIPT TYPE=\"application/ld+json\">" + look_up({"H2"}) + "</SCRIPT></head><body></body></html>";
+      json{{"require", {{"Hydrator", {{"__bbox", {{"result", {{"data", {{"xdt_api__v1__tags__web_info", json::parse(look_up_body({"H1"}))}}}}}}}}}}}}.dump() +
+      "</script><SCRIPT TYPE=\"application/ld+json\">" + look_up_body({"H2"}) + "</SCRIPT></head><body></body></html>";
   const std::string graphql_body = graphql({"N1", "N2", "N3"});
   struct {
     const char* name;
@@ -111,61 +110,61 @@ TEST_F(capture_fixture, reads_the_service_answers_of_each_browser_s_capture) {
     bool holds_cookies = false;
     bool sign_in_page = false;
     std::string browser = "WebInspector 537.36";
-    std::string service_url = service;
+    std::string service_url = capture_site;
   } cases[] = {
       {"Chromium, bodies in base64",
-       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .body = look_up({"A1", "A2"}), .base64 = true},
-                 {.url = cdn + "/v/a1.jpg?x=1", .mime = "image/jpeg", .body = picture, .base64 = true},
-                 {.url = "https://i.instagram.com/api/v1/tags/x/sections/", .body = look_up({"B1"})}}),
+       har_text({{.url = capture_site + "/api/v1/tags/web_info/?tag_name=x", .body = look_up_body({"A1", "A2"}), .base64 = true},
+                 {.url = answer_cdn + "/v/a1.jpg?x=1", .mime = "image/jpeg", .body = picture, .base64 = true},
+                 {.url = "https://i.instagram.com/api/v1/tags/x/sections/", .body = look_up_body({"B1"})}}),
        {"A1", "A2", "B1"}, 2, 0, 0, 1},
       {"Firefox, with cookies and a body cut at its limit",
-       har_text({{.url = service + "/graphql/query", .body = graphql_body, .cut_at = graphql_body.find("N3"),
+       har_text({{.url = capture_site + "/graphql/query", .body = graphql_body, .cut_at = graphql_body.find("N3"),
                   .request_extra = {{"cookies", {{{"name", "sessionid"}, {"value", "v"}}}}}}},
                 firefox),
        {"N1", "N2"}, 1, 0, 1, 0, false, true, false, "Firefox 133.0"},
       {"bodies the browser did not keep",
-       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x"},
-                 {.url = service + "/api/graphql", .mime = "text/javascript", .body = "", .size = 5000},
-                 {.url = service + "/api/graphql", .mime = "text/javascript", .body = ""},
-                 {.url = service + "/ajax/bz", .status = 204, .mime = ""},
-                 {.url = cdn + "/v/a1.jpg", .mime = "image/jpeg"}}),
+       har_text({{.url = capture_site + "/api/v1/tags/web_info/?tag_name=x"},
+                 {.url = capture_site + "/api/graphql", .mime = "text/javascript", .body = "", .size = 5000},
+                 {.url = capture_site + "/api/graphql", .mime = "text/javascript", .body = ""},
+                 {.url = capture_site + "/ajax/bz", .status = 204, .mime = ""},
+                 {.url = answer_cdn + "/v/a1.jpg", .mime = "image/jpeg"}}),
        {}, 0, 2},
       {"other hosts' bodies, which are never read",
-       har_text({{.url = "https://example.com/api/", .body = look_up({"F1"})},
-                 {.url = "https://instagram.com.example.net/api/", .body = look_up({"F2"})},
-                 {.url = "https://notinstagram.com/api/", .body = look_up({"F3"})},
-                 {.url = "http://127.0.0.1:8124/api/", .body = look_up({"F4"})},
+       har_text({{.url = "https://example.com/api/", .body = look_up_body({"F1"})},
+                 {.url = "https://instagram.com.example.net/api/", .body = look_up_body({"F2"})},
+                 {.url = "https://notinstagram.com/api/", .body = look_up_body({"F3"})},
+                 {.url = "http://127.0.0.1:8124/api/", .body = look_up_body({"F4"})},
                  {.url = "https://example.com/a.jpg", .mime = "image/jpeg", .body = picture, .base64 = true}}),
        {}, 0, 0, 0, 0, false, false, false, "WebInspector 537.36", loopback},
       {"the fake service on loopback: its answers and its media",
-       har_text({{.url = loopback + "/api/v1/tags/web_info/?tag_name=x", .body = look_up({"L1"})},
+       har_text({{.url = loopback + "/api/v1/tags/web_info/?tag_name=x", .body = look_up_body({"L1"})},
                  {.url = loopback + "/media/L1.jpg", .mime = "image/jpeg", .body = picture, .base64 = true}}),
        {"L1"}, 1, 0, 0, 1, false, false, false, "WebInspector 537.36", loopback},
       {"the sign-in page in place of the hashtag",
-       har_text({{.url = service + "/explore/tags/x/", .status = 302, .mime = "text/html", .body = "",
-                  .response_extra = {{"headers", {{{"name", "location"}, {"value", service + "/accounts/login/?next=%2F"}}}}}}}),
+       har_text({{.url = capture_site + "/explore/tags/x/", .status = 302, .mime = "text/html", .body = "",
+                  .response_extra = {{"headers", {{{"name", "location"}, {"value", capture_site + "/accounts/login/?next=%2F"}}}}}}}),
        {}, 0, 0, 0, 0, false, false, true},
       {"the sign-in page itself",
-       har_text({{.url = service + "/accounts/login/?next=%2Fexplore%2Ftags%2Fx%2F", .mime = "text/html",
+       har_text({{.url = capture_site + "/accounts/login/?next=%2Fexplore%2Ftags%2Fx%2F", .mime = "text/html",
                   .body = "<html></html>"}}),
        {}, 1, 0, 0, 0, false, false, true},
       {"a checkpoint by Chromium's redirectURL",
-       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .status = 302, .mime = "", .body = "",
-                  .response_extra = {{"redirectURL", service + "/challenge/?next=%2F"}}}}),
+       har_text({{.url = capture_site + "/api/v1/tags/web_info/?tag_name=x", .status = 302, .mime = "", .body = "",
+                  .response_extra = {{"redirectURL", capture_site + "/challenge/?next=%2F"}}}}),
        {}, 0, 0, 0, 0, false, false, true},
       {"a refusal in JSON",
-       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .status = 401,
+       har_text({{.url = capture_site + "/api/v1/tags/web_info/?tag_name=x", .status = 401,
                   .body = R"({"message":"login_required","require_login":true,"status":"fail"})"}}),
        {}, 1, 0, 0, 0, false, false, true},
       {"a guard before several values in one body",
-       har_text({{.url = service + "/ajax/route/", .mime = "application/x-javascript",
-                  .body = "for (;;);" + look_up({"G1"}) + "\n" + graphql({"G2"}) + look_up({"G3"})}}),
+       har_text({{.url = capture_site + "/ajax/route/", .mime = "application/x-javascript",
+                  .body = "for (;;);" + look_up_body({"G1"}) + "\n" + graphql({"G2"}) + look_up_body({"G3"})}}),
        {"G1", "G2", "G3"}, 1},
       {"JSON in a page's script elements, not its scripts",
-       har_text({{.url = service + "/explore/tags/x/", .mime = "text/html; charset=utf-8", .body = page}}),
+       har_text({{.url = capture_site + "/explore/tags/x/", .mime = "text/html; charset=utf-8", .body = page}}),
        {"H1", "H2"}, 1},
       {"the request after the answer in an entry",
-       har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=x", .body = look_up({"R1"}), .response_first = true}}),
+       har_text({{.url = capture_site + "/api/v1/tags/web_info/?tag_name=x", .body = look_up_body({"R1"}), .response_first = true}}),
        {"R1"}, 1},
   };
   for (const auto& c : cases) {
@@ -190,9 +189,9 @@ TEST_F(capture_fixture, reads_the_service_answers_of_each_browser_s_capture) {
 }
 
 TEST_F(capture_fixture, a_capture_cut_in_the_middle_keeps_its_whole_entries) {
-  const std::string whole = har_text({{.url = service + "/api/v1/a/", .body = look_up({"C1"})},
-                                      {.url = service + "/api/v1/b/", .body = look_up({"C2"})},
-                                      {.url = service + "/api/v1/c/", .body = look_up({"C3"})}});
+  const std::string whole = har_text({{.url = capture_site + "/api/v1/a/", .body = look_up_body({"C1"})},
+                                      {.url = capture_site + "/api/v1/b/", .body = look_up_body({"C2"})},
+                                      {.url = capture_site + "/api/v1/c/", .body = look_up_body({"C3"})}});
   const std::size_t third = whole.find("/api/v1/c/");
   struct {
     const char* name;
@@ -214,11 +213,11 @@ TEST_F(capture_fixture, a_capture_cut_in_the_middle_keeps_its_whole_entries) {
 }
 
 TEST_F(capture_fixture, the_same_post_twice_is_one_at_its_first_place_with_its_richest_fields) {
-  json rich = api_item(cdn, {.code = "SAME", .user = "alice", .media_type = 2});
+  json rich = api_item(answer_cdn, {.code = "SAME", .user = "alice", .media_type = 2});
   const std::string text = har_text({
-      {.url = service + "/graphql/query", .body = graphql({"SAME", "OTHER"})},
-      {.url = service + "/api/v1/tags/x/sections/", .body = json::array({sections_block({rich}, "")}).dump()},
-      {.url = service + "/graphql/query", .body = graphql({"LAST", "SAME"})},
+      {.url = capture_site + "/graphql/query", .body = graphql({"SAME", "OTHER"})},
+      {.url = capture_site + "/api/v1/tags/x/sections/", .body = json::array({sections_block({rich}, "")}).dump()},
+      {.url = capture_site + "/graphql/query", .body = graphql({"LAST", "SAME"})},
   });
   const browser_capture capture = read(text);
   EXPECT_EQ(shortcodes(capture), (std::vector<std::string>{"SAME", "OTHER", "LAST"}));
@@ -230,12 +229,12 @@ TEST_F(capture_fixture, the_same_post_twice_is_one_at_its_first_place_with_its_r
 }
 
 TEST_F(capture_fixture, names_the_answers_by_path_and_query_never_their_query_strings) {
-  const std::string xdt = json{{"data", {{"xdt_api__v1__feed__tag", json::parse(look_up({"Q1"}))}}}}.dump();
+  const std::string xdt = json{{"data", {{"xdt_api__v1__feed__tag", json::parse(look_up_body({"Q1"}))}}}}.dump();
   const browser_capture capture = read(har_text({
-      {.url = service + "/api/v1/tags/web_info/?tag_name=sunset&token=abc", .body = look_up({"Q0"})},
-      {.url = service + "/api/graphql?doc_id=123", .body = xdt},
-      {.url = service + "/api/graphql?doc_id=456", .body = xdt},
-      {.url = service + "/api/v1/users/%1B%5B2J/", .body = "{}"},
+      {.url = capture_site + "/api/v1/tags/web_info/?tag_name=sunset&token=abc", .body = look_up_body({"Q0"})},
+      {.url = capture_site + "/api/graphql?doc_id=123", .body = xdt},
+      {.url = capture_site + "/api/graphql?doc_id=456", .body = xdt},
+      {.url = capture_site + "/api/v1/users/%1B%5B2J/", .body = "{}"},
   }));
   EXPECT_EQ(capture.summary().answers_seen,
             (std::vector<std::string>{"/api/v1/tags/web_info/: media_count, name, recent, top", "/api/graphql: xdt_api__v1__feed__tag",
@@ -245,25 +244,25 @@ TEST_F(capture_fixture, names_the_answers_by_path_and_query_never_their_query_st
 TEST_F(capture_fixture, media_bodies_are_read_back_byte_for_byte_at_the_address_the_answer_gives) {
   std::string picture;
   for (int i = 0; i < 3 * 256; ++i) picture += static_cast<char>(i % 256);
-  json item = api_item(cdn, {.code = "M1"});
+  json item = api_item(answer_cdn, {.code = "M1"});
   // The address as the answer writes it: its "&" as "\u0026" in JSON, its query signed.
-  const std::string address = cdn + "/v/t51/m1.jpg?stp=dst-jpg_e35&_nc_ht=scontent-a.cdninstagram.com&oh=00_AfA%3D&oe=6576D61D";
+  const std::string address = answer_cdn + "/v/t51/m1.jpg?stp=dst-jpg_e35&_nc_ht=scontent-a.cdninstagram.com&oh=00_AfA%3D&oe=6576D61D";
   item["image_versions2"]["candidates"] = {{{"width", 1080}, {"height", 1080}, {"url", address}}};
   std::string answer = look_up_answer({item}, "").dump();
   for (std::size_t at = answer.find('&'); at != std::string::npos; at = answer.find('&', at)) answer.replace(at, 1, "\\u0026");
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
   const browser_capture capture = read(har_text({
-      {.url = service + "/api/v1/tags/web_info/?tag_name=x", .body = answer},
+      {.url = capture_site + "/api/v1/tags/web_info/?tag_name=x", .body = answer},
       {.url = address, .mime = "image/jpeg", .body = picture, .base64 = true},
-      {.url = cdn + "/v/icon.svg", .mime = "image/svg+xml", .body = svg},
-      {.url = cdn + "/v/gone.jpg", .status = 404, .mime = "image/jpeg", .body = "no", .base64 = true},
+      {.url = answer_cdn + "/v/icon.svg", .mime = "image/svg+xml", .body = svg},
+      {.url = answer_cdn + "/v/gone.jpg", .status = 404, .mime = "image/jpeg", .body = "no", .base64 = true},
   }));
   ASSERT_EQ(capture.posts().size(), 1u);
   EXPECT_EQ(capture.posts()[0].media_url, address);
   EXPECT_EQ(capture.media_body(capture.posts()[0].media_url), picture);
-  EXPECT_EQ(capture.media_body(cdn + "/v/icon.svg"), svg);
-  EXPECT_EQ(capture.media_body(cdn + "/v/gone.jpg"), std::nullopt);  // not a 200 answer
-  EXPECT_EQ(capture.media_body(cdn + "/v/other.jpg"), std::nullopt);
+  EXPECT_EQ(capture.media_body(answer_cdn + "/v/icon.svg"), svg);
+  EXPECT_EQ(capture.media_body(answer_cdn + "/v/gone.jpg"), std::nullopt);  // not a 200 answer
+  EXPECT_EQ(capture.media_body(answer_cdn + "/v/other.jpg"), std::nullopt);
   EXPECT_EQ(capture.summary().media_bodies, 2u);
 
   // A file that changed since it was read holds nothing the capture can vouch for.
@@ -286,18 +285,18 @@ TEST_F(capture_fixture, no_value_of_the_person_s_session_comes_out) {
   };
   const ordered secret_response = {
       {"headers", {pair("Set-Cookie", secret("set-cookie")), pair("x-ig-set-www-claim", secret("claim")),
-                   pair("Location", service + "/accounts/login/?next=" + secret("location"))}},
+                   pair("Location", capture_site + "/accounts/login/?next=" + secret("location"))}},
       {"cookies", {pair("sessionid", secret("answer-cookie"))}}};
-  json unsafe = api_item(cdn, {.code = "BAD/x"});  // passed over, and logged
+  json unsafe = api_item(answer_cdn, {.code = "BAD/x"});  // passed over, and logged
   std::vector<har_entry> entries = {
-      {.url = service + "/api/v1/tags/web_info/?tag_name=" + secret("url-query"),
-       .body = look_up_answer({api_item(cdn, {.code = "S1"}), unsafe}, "").dump(),
+      {.url = capture_site + "/api/v1/tags/web_info/?tag_name=" + secret("url-query"),
+       .body = look_up_answer({api_item(answer_cdn, {.code = "S1"}), unsafe}, "").dump(),
        .request_extra = secret_request("a"), .response_extra = secret_response},
-      {.url = service + "/graphql/query?variables=" + secret("url-variables"), .body = "{\"data\":{\"q\":" + graphql({"S2"}) + "}",
+      {.url = capture_site + "/graphql/query?variables=" + secret("url-variables"), .body = "{\"data\":{\"q\":" + graphql({"S2"}) + "}",
        .request_extra = secret_request("b"), .response_extra = secret_response},
-      {.url = service + "/api/v1/too/deep/?" + secret("deep"), .body = std::string(100, '[') + std::string(100, ']'),
+      {.url = capture_site + "/api/v1/too/deep/?" + secret("deep"), .body = std::string(100, '[') + std::string(100, ']'),
        .request_extra = secret_request("c")},
-      {.url = service + "/api/v1/not/json/?" + secret("nojson"), .body = "{\"a\":1} garbage",
+      {.url = capture_site + "/api/v1/not/json/?" + secret("nojson"), .body = "{\"a\":1} garbage",
        .request_extra = secret_request("d")},
   };
   std::vector<std::string> seen;
@@ -330,7 +329,7 @@ TEST_F(capture_fixture, what_is_no_capture_or_cannot_be_read_ends_with_its_path_
   } cases[] = {
       {"empty", "", "it is empty"},
       {"not JSON", "HTTP/1.1 200 OK\r\n", "it is not JSON"},
-      {"a JSON answer, not a capture", look_up({"A1"}), "it has no list of entries (log.entries)"},
+      {"a JSON answer, not a capture", look_up_body({"A1"}), "it has no list of entries (log.entries)"},
       {"cut before its entries", R"({"log":{"version":"1.2","creator":{"name":"WebInsp)", "it ends before its list of entries"},
   };
   for (const auto& c : cases) {
@@ -346,13 +345,13 @@ TEST_F(capture_fixture, what_is_no_capture_or_cannot_be_read_ends_with_its_path_
   }
 
   const fs::path missing = folder.path() / "missing.har";
-  const auto gone = run_error_of([&] { browser_capture::read(missing, service, context); });
+  const auto gone = run_error_of([&] { browser_capture::read(missing, capture_site, context); });
   ASSERT_TRUE(gone);
   EXPECT_EQ(gone->kind(), error_kind::file_system);
   EXPECT_EQ(std::string(gone->what()),
             "Could not open the browser capture " + missing.string() + ": No such file or directory.");
 
-  const auto folder_read = run_error_of([&] { browser_capture::read(folder.path(), service, context); });
+  const auto folder_read = run_error_of([&] { browser_capture::read(folder.path(), capture_site, context); });
   ASSERT_TRUE(folder_read);
   EXPECT_EQ(folder_read->kind(), error_kind::file_system);
   EXPECT_NE(std::string(folder_read->what()).find(folder.path().string()), std::string::npos) << folder_read->what();
@@ -361,7 +360,7 @@ TEST_F(capture_fixture, what_is_no_capture_or_cannot_be_read_ends_with_its_path_
 #ifndef _WIN32
 // What browser_capture::read(file, service) raises as the unprivileged user "nobody" (run_error_as_nobody).
 std::string error_as_nobody(const fs::path& file) {
-  return tagharvest::testing::run_error_as_nobody([&] { browser_capture::read(file, service); });
+  return tagharvest::testing::run_error_as_nobody([&] { browser_capture::read(file, capture_site); });
 }
 
 TEST_F(capture_fixture, a_capture_the_person_may_not_read_is_named_with_the_system_s_reason) {
@@ -384,9 +383,9 @@ TEST_F(capture_fixture, a_stop_request_ends_the_reading_of_a_large_capture) {
   stop.request_stop();
   context.stop = stop.get_token();
   write_file(file, large);
-  EXPECT_THROW(browser_capture::read(file, service, context), run_stopped);
+  EXPECT_THROW(browser_capture::read(file, capture_site, context), run_stopped);
   context.stop = {};
-  EXPECT_EQ(browser_capture::read(file, service, context).summary().entries, 1u);
+  EXPECT_EQ(browser_capture::read(file, capture_site, context).summary().entries, 1u);
 }
 
 }  // namespace

@@ -14,15 +14,12 @@ using namespace tagharvest;
 using namespace tagharvest::testing;
 namespace fs = std::filesystem;
 
-const std::string service = "https://www.instagram.com";
-const std::string cdn = "https://scontent-a.cdninstagram.com";
-
 browser_capture capture_of(const fs::path& file, const std::vector<item_spec>& items) {
   std::vector<json> answers;
-  for (const auto& item : items) answers.push_back(api_item(cdn, item));
-  write_capture(file, har_text({{.url = service + "/api/v1/tags/web_info/?tag_name=sunset",
+  for (const auto& item : items) answers.push_back(api_item(answer_cdn, item));
+  write_capture(file, har_text({{.url = capture_site + "/api/v1/tags/web_info/?tag_name=sunset",
                                  .body = look_up_answer(answers, "").dump()}}));
-  return browser_capture::read(file, service);
+  return browser_capture::read(file, capture_site);
 }
 
 std::vector<std::string> codes_of(captured_posts& posts) {
@@ -46,7 +43,7 @@ TEST(captured_posts, the_same_capture_twice_gives_each_post_once_and_held_posts_
   temp_folder folder;
   std::vector<browser_capture> captures;
   captures.push_back(capture_of(folder.path() / "a.har", {{.code = "A1"}, {.code = "B2"}, {.code = "C3"}}));
-  captures.push_back(browser_capture::read(folder.path() / "a.har", service));
+  captures.push_back(browser_capture::read(folder.path() / "a.har", capture_site));
   captured_posts posts(captures, {"B2"});
   EXPECT_EQ(codes_of(posts), (std::vector<std::string>{"A1", "C3"}));
   EXPECT_EQ(posts.passed_over(), 1u);

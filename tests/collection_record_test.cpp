@@ -44,7 +44,7 @@ TEST(collection_record, keeps_each_file_for_its_item_and_finds_it_whatever_the_l
   EXPECT_EQ(again.name_of({"Cx9", 0, "media"}), std::nullopt);
 }
 
-media_row row_of(std::string file, std::string caption) {
+media_row row_of_alice(std::string file, std::string caption) {
   return {std::move(file), "alice", "https://x.test/alice", "https://cdn.test/" + caption, "https://x.test/p/",
           caption, std::nullopt};
 }
@@ -54,14 +54,14 @@ TEST(collection_record, keeps_posts_in_the_order_first_collected_and_their_lates
   {
     collection_record record(folder.path(), "sunset");
     // C's files arrived before A's, but the run took A first.
-    record.add_posts({{0, {"B", "2", 1700000000, {row_of("b_1.jpg", "one"), row_of("b_2.jpg", "one")}}},
-                      {2, {"C", "3", 5, {row_of("c.jpg", "c")}}}});
-    record.add_posts({{1, {"A", "1", std::nullopt, {row_of("a.jpg", "\xF0\x9F\x8C\x85 \"x\"")}}}});
+    record.add_posts({{0, {"B", "2", 1700000000, {row_of_alice("b_1.jpg", "one"), row_of_alice("b_2.jpg", "one")}}},
+                      {2, {"C", "3", 5, {row_of_alice("c.jpg", "c")}}}});
+    record.add_posts({{1, {"A", "1", std::nullopt, {row_of_alice("a.jpg", "\xF0\x9F\x8C\x85 \"x\"")}}}});
   }
   {
     collection_record record(folder.path(), "sunset");  // a later run
-    record.add_posts({{0, {"B", "2", 1700000000, {row_of("b_1.jpg", "changed")}}}});  // collected again
-    record.add_posts({{1, {"D", "4", 6, {row_of("d.jpg", "d")}}}});
+    record.add_posts({{0, {"B", "2", 1700000000, {row_of_alice("b_1.jpg", "changed")}}}});  // collected again
+    record.add_posts({{1, {"D", "4", 6, {row_of_alice("d.jpg", "d")}}}});
   }
   collection_record again(folder.path(), "sunset");
   const auto posts = again.collected_posts();
@@ -70,7 +70,7 @@ TEST(collection_record, keeps_posts_in_the_order_first_collected_and_their_lates
   ASSERT_EQ(posts[0].rows.size(), 1u);
   EXPECT_EQ(posts[0].rows[0].caption, "changed");
   EXPECT_EQ(posts[0].taken_at, 1700000000);
-  EXPECT_EQ(posts[1].rows[0], row_of("a.jpg", "\xF0\x9F\x8C\x85 \"x\""));
+  EXPECT_EQ(posts[1].rows[0], row_of_alice("a.jpg", "\xF0\x9F\x8C\x85 \"x\""));
   EXPECT_EQ(posts[1].taken_at, std::nullopt);
   EXPECT_EQ(posts[2].shortcode, "C");
   EXPECT_EQ(posts[3].shortcode, "D");
@@ -261,7 +261,7 @@ TEST(collection_record, a_record_of_every_earlier_layout_opens_keeping_what_it_h
     collection_record record(folder.path(), "sunset");
     holds_what_it_held(record);
     EXPECT_EQ(record.position(), c.position);
-    record.add_posts({{0, {"D4", "4", 5, {row_of("alice_D4.jpg", "next")}}}});
+    record.add_posts({{0, {"D4", "4", 5, {row_of_alice("alice_D4.jpg", "next")}}}});
     EXPECT_EQ(record.collected_posts().size(), c.has_post ? 2u : 1u);
   }
 }
@@ -284,7 +284,6 @@ TEST(collection_record, a_record_of_an_earlier_layout_copied_from_another_hashta
     EXPECT_EQ(file_bytes(path), before);
   }
 }
-
 
 // A hashtag folder that someone else prepared: a record changed or planted in it, before the
 // next run of the hashtag. Each is refused before any download and left exactly as it is, or

@@ -20,9 +20,8 @@ using namespace tagharvest::testing;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// 2026-01-01T00:00:00Z and the seconds around it.
-constexpr std::int64_t new_year = 1767225600;
-constexpr std::int64_t day = 24 * 3600;
+// 2026-01-01T00:00:00Z.
+constexpr std::int64_t first_second_of_2026 = 1767225600;
 
 // Reads CSV as Excel does: fields split by `separator` (a comma, or a semicolon where that is
 // the region's list separator) outside quotes, a quote opening or closing a quoted stretch
@@ -141,7 +140,7 @@ TEST_F(run_fixture, csv_and_json_hold_the_rows_of_the_sheet_with_awkward_text_in
   service.set_look_up(look_up_answer(
       {item({.code = "Q1", .caption = awkward}), item({.code = "F2", .user = "bob", .caption = "=1+2 #x"}),
        item({.code = "N3", .no_user = true, .null_caption = true}),
-       item({.code = "C4", .media_type = 8, .children = {1, 2}, .taken_at = new_year})},
+       item({.code = "C4", .media_type = 8, .children = {1, 2}, .taken_at = first_second_of_2026})},
       ""));
   run_options o = options();
   o.exports = {true, true};

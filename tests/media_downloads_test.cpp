@@ -16,22 +16,14 @@ using namespace tagharvest::testing;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* cdn = "https://scontent-cdg4-1.cdninstagram.com/";
-
 post_record carousel(std::size_t items) {
   post_record post;
   post.shortcode = "Cx9";
   post.owner_username = "alice";
   post.type_name = "GraphSidecar";
   post.taken_at = 1700000000;
-  for (std::size_t i = 1; i <= items; ++i) post.items.push_back({false, cdn + std::to_string(i) + ".jpg", std::nullopt});
+  for (std::size_t i = 1; i <= items; ++i) post.items.push_back({false, fake_cdn + std::to_string(i) + ".jpg", std::nullopt});
   return post;
-}
-
-fake_reply bytes(std::string body) {
-  fake_reply reply;
-  reply.body = std::move(body);
-  return reply;
 }
 
 struct downloads_fixture : ::testing::Test, fake_scheduler {
@@ -49,7 +41,7 @@ struct downloads_fixture : ::testing::Test, fake_scheduler {
 };
 
 TEST_F(downloads_fixture, each_file_gets_its_final_name_its_post_time_and_its_place_in_the_record) {
-  for (int i = 1; i <= 3; ++i) transport.answer(cdn + std::to_string(i) + ".jpg", bytes("p" + std::to_string(i)));
+  for (int i = 1; i <= 3; ++i) transport.answer(fake_cdn + std::to_string(i) + ".jpg", reply_with("p" + std::to_string(i)));
   media_downloads downloads(requests, context, folder.path(), record);
   const auto queued = downloads.add_post(carousel(3), 7);
   EXPECT_EQ(queued.listed_names, (std::vector<std::string>{"alice_Cx9_1.jpg", "alice_Cx9_2.jpg", "alice_Cx9_3.jpg"}));
@@ -66,15 +58,15 @@ TEST_F(downloads_fixture, each_file_gets_its_final_name_its_post_time_and_its_pl
   // Already there and its own: kept, not fetched again.
   media_downloads again(requests, context, folder.path(), record);
   EXPECT_EQ(again.add_post(carousel(3), 0).to_fetch, 0u);
-  EXPECT_EQ(transport.count(std::string(cdn) + "1.jpg"), 1);
+  EXPECT_EQ(transport.count(std::string(fake_cdn) + "1.jpg"), 1);
 }
 
 TEST_F(downloads_fixture, a_file_that_cannot_be_had_ends_the_run_and_leaves_no_partial_file) {
-  fake_reply cut = bytes("whole picture");
+  fake_reply cut = reply_with("whole picture");
   cut.bytes_written = 5;
   cut.error = transport_error(transport_error::reason::interrupted, "reset");
-  transport.answer(std::string(cdn) + "1.jpg", cut);
-  transport.answer(std::string(cdn) + "2.jpg", bytes("second"));
+  transport.answer(std::string(fake_cdn) + "1.jpg", cut);
+  transport.answer(std::string(fake_cdn) + "2.jpg", reply_with("second"));
   {
     media_downloads downloads(requests, context, folder.path(), record);
     const auto error = run_error_of([&] {
@@ -83,7 +75,7 @@ TEST_F(downloads_fixture, a_file_that_cannot_be_had_ends_the_run_and_leaves_no_p
     });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), error_kind::unreachable);
-    EXPECT_EQ(transport.count(std::string(cdn) + "1.jpg"), 4);  // the first try and three more
+    EXPECT_EQ(transport.count(std::string(fake_cdn) + "1.jpg"), 4);  // the first try and three more
     downloads.finish_files();  // as the run's end does after a failure
   }
   // A post's files are all saved or none: the second arrived whole, but beside a file of its
@@ -96,7 +88,7 @@ TEST_F(downloads_fixture, a_file_that_cannot_be_had_ends_the_run_and_leaves_no_p
 }
 
 TEST_F(downloads_fixture, ending_early_cancels_the_transfers_and_removes_their_partial_files) {
-  transport.answer(std::string(cdn) + "1.jpg", bytes("picture"));
+  transport.answer(std::string(fake_cdn) + "1.jpg", reply_with("picture"));
   transport.hold_transfers();
   {
     media_downloads downloads(requests, context, folder.path(), record);

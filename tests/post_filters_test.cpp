@@ -20,16 +20,16 @@ namespace fs = std::filesystem;
 
 // 2026-01-01T00:00:00Z and the seconds around it.
 constexpr std::int64_t new_year = 1767225600;
-constexpr std::int64_t day = 24 * 3600;
+constexpr std::int64_t seconds_a_day = 24 * 3600;
 
 TEST_F(run_fixture, filters_take_the_posts_of_a_kind_and_of_the_days_asked_for) {
   // Not in time order, as the listing is not.
   const std::vector<item_spec> posts = {
       {.code = "P", .media_type = 1, .taken_at = new_year},                                  // first second
-      {.code = "V", .media_type = 2, .taken_at = new_year + 31 * day - 1},                   // last second
-      {.code = "M", .media_type = 8, .children = {1, 2}, .taken_at = new_year + 14 * day},  // mixed
+      {.code = "V", .media_type = 2, .taken_at = new_year + 31 * seconds_a_day - 1},                   // last second
+      {.code = "M", .media_type = 8, .children = {1, 2}, .taken_at = new_year + 14 * seconds_a_day},  // mixed
       {.code = "CP", .media_type = 8, .children = {1, 1}, .taken_at = new_year - 1},
-      {.code = "CV", .media_type = 8, .children = {2, 2}, .taken_at = new_year + 31 * day},
+      {.code = "CV", .media_type = 8, .children = {2, 2}, .taken_at = new_year + 31 * seconds_a_day},
   };
   struct {
     filter_choices filters;
@@ -68,7 +68,7 @@ TEST_F(run_fixture, a_date_range_that_the_listing_does_not_reach_ends_the_search
   std::vector<json> first, second;
   for (int i = 0; i < 200; ++i) first.push_back(item({.code = "N" + std::to_string(i), .taken_at = new_year}));
   for (int i = 200; i < 400; ++i) second.push_back(item({.code = "N" + std::to_string(i), .taken_at = new_year}));
-  second[150] = item({.code = "OLD", .taken_at = new_year - 400 * day});  // 351st: past the search
+  second[150] = item({.code = "OLD", .taken_at = new_year - 400 * seconds_a_day});  // 351st: past the search
   service.set_look_up(look_up_answer(first, "p2"));
   service.set_sections_page("p2", sections_block(second, ""));
   run_options o = options();

@@ -13,13 +13,12 @@
 namespace {
 
 using namespace tagharvest;
+using tagharvest::testing::answer_cdn;
 using tagharvest::testing::api_item;
 using tagharvest::testing::fixture_path;
 using tagharvest::testing::item_spec;
 using tagharvest::testing::sections_block;
 using nlohmann::json;
-
-const std::string cdn = "https://scontent-a.cdninstagram.com";
 
 std::string file_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -76,23 +75,23 @@ TEST(read_answer_value, recorded_answers_give_the_posts_that_their_listings_give
 }
 
 TEST(read_answer_value, finds_posts_in_every_shape_wherever_they_sit) {
-  json carousel = api_item(cdn, {.code = "CAR1", .media_type = 8, .children = {1, 2}});
-  json no_caption = api_item(cdn, {.code = "NOCAP", .null_caption = true});
-  json owned = api_item(cdn, {.code = "OWN1", .user = "alice"});
+  json carousel = api_item(answer_cdn, {.code = "CAR1", .media_type = 8, .children = {1, 2}});
+  json no_caption = api_item(answer_cdn, {.code = "NOCAP", .null_caption = true});
+  json owned = api_item(answer_cdn, {.code = "OWN1", .user = "alice"});
   owned["owner"] = {{"username", "bob"}, {"pk", "17"}};
   const json node = {{"__typename", "XDTGraphVideo"},
                      {"id", "3"},
                      {"shortcode", "NODE1"},
-                     {"display_url", cdn + "/n.jpg"},
+                     {"display_url", answer_cdn + "/n.jpg"},
                      {"is_video", true},
-                     {"video_url", cdn + "/n.mp4"},
+                     {"video_url", answer_cdn + "/n.mp4"},
                      {"owner", {{"id", "9"}, {"username", "carol"}}}};
   struct {
     const char* name;
     json answer;
     std::vector<std::string> shortcodes;
   } cases[] = {
-      {"sections, at top level", sections_block({api_item(cdn, {.code = "S1"}), api_item(cdn, {.code = "S2"})}, ""),
+      {"sections, at top level", sections_block({api_item(answer_cdn, {.code = "S1"}), api_item(answer_cdn, {.code = "S2"})}, ""),
        {"S1", "S2"}},
       {"GraphQL edges and nodes under a renamed query",
        {{"data", {{"xdt_api__v1__tags__media__connection", {{"edges", {{{"node", node}}, {{"node", {{"media", owned}}}}}}}}}}},
@@ -124,16 +123,16 @@ TEST(read_answer_value, finds_posts_in_every_shape_wherever_they_sit) {
   EXPECT_EQ(reading.posts[2].owner_username, "alice");  // a listing reads the item's user
   EXPECT_EQ(reading.posts[3].owner_username, "carol");
   EXPECT_EQ(reading.posts[3].type_name, "GraphVideo");
-  EXPECT_EQ(reading.posts[3].video_url, cdn + "/n.mp4");
+  EXPECT_EQ(reading.posts[3].video_url, answer_cdn + "/n.mp4");
 }
 
 TEST(read_answer_value, a_post_inside_a_post_is_part_of_it) {
   // Carousel items that carry a shortcode of their own, and a post that quotes another.
-  json carousel = api_item(cdn, {.code = "CAR1", .media_type = 8, .children = {1, 1}});
+  json carousel = api_item(answer_cdn, {.code = "CAR1", .media_type = 8, .children = {1, 1}});
   carousel["carousel_media"][0]["code"] = "CHILD1";
   carousel["carousel_media"][1]["code"] = "CHILD2";
-  json quoting = api_item(cdn, {.code = "OUTER"});
-  quoting["quoted_post"] = api_item(cdn, {.code = "INNER"});
+  json quoting = api_item(answer_cdn, {.code = "OUTER"});
+  quoting["quoted_post"] = api_item(answer_cdn, {.code = "INNER"});
   const answer_reading reading = read_answer_value(json::array({carousel, quoting}).dump());
   ASSERT_EQ(reading.posts.size(), 2u);
   EXPECT_EQ(reading.posts[0].shortcode, "CAR1");
@@ -142,10 +141,10 @@ TEST(read_answer_value, a_post_inside_a_post_is_part_of_it) {
 }
 
 TEST(read_answer_value, a_record_that_is_no_post_is_passed_over_and_said_why) {
-  const json unsafe_code = api_item(cdn, {.code = "../x"});
-  const json unsafe_user = api_item(cdn, {.code = "U1", .user = "a/\x1b[31m"});
+  const json unsafe_code = api_item(answer_cdn, {.code = "../x"});
+  const json unsafe_user = api_item(answer_cdn, {.code = "U1", .user = "a/\x1b[31m"});
   const answer_reading reading =
-      read_answer_value(json::array({unsafe_code, api_item(cdn, {.code = "OK1"}), unsafe_user}).dump());
+      read_answer_value(json::array({unsafe_code, api_item(answer_cdn, {.code = "OK1"}), unsafe_user}).dump());
   ASSERT_EQ(reading.posts.size(), 1u);
   EXPECT_EQ(reading.posts[0].shortcode, "OK1");
   ASSERT_EQ(reading.passed_over.size(), 2u);
@@ -155,7 +154,7 @@ TEST(read_answer_value, a_record_that_is_no_post_is_passed_over_and_said_why) {
 
 TEST(read_answer_value, a_value_cut_short_keeps_the_posts_that_closed_before_the_cut) {
   const std::string text =
-      sections_block({api_item(cdn, {.code = "W1"}), api_item(cdn, {.code = "W2"}), api_item(cdn, {.code = "CUT"})}, "")
+      sections_block({api_item(answer_cdn, {.code = "W1"}), api_item(answer_cdn, {.code = "W2"}), api_item(answer_cdn, {.code = "CUT"})}, "")
           .dump();
   const std::size_t cut = text.find("CUT") + 10;
   const answer_reading reading = read_answer_value(std::string_view(text).substr(0, cut));
@@ -170,7 +169,7 @@ TEST(read_answer_value, holds_little_of_an_answer_however_large_and_stops_at_its
   json filler = json::array();
   for (int i = 0; i < 200000; ++i) filler.push_back({{"id", i}, {"flags", {1, 2, 3}}});
   json answer = {{"data", {{"xdt_big", {{"items", filler}}}}}};
-  answer["data"]["xdt_big"]["last"] = api_item(cdn, {.code = "LAST"});
+  answer["data"]["xdt_big"]["last"] = api_item(answer_cdn, {.code = "LAST"});
   answer_reading reading = read_answer_value(answer.dump());
   EXPECT_FALSE(reading.too_large);
   EXPECT_TRUE(reading.complete);
@@ -178,8 +177,8 @@ TEST(read_answer_value, holds_little_of_an_answer_however_large_and_stops_at_its
   EXPECT_EQ(reading.data_names, std::vector<std::string>{"xdt_big"});
 
   // A list that a post could use ("edges") is held while it is open, up to the bound.
-  answer = json::array({api_item(cdn, {.code = "B1"}), {{"edges", std::vector<int>(400000, 0)}},
-                        api_item(cdn, {.code = "B2"})});
+  answer = json::array({api_item(answer_cdn, {.code = "B1"}), {{"edges", std::vector<int>(400000, 0)}},
+                        api_item(answer_cdn, {.code = "B2"})});
   reading = read_answer_value(answer.dump());
   EXPECT_TRUE(reading.too_large);
   EXPECT_FALSE(reading.complete);

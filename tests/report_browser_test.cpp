@@ -22,9 +22,9 @@ using namespace tagharvest;
 using namespace tagharvest::testing;
 namespace fs = std::filesystem;
 
-// 2026-01-01T12:00:00Z, and a day.
+// 2026-01-01T12:00:00Z, and a day in seconds.
 constexpr std::int64_t noon = 1767268800;
-constexpr std::int64_t day = 86400;
+constexpr std::int64_t day_in_seconds = 86400;
 
 const std::string hostile = "She said \"hi\" \xF0\x9F\x8C\x85 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D </script>"
                             "<img src=x onerror=\"document.title='pwned'\"> \xE2\x80\xA8 #beach";
@@ -38,15 +38,15 @@ class report_in_browser : public run_fixture {
     json a1 = item({.code = "A1", .caption = hostile, .taken_at = noon});
     json a2 = item({.code = "A2", .user = "bob", .caption = "again #beach", .taken_at = noon});
     a2["image_versions2"] = a1["image_versions2"];
-    first = {a1, a2, item({.code = "V3", .user = "carol", .caption = "a video #beach", .media_type = 2, .taken_at = noon + day})};
+    first = {a1, a2, item({.code = "V3", .user = "carol", .caption = "a video #beach", .media_type = 2, .taken_at = noon + day_in_seconds})};
     for (int i = 0; i < 57; ++i) {
       const bool carousel = i % 10 == 9;
       first.push_back(item({.code = "P" + std::to_string(i), .user = i % 3 ? "dan" : "erin",
                             .caption = i % 2 ? "odd #sea" : "even #beach", .media_type = carousel ? 8 : 1,
                             .children = carousel ? std::vector<int>{1, 1} : std::vector<int>{},
-                            .taken_at = noon + (i % 3) * day}));
+                            .taken_at = noon + (i % 3) * day_in_seconds}));
     }
-    second = {item({.code = "Z9", .user = "zed", .caption = "last #beach", .taken_at = noon + 2 * day})};
+    second = {item({.code = "Z9", .user = "zed", .caption = "last #beach", .taken_at = noon + 2 * day_in_seconds})};
     service.set_look_up(look_up_answer(first, "p2"));
     service.set_sections_page("p2", sections_block(second, ""));
   }

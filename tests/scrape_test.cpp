@@ -32,7 +32,6 @@ using namespace std::chrono_literals;
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
-
 TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   service.set_look_up(look_up_answer(
       {item({.code = "P1", .user = "alice", .caption = "=cheers\nline two \xF0\x9F\x8E\x89 #Beach #sunset"}),
@@ -51,9 +50,8 @@ TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   SKIP_REST_WITHOUT_SHEET_READER();
   const auto sheet = read_sheet(hashtag_folder / "instagram_data.xlsx");
   ASSERT_EQ(sheet.rows.size(), 8u);
-  using cells = std::vector<std::optional<std::string>>;
   const std::string site = service.url();
-  EXPECT_EQ(sheet.rows[1], (cells{"alice_P1.jpg", "alice", site + "/alice/", service.media_url("P1.jpg"),
+  EXPECT_EQ(sheet.rows[1], (sheet_row{"alice_P1.jpg", "alice", site + "/alice/", service.media_url("P1.jpg"),
                                   site + "/p/P1/embed/", "=cheers\nline two \xF0\x9F\x8E\x89 #Beach #sunset",
                                   "Beach, sunset"}));
   EXPECT_EQ(*sheet.rows[2][0], "bob_V2.mp4");
@@ -62,7 +60,7 @@ TEST_F(run_fixture, whole_run_saves_every_file_and_writes_one_row_per_file) {
   EXPECT_EQ(*sheet.rows[4][0], "carol_C3_2.jpg");
   EXPECT_EQ(*sheet.rows[4][3], service.media_url("C3_child2.jpg"));
   EXPECT_EQ(*sheet.rows[5][0], "carol_C3_3.jpg");
-  EXPECT_EQ(sheet.rows[6], (cells{"_N4.jpg", std::nullopt, site + "//", service.media_url("N4.jpg"),
+  EXPECT_EQ(sheet.rows[6], (sheet_row{"_N4.jpg", std::nullopt, site + "//", service.media_url("N4.jpg"),
                                   site + "/p/N4/embed/", std::nullopt, std::nullopt}));
   EXPECT_EQ(*sheet.rows[7][0], "dave_P5.jpg");
   expect_row_files_match(

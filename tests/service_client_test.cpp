@@ -17,14 +17,12 @@ using namespace tagharvest;
 using namespace tagharvest::testing;
 using namespace std::chrono_literals;
 
-constexpr const char* site = "https://service.test";
-
 TEST(service_client, the_session_holds_a_csrf_token_that_api_requests_carry) {
   fake_scheduler fake;
   fake_transport& transport = fake.transport;
   service_client client(fake.requests);
-  transport.answer(site + std::string("/"), {.status = 200, .body = "<html></html>"});
-  transport.answer(site + std::string("/api/x"), {.status = 404, .body = "{}"});
+  transport.answer(fake_site + std::string("/"), {.status = 200, .body = "<html></html>"});
+  transport.answer(fake_site + std::string("/api/x"), {.status = 404, .body = "{}"});
   client.start_session();
   const auto token = transport.cookie("csrftoken");
   ASSERT_TRUE(token);

@@ -12,10 +12,9 @@ namespace {
 using namespace tagharvest;
 using namespace tagharvest::testing;
 namespace fs = std::filesystem;
-using cells = std::vector<std::optional<std::string>>;
 using nlohmann::json;
 
-const cells header = {"Image Name", "Username", "Profile URL", "Media URL", "Embed URL", "Caption", "Hashtags"};
+const sheet_row header = {"Image Name", "Username", "Profile URL", "Media URL", "Embed URL", "Caption", "Hashtags"};
 
 TEST(write_spreadsheet, writes_titles_then_every_value_as_text_and_absent_values_empty) {
   temp_folder folder;
@@ -34,12 +33,12 @@ TEST(write_spreadsheet, writes_titles_then_every_value_as_text_and_absent_values
   EXPECT_EQ(sheet.sheets, 1);
   ASSERT_EQ(sheet.rows.size(), 4u);
   EXPECT_EQ(sheet.rows[0], header);
-  EXPECT_EQ(sheet.rows[1], (cells{"alice_Cx9.jpg", "alice", "https://www.instagram.com/alice/", "https://cdn/x.jpg",
+  EXPECT_EQ(sheet.rows[1], (sheet_row{"alice_Cx9.jpg", "alice", "https://www.instagram.com/alice/", "https://cdn/x.jpg",
                                   "https://www.instagram.com/p/Cx9/embed/", "=SUM(1,2)\nline two \xF0\x9F\x8C\x85",
                                   "sunset, beach"}));
-  EXPECT_EQ(sheet.rows[2], (cells{"_Cx8.jpg", std::nullopt, "https://www.instagram.com//", "https://cdn/y.jpg",
+  EXPECT_EQ(sheet.rows[2], (sheet_row{"_Cx8.jpg", std::nullopt, "https://www.instagram.com//", "https://cdn/y.jpg",
                                   "https://www.instagram.com/p/Cx8/embed/", std::nullopt, std::nullopt}));
-  EXPECT_EQ(sheet.rows[3], (cells{"bob_007.jpg", "bob", "p", "00123", "+1 555", "-5", "@user"}));
+  EXPECT_EQ(sheet.rows[3], (sheet_row{"bob_007.jpg", "bob", "p", "00123", "+1 555", "-5", "@user"}));
   EXPECT_EQ(sheet.value_types, std::vector<std::string>{"str"});  // no numbers, no formulas
 }
 
@@ -112,8 +111,8 @@ TEST(write_spreadsheet, addresses_that_cannot_be_links_stay_plain_text) {
                                            {"E4", {"https://cdn/p/c/", "https://cdn/p/c/"}}}));
   const auto sheet = read_sheet(path);
   ASSERT_EQ(sheet.rows.size(), 4u);
-  EXPECT_EQ(sheet.rows[1], (cells{"a.jpg", "a", "p", too_long, "https://x/?q=external:y", std::nullopt, std::nullopt}));
-  EXPECT_EQ(sheet.rows[2], (cells{"b.jpg", "b", "https://cdn/with space", longest, "ftp://x/", std::nullopt, std::nullopt}));
+  EXPECT_EQ(sheet.rows[1], (sheet_row{"a.jpg", "a", "p", too_long, "https://x/?q=external:y", std::nullopt, std::nullopt}));
+  EXPECT_EQ(sheet.rows[2], (sheet_row{"b.jpg", "b", "https://cdn/with space", longest, "ftp://x/", std::nullopt, std::nullopt}));
   // Stored escaped, as in any cell: openpyxl shows the escape, Excel and LibreOffice the address.
   EXPECT_EQ(sheet.rows[3][3], "https://cdn/a_x005F_x0041_.jpg");
 }

@@ -125,6 +125,9 @@ struct item_spec {
   std::string picture_extension = ".jpg";
 };
 
+/// A media host of the service's, for the items of tests that fetch none of their media.
+inline const std::string answer_cdn = "https://scontent-a.cdninstagram.com";
+
 /// An API item whose media addresses point at `service`.
 json api_item(const fake_service& service, const item_spec& wanted);
 /// The same item with its media addresses under `base_url` + "/media/".

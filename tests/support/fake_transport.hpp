@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collect/net/transport.hpp"
@@ -23,6 +24,17 @@ struct fake_reply {
   /// cut short; set `error` to interrupted with it).
   std::optional<std::size_t> bytes_written;
 };
+
+/// The service's address and a media host in the tests that use this transport.
+inline constexpr const char* fake_site = "https://service.test";
+inline constexpr const char* fake_cdn = "https://scontent-cdg4-1.cdninstagram.com/";
+
+/// A 200 answer with `body`.
+inline fake_reply reply_with(std::string body) {
+  fake_reply reply;
+  reply.body = std::move(body);
+  return reply;
+}
 
 /// A request the fake received.
 struct fake_request {

@@ -12,6 +12,9 @@
 
 namespace tagharvest::testing {
 
+/// The site that the tests' captures were saved from.
+inline const std::string capture_site = "https://www.instagram.com";
+
 using ordered_json = nlohmann::ordered_json;
 
 /// `bytes` in base64, as a browser writes a binary body.

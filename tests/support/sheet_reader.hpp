@@ -10,9 +10,12 @@
 
 namespace tagharvest::testing {
 
+/// A row's cells as read back, empty cells as nullopt.
+using sheet_row = std::vector<std::optional<std::string>>;
+
 struct sheet_contents {
   int sheets = 0;
-  std::vector<std::vector<std::optional<std::string>>> rows;  ///< empty cells as nullopt
+  std::vector<sheet_row> rows;
   std::vector<std::string> value_types;                       ///< Python types of the values
 };
 
