@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using ms = std::chrono::milliseconds;
 
-const std::string look_up_path = "/api/v1/tags/web_info/";
+const std::string faults_look_up_path = "/api/v1/tags/web_info/";
 const std::string faults_sections_path = "/api/v1/tags/faults/sections/";
 
 struct fault_row {
@@ -51,28 +51,28 @@ canned_answer media_cut(const std::string& path, std::size_t cut_after, ms stall
 
 std::vector<fault_row> fault_table() {
   return {
-      {"429 with Retry-After", [](fake_service& s) { s.push_answer(look_up_path, {429, "", "text/plain", {{"Retry-After", "17"}}}); },
+      {"429 with Retry-After", [](fake_service& s) { s.push_answer(faults_look_up_path, {429, "", "text/plain", {{"Retry-After", "17"}}}); },
        std::nullopt, "", {17s}},
       {"429 with Retry-After as a date", [](fake_service& s) {
-         s.push_answer(look_up_path, {429, "", "text/plain", {{"Retry-After", "Tue, 15 Dec 2026 10:02:00 GMT"}}}); },
+         s.push_answer(faults_look_up_path, {429, "", "text/plain", {{"Retry-After", "Tue, 15 Dec 2026 10:02:00 GMT"}}}); },
        std::nullopt, "", {120s}},
-      {"429 without Retry-After", [](fake_service& s) { s.push_answer(look_up_path, {429, ""}); }, std::nullopt, "", {60s}},
-      {"429 asking for exactly the longest wait", [](fake_service& s) { s.push_answer(look_up_path, {429, "", "text/plain", {{"Retry-After", "600"}}}); },
+      {"429 without Retry-After", [](fake_service& s) { s.push_answer(faults_look_up_path, {429, ""}); }, std::nullopt, "", {60s}},
+      {"429 asking for exactly the longest wait", [](fake_service& s) { s.push_answer(faults_look_up_path, {429, "", "text/plain", {{"Retry-After", "600"}}}); },
        std::nullopt, "", {600s}},
-      {"429 asking for a quarter of an hour", [](fake_service& s) { s.push_answer(look_up_path, {429, "", "text/plain", {{"Retry-After", "900"}}}); },
+      {"429 asking for a quarter of an hour", [](fake_service& s) { s.push_answer(faults_look_up_path, {429, "", "text/plain", {{"Retry-After", "900"}}}); },
        error_kind::rate_limited, "Try again in about 15 minutes.", {}},
-      {"429 asking for 31 years", [](fake_service& s) { s.push_answer(look_up_path, {429, "", "text/plain", {{"Retry-After", "999999999"}}}); },
+      {"429 asking for 31 years", [](fake_service& s) { s.push_answer(faults_look_up_path, {429, "", "text/plain", {{"Retry-After", "999999999"}}}); },
        error_kind::rate_limited, "Try again later, in a few hours.", {}},
       {"429 with Retry-After in the year 9999", [](fake_service& s) {
-         s.push_answer(look_up_path, {429, "", "text/plain", {{"Retry-After", "Fri, 31 Dec 9999 23:59:59 GMT"}}}); },
+         s.push_answer(faults_look_up_path, {429, "", "text/plain", {{"Retry-After", "Fri, 31 Dec 9999 23:59:59 GMT"}}}); },
        error_kind::rate_limited, "slow down", {}},
       {"429 with Retry-After in the year 2700", [](fake_service& s) {
-         s.push_answer(look_up_path, {429, "", "text/plain", {{"Retry-After", "Mon, 01 Feb 2700 10:00:00 GMT"}}}); },
+         s.push_answer(faults_look_up_path, {429, "", "text/plain", {{"Retry-After", "Mon, 01 Feb 2700 10:00:00 GMT"}}}); },
        error_kind::rate_limited, "slow down", {}},
-      {"429 three times", [](fake_service& s) { for (int i = 0; i < 3; ++i) s.push_answer(look_up_path, {429, ""}); },
+      {"429 three times", [](fake_service& s) { for (int i = 0; i < 3; ++i) s.push_answer(faults_look_up_path, {429, ""}); },
        error_kind::rate_limited, "Try again in about 1 minute", {60s, 60s}},
-      {"500 then success", [](fake_service& s) { s.push_answer(look_up_path, {500, ""}); }, std::nullopt, "", {5s}},
-      {"503 four times", [](fake_service& s) { for (int i = 0; i < 4; ++i) s.push_answer(look_up_path, {503, ""}); },
+      {"500 then success", [](fake_service& s) { s.push_answer(faults_look_up_path, {500, ""}); }, std::nullopt, "", {5s}},
+      {"503 four times", [](fake_service& s) { for (int i = 0; i < 4; ++i) s.push_answer(faults_look_up_path, {503, ""}); },
        error_kind::unreachable, "Cannot reach", {5s, 10s, 20s}},
       {"connection closed in a media body, once", [](fake_service& s) { s.push_answer("/media/A1.jpg", media_cut("/media/A1.jpg", 1000)); },
        std::nullopt, "", {5s}},
@@ -86,15 +86,15 @@ std::vector<fault_row> fault_table() {
       {"stalled transfer", [](fake_service& s) { s.push_answer("/media/A1.jpg", media_cut("/media/A1.jpg", 100, 3000ms)); },
        std::nullopt, "", {5s}},
       {"redirect to the login page", [](fake_service& s) {
-         s.push_answer(look_up_path, {302, "", "text/html", {{"Location", "/accounts/login/?next=%2Fexplore%2F"}}}); },
+         s.push_answer(faults_look_up_path, {302, "", "text/html", {{"Location", "/accounts/login/?next=%2Fexplore%2F"}}}); },
        error_kind::login_required, "signed-in users"},
-      {"redirect to the challenge", [](fake_service& s) { s.push_answer(look_up_path, {302, "", "text/html", {{"Location", "/challenge/"}}}); },
+      {"redirect to the challenge", [](fake_service& s) { s.push_answer(faults_look_up_path, {302, "", "text/html", {{"Location", "/challenge/"}}}); },
        error_kind::blocked, "flagged"},
-      {"HTML page in place of JSON", [](fake_service& s) { s.push_answer(look_up_path, {200, "<!DOCTYPE html><html>Login</html>", "text/html"}); },
+      {"HTML page in place of JSON", [](fake_service& s) { s.push_answer(faults_look_up_path, {200, "<!DOCTYPE html><html>Login</html>", "text/html"}); },
        error_kind::login_required, "signed-in users"},
-      {"malformed JSON", [](fake_service& s) { s.push_answer(look_up_path, {200, R"({"data": {"recent": )"}); },
+      {"malformed JSON", [](fake_service& s) { s.push_answer(faults_look_up_path, {200, R"({"data": {"recent": )"}); },
        error_kind::bad_response, "does not understand"},
-      {"JSON without the expected keys", [](fake_service& s) { s.push_answer(look_up_path, {200, R"({"data": {"top": {"medias": []}}})"}); },
+      {"JSON without the expected keys", [](fake_service& s) { s.push_answer(faults_look_up_path, {200, R"({"data": {"top": {"medias": []}}})"}); },
        error_kind::bad_response, "does not understand"},
       {"an empty further page", [](fake_service& s) {
          s.set_look_up(look_up_answer({api_item(s, {.code = "A1"})}, "p2"));
@@ -123,10 +123,10 @@ std::vector<fault_row> fault_table() {
       {"media redirect to a file address", [](fake_service& s) {
          s.push_answer("/media/A1.jpg", {302, "", "text/html", {{"Location", "file:///etc/passwd"}}}); },
        error_kind::bad_response, "does not fetch"},
-      {"an answer nested 50,000 levels deep", [](fake_service& s) { s.push_answer(look_up_path, {200, std::string(50000, '[') + std::string(50000, ']')}); },
+      {"an answer nested 50,000 levels deep", [](fake_service& s) { s.push_answer(faults_look_up_path, {200, std::string(50000, '[') + std::string(50000, ']')}); },
        error_kind::bad_response, "does not understand"},
       {"huge answer", [](fake_service& s) {
-         s.push_answer(look_up_path, {200, R"({"data": {"name": ")" + std::string(33u << 20, 'x') + "\"}}"}); },
+         s.push_answer(faults_look_up_path, {200, R"({"data": {"name": ")" + std::string(33u << 20, 'x') + "\"}}"}); },
        error_kind::bad_response, "does not understand"},
   };
 }

@@ -11,7 +11,6 @@
 namespace {
 
 using namespace tagharvest;
-using tagharvest::protocol::service_url;
 using tagharvest::testing::run_error_of;
 
 post_record photo_of_alice() {
@@ -33,7 +32,7 @@ post_record sidecar_of_alice(const std::vector<std::string>& urls) {
 }
 
 TEST(rows_of_post, photo_gives_one_row_with_links_caption_and_joined_hashtags) {
-  const auto rows = rows_of_post(photo_of_alice(), service_url);
+  const auto rows = rows_of_post(photo_of_alice(), protocol::service_url);
   const media_row expected{"alice_Cx9.jpg",
                            "alice",
                            "https://www.instagram.com/alice/",
@@ -48,7 +47,7 @@ TEST(rows_of_post, photo_gives_one_row_with_links_caption_and_joined_hashtags) {
 TEST(rows_of_post, video_gets_mp4_name_and_keeps_the_post_media_address) {
   auto post = photo_of_alice();
   post.is_video = true;
-  const auto rows = rows_of_post(post, service_url);
+  const auto rows = rows_of_post(post, protocol::service_url);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].file_name, "alice_Cx9.mp4");
   EXPECT_EQ(rows[0].media_url, "https://cdn.example/cx9.jpg");
@@ -78,7 +77,7 @@ TEST(rows_of_post, empty_or_unavailable_values_are_absent) {
     SCOPED_TRACE(c.name);
     auto post = photo_of_alice();
     c.change(post);
-    const auto rows = rows_of_post(post, service_url);
+    const auto rows = rows_of_post(post, protocol::service_url);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].username, c.username);
     EXPECT_EQ(rows[0].caption, c.caption);
@@ -89,7 +88,7 @@ TEST(rows_of_post, empty_or_unavailable_values_are_absent) {
 }
 
 TEST(rows_of_post, sidecar_gives_a_numbered_row_per_item_with_shared_values) {
-  const auto rows = rows_of_post(sidecar_of_alice({"u1", "u2", "u3"}), service_url);
+  const auto rows = rows_of_post(sidecar_of_alice({"u1", "u2", "u3"}), protocol::service_url);
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].file_name, "alice_Cx9_" + std::to_string(i + 1) + ".jpg");
@@ -107,7 +106,7 @@ TEST(rows_of_post, sidecar_gives_a_numbered_row_per_item_with_shared_values) {
 TEST(rows_of_post, sidecar_numbers_past_nine_without_leading_zeros) {
   std::vector<std::string> urls;
   for (int i = 1; i <= 11; ++i) urls.push_back("u" + std::to_string(i));
-  const auto rows = rows_of_post(sidecar_of_alice(urls), service_url);
+  const auto rows = rows_of_post(sidecar_of_alice(urls), protocol::service_url);
   ASSERT_EQ(rows.size(), 11u);
   EXPECT_EQ(rows[8].file_name, "alice_Cx9_9.jpg");
   EXPECT_EQ(rows[9].file_name, "alice_Cx9_10.jpg");
@@ -118,20 +117,20 @@ TEST(rows_of_post, sidecar_video_item_keeps_jpg_name_and_display_address) {
   auto post = sidecar_of_alice({"u1", "u2"});
   post.is_video = true;  // never read for a multi-media post
   post.items[1] = {true, "u2", "v2.mp4"};
-  const auto rows = rows_of_post(post, service_url);
+  const auto rows = rows_of_post(post, protocol::service_url);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].file_name, "alice_Cx9_2.jpg");
   EXPECT_EQ(rows[1].media_url, "u2");
 }
 
 TEST(rows_of_post, sidecar_with_no_items_gives_no_rows) {
-  EXPECT_TRUE(rows_of_post(sidecar_of_alice({}), service_url).empty());
+  EXPECT_TRUE(rows_of_post(sidecar_of_alice({}), protocol::service_url).empty());
 }
 
 TEST(rows_of_post, type_name_must_match_sidecar_exactly) {
   auto post = sidecar_of_alice({"u1", "u2"});
   post.type_name = "graphsidecar";
-  const auto rows = rows_of_post(post, service_url);
+  const auto rows = rows_of_post(post, protocol::service_url);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].file_name, "alice_Cx9.jpg");
   EXPECT_EQ(rows[0].media_url, "https://cdn.example/cx9.jpg");
@@ -168,7 +167,7 @@ TEST(files_of_post, each_file_as_saved_and_listed_with_a_video_beside_its_pictur
   EXPECT_EQ(files[1].name, "_con.artist_Cx9_2.jpg");
   EXPECT_EQ(files[2].name, "_con.artist_Cx9_2.mp4");
   EXPECT_EQ(files[2].url, "v2.mp4");
-  const auto rows = rows_of_post(post, service_url);
+  const auto rows = rows_of_post(post, protocol::service_url);
   EXPECT_EQ(rows[0].file_name, files[0].name);  // the sheet names the files as saved
   EXPECT_EQ(rows[0].profile_url, "https://www.instagram.com/con.artist/");
 

@@ -10,6 +10,13 @@ namespace {
 // The elements that have no closing tag, of those the page uses.
 constexpr std::string_view void_elements[] = {"input", "meta", "br", "img"};
 
+// Whether an element named `tag` opens at `at`.
+bool opens(std::string_view html, std::size_t at, std::string_view tag) {
+  const std::string_view rest = html.substr(at);
+  return rest.size() > tag.size() + 1 && rest[0] == '<' && rest.substr(1, tag.size()) == tag &&
+         (rest[tag.size() + 1] == ' ' || rest[tag.size() + 1] == '>');
+}
+
 // Where the element that opens at `open` (its '<') ends: after its closing tag, elements of the
 // same name inside it counted, or after its own tag for an element without content. npos for an
 // element that is never closed.
@@ -22,10 +29,9 @@ std::size_t element_end(std::string_view html, std::size_t open) {
   }
   int depth = 0;
   for (std::size_t at = open; at != std::string_view::npos; at = html.find('<', at + 1)) {
-    const std::string_view rest = html.substr(at + 1);
-    if (rest.starts_with(name) && rest.size() > name.size() && (rest[name.size()] == ' ' || rest[name.size()] == '>')) {
+    if (opens(html, at, name)) {
       ++depth;
-    } else if (rest.starts_with("/" + name + ">") && --depth == 0) {
+    } else if (html.substr(at + 1).starts_with("/" + name + ">") && --depth == 0) {
       return at + name.size() + 3;
     }
   }
@@ -69,13 +75,6 @@ std::string text_without_markup(std::string_view html) {
 }
 
 namespace {
-
-// Whether an element named `tag` opens at `at`.
-bool opens(std::string_view html, std::size_t at, std::string_view tag) {
-  const std::string_view rest = html.substr(at);
-  return rest.size() > tag.size() + 1 && rest[0] == '<' && rest.substr(1, tag.size()) == tag &&
-         (rest[tag.size() + 1] == ' ' || rest[tag.size() + 1] == '>');
-}
 
 // The elements of `html` named one of `tags`, outermost only, in the page's order; `html` itself
 // (its first tag) left out.

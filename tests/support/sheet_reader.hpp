@@ -16,7 +16,7 @@ using sheet_row = std::vector<std::optional<std::string>>;
 struct sheet_contents {
   int sheets = 0;
   std::vector<sheet_row> rows;
-  std::vector<std::string> value_types;                       ///< Python types of the values
+  std::vector<std::string> value_types;  ///< Python types of the values
 };
 
 /// Reads the first worksheet of `path`; fails the calling test when it cannot be read.
