@@ -10,10 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collect/service/service_protocol.hpp"
+
 namespace tagharvest::testing {
 
-/// The site that the tests' captures were saved from.
-inline const std::string capture_site = "https://www.instagram.com";
+/// The site that the tests' captures were saved from: the service's.
+inline const std::string capture_site{protocol::service_url};
 
 using ordered_json = nlohmann::ordered_json;
 
