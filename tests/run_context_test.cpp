@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -72,6 +75,38 @@ TEST(run_context, the_real_sleep_ends_at_a_stop_request_not_at_its_end) {
   // An hour: only the stop request can end it within the test's time-out.
   EXPECT_FALSE(sleep_interruptibly(1h, stop.get_token()));
   EXPECT_TRUE(sleep_interruptibly(1ms, std::stop_token{}));
+}
+
+// A stop request that comes as the wait ends by itself. Where a stop request's wake-up can be
+// lost (a wait on a stop_token in the Windows build), the waiting thread hung within a few
+// hundred of these under wine. The races run on a thread of their own, so that a hang ends the
+// program with a message rather than leaving the suite waiting for its time-out.
+TEST(run_context, every_stop_request_ends_the_real_sleep_also_as_it_ends_by_itself) {
+  constexpr int races = 1000;
+  std::atomic<int> done{0};
+  std::atomic<int> stopped_early{0};
+  std::thread racing([&] {
+    for (int race = 0; race < races; ++race) {
+      std::stop_source stop;
+      std::jthread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::microseconds(race % 5 * 500));
+        stop.request_stop();
+      });
+      const bool slept = sleep_interruptibly(1ms, stop.get_token());
+      if (!slept && !stop.stop_requested()) stopped_early.fetch_add(1);
+      stopper.join();
+      done.fetch_add(1);
+    }
+  });
+  const auto give_up = std::chrono::steady_clock::now() + 2min;
+  while (done.load() < races && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(10ms);
+  if (done.load() < races) {
+    std::cerr << "FAILED: a wait hung at a stop request, after " << done.load() << " of " << races << " races"
+              << std::endl;
+    std::_Exit(1);  // the hung thread can be neither joined nor ended
+  }
+  racing.join();
+  EXPECT_EQ(stopped_early.load(), 0) << "a wait said it was stopped without a stop request";
 }
 
 }  // namespace

@@ -27,22 +27,43 @@ namespace {
 // Turns the console's stop requests into a stop of the run: the first asks the run to stop as
 // the window's Stop does; a second ends the program at once. Files get their final names only
 // when complete, so nothing incomplete is left under a final name either way.
-// The watch looks every 50 ms, and ends at once when the program does.
-void watch_stop_requests(std::stop_token done, std::stop_source& run) {
-  using namespace std::chrono_literals;
-  std::mutex idle;
-  std::condition_variable_any tick;
-  std::unique_lock lock(idle);
-  while (!done.stop_requested()) {
-    const auto requests = tagharvest::stop_requests_so_far();
-    if (requests.count >= 1) run.request_stop();
-    if (requests.count >= 2) {
-      std::cerr << "tagharvest-cli: stopped at once" << std::endl;
-      std::_Exit(requests.exit_status);
+// The watch looks every 50 ms, and ends at once when the program does. Its end is a flag that
+// the program sets and wakes it for, rather than the thread's own stop_token: a wait on a
+// stop_token can hang in the Windows build (see sleep_interruptibly in run_context.cpp).
+class stop_request_watch {
+ public:
+  explicit stop_request_watch(std::stop_source& run) : thread_([this, &run] { watch(run); }) {}
+  stop_request_watch(const stop_request_watch&) = delete;
+  stop_request_watch& operator=(const stop_request_watch&) = delete;
+  ~stop_request_watch() {
+    {
+      std::lock_guard lock(mutex_);
+      program_ended_ = true;
     }
-    tick.wait_for(lock, done, 50ms, [] { return false; });
+    ended_.notify_one();
+    thread_.join();
   }
-}
+
+ private:
+  void watch(std::stop_source& run) {
+    using namespace std::chrono_literals;
+    std::unique_lock lock(mutex_);
+    while (!program_ended_) {
+      const auto requests = tagharvest::stop_requests_so_far();
+      if (requests.count >= 1) run.request_stop();
+      if (requests.count >= 2) {
+        std::cerr << "tagharvest-cli: stopped at once" << std::endl;
+        std::_Exit(requests.exit_status);
+      }
+      ended_.wait_for(lock, 50ms, [this] { return program_ended_; });
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool program_ended_ = false;
+  std::thread thread_;  // last: it starts once the members above it are made
+};
 
 }  // namespace
 
@@ -55,7 +76,7 @@ int main(int argc, char** argv) {
 #endif
   tagharvest::catch_stop_requests();
   std::stop_source run;
-  std::jthread watcher([&run](std::stop_token done) { watch_stop_requests(done, run); });
+  const stop_request_watch watch(run);
   const std::vector<std::string> args = tagharvest::utf8_arguments(argc, argv);
   if (args.empty() && tagharvest::alone_on_console()) {
     // Started by a double-click: the console would close before anyone could read a word.

@@ -1,20 +1,30 @@
 // The real sleep, and the run's wait that a stop request ends.
 #include "collect/base/run_context.hpp"
 
-#include <condition_variable>
+#include <algorithm>
 #include <limits>
-#include <mutex>
+#include <thread>
 
 #include "collect/base/translation.hpp"
 
 namespace tagharvest {
 
 bool sleep_interruptibly(std::chrono::milliseconds duration, std::stop_token stop) {
-  std::mutex mutex;
-  std::condition_variable_any woken;
-  std::unique_lock lock(mutex);
-  woken.wait_for(lock, stop, duration, [] { return false; });
-  return !stop.stop_requested();
+  // The wait looks for a stop request every 50 ms rather than being woken by one. A wake-up
+  // needs a std::stop_callback (condition_variable_any's waits with a stop_token register one),
+  // and the Windows build's standard library (MinGW-w64's GCC 12) can lose the wake-up that its
+  // destructor waits for when a stop request runs the callback at that moment: the thread then
+  // waits forever, and so does whoever joins it. tests/windows/stop-waits-test keeps
+  // such waits out.
+  using clock = std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds look_every{50};
+  const clock::time_point end = clock::now() + duration;
+  while (!stop.stop_requested()) {
+    const clock::duration left = end - clock::now();
+    if (left <= clock::duration::zero()) return true;
+    std::this_thread::sleep_for(std::min<clock::duration>(left, look_every));
+  }
+  return false;
 }
 
 std::string progress_line(const progress_event& event) {

@@ -51,7 +51,7 @@ class run_error;
 /// failure; returns true to try again (the person has closed the sheet in another program).
 using sheet_retry_function = std::function<bool(const run_error& failure)>;
 
-/// The real sleep: returns after `duration`, or at once on a stop request.
+/// The real sleep: returns after `duration`, or within 50 ms of a stop request.
 bool sleep_interruptibly(std::chrono::milliseconds duration, std::stop_token stop);
 
 /// Thrown inside a run when a stop request ends it; the run itself catches it.
